@@ -72,6 +72,7 @@ class Json {
   std::optional<std::string> optText() const;
 
   double toNumber(double fallback = 0) const { return optNumber().value_or(fallback); }
+  /// Clamped to a billion: read stamps and totals with `toInt64`.
   int toInt(int fallback = 0) const { return optInt().value_or(fallback); }
   std::int64_t toInt64(std::int64_t fallback = 0) const { return optInt64().value_or(fallback); }
   std::string toText(std::string_view fallback = "") const;
