@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backend.h"
+#include "engine/texture_cache.h"
+
+namespace tripod {
+
+class AssetLoader;
+class Log;
+
+/// A whole texture or a frame of an atlas. Holding one keeps its texture alive.
+struct Picture {
+  TexturePtr texture;           ///< None for a picture that could not be found.
+  Rect source;                  ///< Counted from the texture's top left.
+  std::optional<Insets> slice;  ///< The borders that keep their size in a nine-slice frame.
+
+  explicit operator bool() const { return texture != nullptr; }
+  Size size() const { return source.size(); }
+};
+
+/// Finds pictures by name: one with a "/" is a file, one without is a frame listed in "images/frames.json".
+/// A name that leads nowhere is reported once and gives an empty picture. Pixels are decoded when first
+/// drawn, so a picture must not be drawn once this object is gone.
+class Pictures {
+ public:
+  Pictures(Renderer& renderer, const AssetLoader& assets, Log& log);
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
+  Picture get(const std::string& name);
+  /// The picture without its colours.
+  Picture grey(const std::string& name);
+  /// White where the picture is clear and clear where it is solid: tinted, it is a cover with a hole of that shape.
+  Picture invertedMask(const std::string& name);
+
+  /// Asks without reporting.
+  bool exists(const std::string& name);
+
+  /// A copy of the picture's pixels, for code that paints over them.
+  Bitmap pixels(const std::string& name);
+  /// A picture of pixels made by code; it is not cached.
+  Picture fromBitmap(Bitmap bitmap);
+
+  /// Lets go of the textures that nothing uses.
+  void purge();
+  /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.
+  void reload();
+  std::size_t textureCount() const { return textures_.size(); }
+
+ private:
+  struct Frame {
+    std::string file;
+    std::optional<Rect> rect;
+    std::optional<Insets> slice;
+  };
+  using Filter = Color (*)(Color);
+
+  const std::unordered_map<std::string, Frame>& frames();
+  std::optional<Frame> locate(const std::string& name);
+  TexturePtr texture(const std::string& file);
+  Picture filtered(const std::string& name, const std::string& variant, Filter filter);
+  const Bitmap& decode(const std::string& file);
+
+  Renderer& renderer_;
+  const AssetLoader& assets_;
+  Log& log_;
+  TextureCache textures_;
+  std::optional<std::unordered_map<std::string, Frame>> frames_;
+  std::unordered_set<std::string> reported_;
+  std::pair<std::string, Bitmap> lastDecoded_;  ///< Several grey frames of one atlas are often wanted together.
+};
+
+}  // namespace tripod

@@ -1,0 +1,137 @@
+#include "engine/sdl/quad_painter.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/sdl/sdl_texture.h"
+
+namespace tripod {
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+bool isUpright(const Transform& map) {
+  return std::abs(map.b) < kTolerance && std::abs(map.c) < kTolerance;
+}
+
+bool isSheared(const Transform& map) {
+  return std::abs(map.a * map.c + map.b * map.d) > kTolerance;
+}
+
+SDL_BlendMode blendMode(const Quad& quad, bool opaquePixels) {
+  if (quad.blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+  return opaquePixels && quad.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+SDL_FPoint toPoint(Vec2 point) {
+  return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+/// Pixels count downwards, so an unmirrored quad has a negative vertical scale.
+SDL_RendererFlip mirroring(const Transform& toPixels) {
+  return static_cast<SDL_RendererFlip>((toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                                       (toPixels.d > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
+}
+
+/// Rounding must not stretch text by a pixel, which would blur it.
+void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
+  if (std::abs(target.w - source.w) > 1 || std::abs(target.h - source.h) > 1) return;
+  target.w = source.w;
+  target.h = source.h;
+}
+
+}  // namespace
+
+SDL_Rect snapToPixels(const Rect& box) {
+  // The tolerance sends halves the same way whatever rounding errors they carry.
+  const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5 + kTolerance)); };
+  const int x = nearest(box.x);
+  const int y = nearest(box.y);
+  return {x, y, nearest(box.right()) - x, nearest(box.top()) - y};
+}
+
+QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels)
+    : renderer_(std::move(renderer)), designToPixels_(designToPixels) {}
+
+void QuadPainter::paint(const Quad& quad) {
+  if (quad.color.a == 0 || !clipTo(quad)) return;
+  const Transform toPixels = designToPixels_ * quad.transform;
+  if (quad.texture) {
+    copy(quad, toPixels);
+  } else {
+    fill(quad, toPixels);
+  }
+}
+
+/// False when nothing of the quad would be seen.
+bool QuadPainter::clipTo(const Quad& quad) {
+  const Rect screen{{}, kDesignSize};
+  const Rect visible = quad.clip ? quad.clip->intersection(screen) : screen;
+  if (!visible.intersects(quad.transform.bounds(quad.box))) return false;
+  const SDL_Rect clip = snapToPixels(designToPixels_.bounds(visible));
+  if (SDL_RectEmpty(&clip)) return false;
+  if (!SDL_RectEquals(&clip, &clip_)) SDL_RenderSetClipRect(renderer_.get(), &clip);
+  clip_ = clip;
+  return true;
+}
+
+void QuadPainter::fill(const Quad& quad, const Transform& toPixels) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(quad, true));
+  if (!isUpright(toPixels)) return paintTriangles(nullptr, {}, quad, toPixels);
+
+  const SDL_Rect target = snapToPixels(toPixels.bounds(quad.box));
+  if (SDL_RectEmpty(&target)) return;
+  SDL_SetRenderDrawColor(renderer_.get(), quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+  SDL_RenderFillRect(renderer_.get(), &target);
+}
+
+void QuadPainter::copy(const Quad& quad, const Transform& toPixels) {
+  const auto& texture = static_cast<const SdlTexture&>(*quad.texture);
+  const SdlTexture::Upload& upload = texture.upload(renderer_, designToPixels_.a);
+  SDL_Texture* pixels = upload.texture.get();
+  if (pixels == nullptr) return;
+
+  const Rect unitSource = Transform::scaling(1 / texture.size().width, 1 / texture.size().height).bounds(quad.source);
+  const SDL_Rect source =
+      snapToPixels(Transform::scaling(upload.pixels.width, upload.pixels.height).bounds(unitSource));
+  SDL_SetTextureBlendMode(pixels, blendMode(quad, upload.opaque && isUpright(toPixels)));
+  if (isSheared(toPixels)) return paintTriangles(pixels, unitSource, quad, toPixels);
+
+  SDL_SetTextureColorMod(pixels, quad.color.r, quad.color.g, quad.color.b);
+  SDL_SetTextureAlphaMod(pixels, quad.color.a);
+  if (!isUpright(toPixels)) return copyTurned(pixels, source, quad.box, toPixels);
+
+  SDL_Rect target = snapToPixels(toPixels.bounds(quad.box));
+  if (texture.sharp()) matchPixels(target, source);
+  if (SDL_RectEmpty(&target)) return;
+  // Without a turn or a mirror SDL makes this a plain copy.
+  SDL_RenderCopyEx(renderer_.get(), pixels, &source, &target, 0, nullptr, mirroring(toPixels));
+}
+
+void QuadPainter::copyTurned(SDL_Texture* texture, const SDL_Rect& source, const Rect& box, const Transform& toPixels) {
+  const Size size{box.width * std::hypot(toPixels.a, toPixels.b), box.height * std::hypot(toPixels.c, toPixels.d)};
+  if (size.width < 1 || size.height < 1) return;
+  const SDL_FPoint corner = toPoint(toPixels.apply(box.center()) - size.center());
+  const SDL_FRect target{corner.x, corner.y, static_cast<float>(size.width), static_cast<float>(size.height)};
+  const double degrees = std::atan2(toPixels.b, toPixels.a) * 180 / std::numbers::pi;
+  const bool mirrored = toPixels.a * toPixels.d - toPixels.b * toPixels.c > 0;
+  SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, degrees, nullptr,
+                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void QuadPainter::paintTriangles(SDL_Texture* texture, const Rect& unitSource, const Quad& quad,
+                                 const Transform& toPixels) {
+  const auto corner = [&](double across, double up) {
+    const Vec2 point{quad.box.x + quad.box.width * across, quad.box.y + quad.box.height * up};
+    return SDL_Vertex{toPoint(toPixels.apply(point)),
+                      {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                      toPoint({unitSource.x + unitSource.width * across, unitSource.y + unitSource.height * (1 - up)})};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+}  // namespace tripod

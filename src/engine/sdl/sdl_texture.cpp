@@ -1,0 +1,42 @@
+#include "engine/sdl/sdl_texture.h"
+
+#include <utility>
+
+#include "engine/sdl/sdl_surface.h"
+
+namespace tripod {
+namespace {
+
+bool isOpaque(const Bitmap& bitmap) {
+  for (const Color& pixel : bitmap.pixels) {
+    if (pixel.a != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SdlTexture::SdlTexture(Size size, bool sharp, std::function<Bitmap(double)> paint)
+    : size_(size), sharp_(sharp), paint_(std::move(paint)) {}
+
+const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>& renderer, double displayScale) const {
+  const double scale = sharp_ ? displayScale : 1;
+  if (scale == paintedScale_) return upload_;
+  paintedScale_ = scale;
+  upload_ = {};
+
+  Bitmap bitmap = paint_(scale);
+  if (!sharp_) paint_ = nullptr;
+  if (bitmap.empty()) return upload_;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), surfaceOver(bitmap).get());
+  if (texture == nullptr) return upload_;
+
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // The deleter holds the renderer, which has to outlive its textures.
+  upload_ = {.texture = {texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); }},
+             .pixels = {bitmap.width, bitmap.height},
+             .opaque = isOpaque(bitmap)};
+  return upload_;
+}
+
+}  // namespace tripod
