@@ -1,0 +1,14 @@
+#pragma once
+
+// All that a screen commonly needs of the engine, in one include.
+
+#include "engine/actions.h"
+#include "engine/armature.h"
+#include "engine/stage.h"
+#include "engine/widgets/bitmap_label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/panel.h"
