@@ -69,13 +69,14 @@ class SdlFont final : public Font {
     TTF_SetFontSizeDPI(font_, steps, kDotsPerInch, kDotsPerInch);
   }
 
-  /// SDL_ttf shifts a glyph that reaches left of the pen or above the line, and pads it by the outline.
+  /// SDL_ttf shifts a glyph that reaches left of the pen or above the line. An outline pads it all round, and is
+  /// counted twice into the upward metrics.
   Glyph rasterise(char32_t character, double pixelSize, int outline) {
     select(toSteps(pixelSize), outline);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, nullptr);
-    const int baseline = std::max(TTF_FontAscent(font_), top - 2 * outline);
+    const int baseline = std::max(TTF_FontAscent(font_), top) - 2 * outline;
     return {.shape = toBitmap(ownSurface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}))),
             .left = std::min(left, 0) - outline,
             .top = static_cast<int>(std::lround(ascent_ * pixelSize)) - baseline - outline};
