@@ -42,6 +42,14 @@ double Bonuses::operator[](int index) const {
   return isAttribute(index) ? values_[index - 1] : 0;
 }
 
+void Bonuses::set(int index, double value) {
+  if (index >= 1 && index <= kAttributeCount) values_[index - 1] = value;
+}
+
+void Bonuses::fields(Fields& f) {
+  for (double& value : values_) f.element(value);
+}
+
 void Bonuses::add(int index, double value) {
   if (isAttribute(index)) values_[index - 1] += value;
 }

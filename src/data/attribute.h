@@ -45,8 +45,12 @@ class Bonuses {
  public:
   double operator[](int index) const;
   void add(int index, double value);
+  void set(int index, double value);
   double flat(Stat stat) const { return (*this)[static_cast<int>(stat)]; }
   double percent(Stat stat) const { return (*this)[static_cast<int>(stat) + kStatCount]; }
+  bool operator==(const Bonuses&) const = default;
+  /// Travels as a list of 25 numbers.
+  void fields(Fields& f);
 
  private:
   std::array<double, kAttributeCount> values_{};
