@@ -36,11 +36,6 @@ double advanceOf(Font& font, char32_t character, const TextStyle& style) {
   return isControl(character) ? 0 : font.advance(character) * style.fontSize;
 }
 
-double shareOfSlackOnTheLeft(TextAlign align) {
-  if (align == TextAlign::Center) return 0.5;
-  return align == TextAlign::Right ? 1 : 0;
-}
-
 void blendOver(Color& under, Color over) {
   const int kept = under.a * (255 - over.a) / 255;
   const int total = over.a + kept;
@@ -108,6 +103,11 @@ std::string cacheKey(std::string_view text, const TextStyle& style) {
 }
 
 }  // namespace
+
+double shareOfSlackOnTheLeft(TextAlign align) {
+  if (align == TextAlign::Center) return 0.5;
+  return align == TextAlign::Right ? 1 : 0;
+}
 
 TextLayout::TextLayout(Backend& backend, const AssetLoader& assets, Log& log)
     : backend_(backend), assets_(assets), log_(log) {}

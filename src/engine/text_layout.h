@@ -16,6 +16,9 @@ class Log;
 
 enum class TextAlign { Left, Center, Right };
 
+/// How much of the room that a text leaves lies to its left: 0, a half or 1.
+double shareOfSlackOnTheLeft(TextAlign align);
+
 struct TextStyle {
   double fontSize = 24;
   Color color = kWhite;

@@ -11,4 +11,8 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/table_view.h"
+#include "engine/widgets/text_field.h"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend.h"
+
+struct SDL_Window;
+
+namespace tripod {
+
+class SdlRenderer;
+class Stage;
+
+/// The real window, with sound and the system's input method.
+///
+///     WindowBackend window("鼎足");
+///     Stage stage(window, assets, log);
+///     window.run(stage, [&] {
+///       client.poll();
+///       return !client.hasQuit();
+///     });
+class WindowBackend final : public Backend, private Keyboard {
+ public:
+  /// Without a size it opens as large as fits the display, up to the design size. Throws std::runtime_error, with a
+  /// message for the player, when there is no display.
+  explicit WindowBackend(const std::string& title, std::optional<Size> size = std::nullopt);
+  ~WindowBackend() override;
+
+  /// Steps the stage 60 times a second, feeds it input and draws it, until the window is closed or `beforeStep`, which
+  /// runs under the stage's error handler before every step, returns false.
+  void run(Stage& stage, const std::function<bool()>& beforeStep);
+
+  Renderer& renderer() override;
+  AudioDevice& audio() override { return *audio_; }
+  Keyboard& keyboard() override { return *this; }
+  std::shared_ptr<Font> openFont(const std::filesystem::path& file) override;
+
+ private:
+  void beginTextInput(const Rect& field) override;
+  void endTextInput() override;
+  std::string clipboard() const override;
+
+  /// False once the window has been closed.
+  bool pumpEvents(Stage& stage);
+  Transform designToWindow() const;
+
+  std::shared_ptr<SDL_Window> window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace tripod
