@@ -37,5 +37,9 @@ def stats(hero):
     return [(round(base * factor), round(growth * factor)) for base, growth, factor in zip(BASE, GROWTH, factors)]
 
 
+def is_recruitable(hero):
+    return hero.kind == "hero" and hero.id == hero.person
+
+
 def _can_be_promoted(hero):
-    return hero.grade < TOP_GRADE and (hero.kind == "lord" or (hero.kind == "hero" and hero.id == hero.person))
+    return hero.grade < TOP_GRADE and (hero.kind == "lord" or is_recruitable(hero))

@@ -20,6 +20,11 @@ def numbered(rows):
     return [{"id": position, **row} for position, row in enumerate(rows, 1)]
 
 
+def codex_places(rows):
+    """Each row's place in the codex by its id: the highest grade first."""
+    return {row.id: place for place, row in enumerate(sorted(rows, key=lambda row: -row.grade), 1)}
+
+
 def rounded(value, digits=2):
     """A whole number with so many significant digits, for amounts that a player reads."""
     return int(round(value, min(0, digits - len(str(int(value))))))
