@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/units.h"
+
+namespace tripod {
+
+class Fields;
+
+struct Ring {
+  int id = 0;
+  /// The tier, 1 to 4.
+  int catalog = 0;
+  Amount reward = 0;
+  Amount fee = 0;
+  /// The holder; 0 while the ring is free.
+  Guid playerguid = 0;
+  std::string char_name;
+  int hero_id = 0;
+  int hero_level = 0;
+  /// The holder's successful defences, and when the ring was taken.
+  int win = 0;
+  Seconds time = 0;
+
+  void fields(Fields& f);
+};
+
+/// The ring contest.
+struct RoleLeiTai {
+  std::vector<Ring> info;
+
+  /// Null when there is no such ring.
+  Ring* getItemByID(int id);
+};
+
+}  // namespace tripod

@@ -1,0 +1,17 @@
+#include "model/role_quest.h"
+
+#include "data/fields.h"
+#include "data/quest_rows.h"
+#include "data/tables.h"
+
+namespace tripod {
+
+void QuestInfo::fields(Fields& f) {
+  f("daily_quest", daily_quest)("daily_complete", daily_complete)("main_quest_1", main_quest_1);
+}
+
+void RoleQuest::buildChains(const Tables& tables) {
+  basic = groupRows(tables.BasicQuest, &QuestRow::catalog);
+}
+
+}  // namespace tripod
