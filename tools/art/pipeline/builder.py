@@ -5,10 +5,9 @@ from pathlib import Path
 
 from .catalog import gather
 from .errors import AssetError
-from .files import digest, files_under, write_atomically
+from .files import TOOLS, digest, files_under, write_atomically
 from .jobs import run_missing
 
-TOOLS = Path(__file__).resolve().parents[2]
 COPIED_FOLDERS = {"layouts": "brisko", "ani": "ani"}
 TEXT_FONT = "fonts/FZCuYuan.ttf"
 TEXT_FONT_SOURCE = Path("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf")

@@ -9,7 +9,7 @@ from drawing import canvas, place
 
 from . import atlas
 from .errors import AssetError
-from .files import files_under
+from .files import TOOLS, files_under
 from .jobs import DataJob, SoundJob, SvgJob
 
 MODULE_FOLDERS = ("art", "sounds")
@@ -98,7 +98,7 @@ class Declarations:
 
 def gather(source):
     """Runs every module below `source` that has a `declare`; the others are their helpers. Returns {name: job}."""
-    sys.path.insert(0, str(source))
+    sys.path[:0] = [str(source), str(TOOLS)]  # Modules read the game's content through tools/content.
     catalog = Catalog()
     for path in (path for folder in MODULE_FOLDERS for path in files_under(source / folder) if path.suffix == ".py"):
         name = path.relative_to(source).with_suffix("")

@@ -1,8 +1,11 @@
-"""Hashing and atomic writing."""
+"""Finding, hashing and atomically writing files."""
 
 import hashlib
 import os
 from contextlib import contextmanager
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parents[2]
 
 
 def digest(*parts):

@@ -1,0 +1,40 @@
+"""Three pictures of every hero type: the whole figure, the small icon and the bust shown in battle."""
+
+from content import roster
+from drawing import *
+
+from .figure import HEAD_Y, figure
+from .look import look_of
+
+FIGURE_SIZE = (350, 400)
+ICON_SIDE = 88
+BUST_SIZE = (120, 140)
+
+
+def aura(look):
+    """Light behind the figure, which grows with the grade."""
+    color = lighten(GRADE_COLORS[look.grade], 0.35) if look.grade < 5 else "#ffb43c"
+    wheel = [rays(0, -220, 170, color, 18), circle(0, -236, 112, stroke=alpha(PALE_GOLD, 0.85), sw=3),
+             circle(0, -236, 121, stroke=alpha(GOLD, 0.8), sw=4, dash="1 12"),
+             [sparkle(x, y, 7 + 8 * size, PALE_GOLD) for x, y, size in scatter(7, -155, -370, 310, 300, look.variant)]]
+    return [halo(0, -210, 175, color, 0.16 * look.grade), (look.exalted or look.grade == 5) and wheel]
+
+
+def whole_figure(look):
+    width, height = FIGURE_SIZE
+    return canvas(width, height, group(aura(look), mist(0, -3, 250, 24, BLACK, 0.5), figure(look), at=(width / 2, height - 10)))
+
+
+def portrait(look, body, width, height, scale, eye_level):
+    light = look.exalted and rays(width / 2, eye_level, width * 0.7, PALE_GOLD, 12, 1)
+    return canvas(width, height, clip(rect(0, 0, width, height, BLACK, r=7), light,
+                                      group(body, at=(width / 2, eye_level - HEAD_Y * scale), scale=scale)))
+
+
+def declare(out):
+    for hero in roster.hero_types():
+        look = look_of(hero)
+        body = figure(look, armed=False)
+        out.picture(f"items/{hero.id}.png", whole_figure(look))
+        out.picture(f"items/{hero.id}-1.png", portrait(look, body, ICON_SIDE, ICON_SIDE, 0.54, 47))
+        out.picture(f"items/{hero.id}-2.png", portrait(look, body, *BUST_SIZE, 0.68, 72))
