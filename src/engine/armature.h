@@ -60,12 +60,12 @@ class Armature : public Widget {
   void makeBones();
   void start(const Movement& movement, std::optional<bool> loop);
   void pose();
-  bool passCues();
+  bool isInterrupted(unsigned run) const;
   void complete();
 
   std::string animationName_;
   std::shared_ptr<const Animation> animation_;
-  std::vector<std::shared_ptr<Bone>> bones_;
+  std::vector<std::shared_ptr<Bone>> bones_;  ///< In the order of the animation's.
   const Movement* movement_ = nullptr;
   Handler<const std::string&> frameHandler_;
   Handler<MovementEvent, const std::string&> movementHandler_;

@@ -16,7 +16,7 @@ class Bone : public Node {
   void setDisplay(std::shared_ptr<Node> node, int index = 0);
   /// Null when the place is empty.
   Node* display(int index = 0) const;
-  /// -1 shows none. Holds until a keyframe names another display.
+  /// -1 shows none. Meant for bones whose displays no keyframe switches.
   void showDisplay(int index);
   int displayIndex() const { return shown_; }
 
@@ -24,7 +24,7 @@ class Bone : public Node {
   std::shared_ptr<Node> cloneSelf() const override { return nullptr; }
 
  private:
-  std::map<int, std::shared_ptr<Node>> displays_;
+  std::map<int, std::weak_ptr<Node>> displays_;
   int shown_ = 0;
 };
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "base/json.h"
@@ -11,18 +8,21 @@
 
 namespace tripod {
 
+class LayoutExpander;
 class Stage;
 class Widget;
 
 /// Builds widget trees from the layout files that docs/layouts.md describes.
 class Layouts {
  public:
-  explicit Layouts(Stage& stage) : stage_(stage) {}
+  explicit Layouts(Stage& stage);
+  ~Layouts();
 
   /// A fresh, detached tree. A missing or broken file is reported, naming the file and the widget, and gives an empty
   /// panel.
   std::shared_ptr<Widget> load(std::string_view path);
   /// A fresh widget from a description written in code: `build({{"style", "button_red"}, {"text", "确定"}})`.
+  /// Throws when it is faulty.
   std::shared_ptr<Widget> build(const Json& description);
   /// A colour of the style sheet, or "#rrggbb" or "#rrggbbaa". Throws for anything else.
   Color color(std::string_view name);
@@ -30,14 +30,10 @@ class Layouts {
   void purge();
 
  private:
-  const Json& styleSheet();
-  const Json& expandedFile(std::string_view path, int depth);
-  Json expand(const Json& description, int depth);
   std::shared_ptr<Widget> instantiate(const Json& description, Size parentSize);
 
   Stage& stage_;
-  std::optional<Json> styleSheet_;
-  std::map<std::string, Json, std::less<>> files_;
+  std::unique_ptr<LayoutExpander> expander_;
 };
 
 }  // namespace tripod

@@ -24,6 +24,10 @@ class LayoutProperties {
   std::optional<bool> flag(std::string_view key);
   std::optional<std::string> text(std::string_view key);
   std::optional<Color> color(std::string_view key);
+  /// A number, or a share of the parent's width.
+  std::optional<double> width(std::string_view key);
+  /// One number for both directions, or two.
+  std::optional<Vec2> scale(std::string_view key);
   /// Two lengths, each a number or a share of the parent's size such as "50%" or "100%-20".
   std::optional<Vec2> point(std::string_view key);
   std::optional<Size> size(std::string_view key);

@@ -197,6 +197,12 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   friend class Stage;
 
+  /// What a step has to do for a node: advance one of its actions or, without one, update it.
+  struct Chore {
+    std::shared_ptr<Node> node;
+    std::shared_ptr<RunningAction> action;
+  };
+
   void attach(const std::shared_ptr<Node>& child, int z);
   std::shared_ptr<Node> cloneTree() const;
   Node* nearest(const std::function<bool(const Node&)>& matches) const;
@@ -204,8 +210,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* lookUpTag(int tag) const;
   [[noreturn]] void throwNotFound(std::string_view path) const;
   void stopSubtree();
-  void collectActive(std::vector<std::shared_ptr<Node>>& active);
-  void step(double seconds);
+  void collectChores(std::vector<Chore>& chores);
+  void perform(RunningAction* action, double seconds);
   void drawTree(const Canvas& parentCanvas) const;
 
   Stage& stage_;

@@ -60,7 +60,7 @@ class Stage {
   /// Forgets everything read from asset files; for when a patch has replaced some.
   void reloadAssets();
 
-  /// Lets `kStepSeconds` pass: actions and armatures first, then timers.
+  /// Lets `kStepSeconds` pass: timers first, then actions and armatures.
   void step();
   /// The game time that has passed, in seconds.
   double time() const { return static_cast<double>(steps_) / kStepsPerSecond; }

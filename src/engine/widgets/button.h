@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/named_picture.h"
+#include "engine/text_layout.h"
 #include "engine/widgets/widget.h"
 
 namespace tripod {
@@ -54,6 +55,7 @@ class Button : public Widget {
   NamedPicture pressed_;
   NamedPicture disabled_;
   double pressedZoom_ = kDefaultPressedZoom;
+  TextStyle captionStyle_{.align = TextAlign::Center};
   Vec2 captionOffset_;
 };
 

@@ -38,7 +38,7 @@ class Widget : public Node {
   /// A widget that does not swallow hears a touch and lets the next one beneath hear it too.
   bool swallowsTouches() const { return swallows_; }
   void setSwallowTouches(bool swallows) { swallows_ = swallows; }
-  bool isPressed() const { return pressed_; }
+  bool isPressed() const { return pressed_.value; }
 
   /// Called when a touch ends on the widget. A new handler replaces the old one; a handler may destroy its widget.
   void onTap(std::function<void()> handler) { tapHandler_.set(std::move(handler)); }
@@ -84,6 +84,13 @@ class Widget : public Node {
  private:
   friend class TouchRouter;
 
+  /// A clone of a pressed widget is not pressed.
+  struct Pressed {
+    Pressed() = default;
+    Pressed(const Pressed&) {}
+    bool value = false;
+  };
+
   void setPressed(bool pressed);
   void receive(const Touch& touch);
 
@@ -92,7 +99,7 @@ class Widget : public Node {
   bool enabled_ = true;
   bool touchable_ = false;
   bool swallows_ = true;
-  bool pressed_ = false;
+  Pressed pressed_;
 };
 
 }  // namespace tripod

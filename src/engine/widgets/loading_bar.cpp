@@ -1,0 +1,38 @@
+#include "engine/widgets/loading_bar.h"
+
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/layout_properties.h"
+
+namespace tripod {
+
+void LoadingBar::setPercent(double percent) {
+  percent_ = percent > 0 ? std::min(percent, 100.0) : 0;
+}
+
+void LoadingBar::readLayout(LayoutProperties& properties) {
+  ImageView::readLayout(properties);
+  if (const auto percent = properties.number("percent")) setPercent(*percent);
+  direction_ = properties.choice<Direction>("direction", {"right", "left", "up", "down"}).value_or(direction_);
+}
+
+void LoadingBar::draw(Canvas& canvas) const {
+  Canvas filled = canvas;
+  filled.clipTo(filledBox());
+  if (!filled.isBlank()) ImageView::draw(filled);
+}
+
+Rect LoadingBar::filledBox() const {
+  const Size whole = size();
+  const Size share = whole * (percent_ / 100);
+  switch (direction_) {
+    case Direction::kRight: return {0, 0, share.width, whole.height};
+    case Direction::kLeft: return {whole.width - share.width, 0, share.width, whole.height};
+    case Direction::kUp: return {0, 0, whole.width, share.height};
+    case Direction::kDown: return {0, whole.height - share.height, whole.width, share.height};
+  }
+  return {};
+}
+
+}  // namespace tripod
