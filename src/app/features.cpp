@@ -1,0 +1,7 @@
+#include "app/features.h"
+
+namespace tripod {
+
+void registerFeatures([[maybe_unused]] Client& client) {}
+
+}  // namespace tripod

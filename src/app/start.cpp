@@ -1,0 +1,56 @@
+#include "app/start.h"
+
+#include "app/features.h"
+#include "app/platform_dialog.h"
+#include "base/log.h"
+#include "engine/actions.h"
+#include "engine/stage.h"
+#include "engine/user_defaults.h"
+#include "native/native.h"
+
+namespace tripod {
+namespace {
+
+std::string deviceId(UserDefaults& defaults) {
+  constexpr auto kKey = "device_id";
+  if (defaults.get(kKey).empty()) {
+    defaults.set(kKey, Native::makeDeviceId());
+    defaults.flush();
+  }
+  return defaults.get(kKey);
+}
+
+/// A desktop has no motor, so the picture trembles instead.
+void tremble(Node& root, int milliseconds) {
+  constexpr int kSwingMilliseconds = 80;
+  constexpr double kQuarterSwing = kSwingMilliseconds / 4000.0;
+  constexpr Vec2 kReach{4, 0};
+  if (root.hasActions()) return;
+  const Action swing = act::sequence({act::moveTo(kQuarterSwing, kReach), act::moveTo(2 * kQuarterSwing, -kReach),
+                                      act::moveTo(kQuarterSwing, {0, 0})});
+  root.runAction(act::repeat(swing, 1 + milliseconds / kSwingMilliseconds));
+}
+
+}  // namespace
+
+void wireClient(Client& client) {
+  client.native().setDeviceId(deviceId(client.defaults()));
+
+  NativeHooks& hooks = client.native().hooks();
+  hooks.patchCode = [&client] {
+    const std::string code = client.defaults().get("patch_code");
+    return code.empty() ? "0" : code;
+  };
+  hooks.showExitConfirm = [&client] { client.get<PlatformDialog>().askToQuit(); };
+  hooks.showUserCenter = [&client] { client.get<PlatformDialog>().showUserCenter(); };
+  hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
+
+  registerFeatures(client);
+}
+
+void startClient(Client& client) {
+  if (client.native().jniHelperInit() != 1) return;
+  client.log().guard([&client] { client.get<WindowFactory>().replaceWindow("splash"); });
+}
+
+}  // namespace tripod

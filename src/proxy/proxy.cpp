@@ -1,0 +1,23 @@
+#include "proxy/proxy.h"
+
+#include "proxy/data_init.h"
+#include "proxy/remoting_client.h"
+
+namespace tripod {
+
+bool PROXY::doCall(std::string command, Json data, ReplyHandler handler, CallOptions options) const {
+  return get<RemotingClient>().doCall(std::move(command), std::move(data), std::move(handler), std::move(options));
+}
+
+void PROXY::doCallInBackground(const std::string& command, Json data, ReplyHandler handler) const {
+  get<RemotingClient>().doCallInBackground(command, std::move(data), std::move(handler));
+}
+
+void PROXY::load(std::string command) {
+  doCall(std::move(command), {}, [this](const Reply& reply) {
+    onDataInitCompleteHandler(reply);
+    get<DataInit>().next();
+  });
+}
+
+}  // namespace tripod

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "proxy/reply.h"
+#include "shell/service.h"
+#include "shell/window_factory.h"
+
+namespace tripod {
+
+/// The base of the request senders, one for each command group.
+///
+/// A reply handler always updates the player, whatever has become of the screen that asked. It then notifies the
+/// current window, or calls the callback that the view has passed through its `bind`.
+class PROXY : public Service {
+ public:
+  using Service::Service;
+
+  /// The sender's initial load, if it has one.
+  virtual void create() {}
+
+ protected:
+  /// A foreground call; the handler runs on success. False when it is dropped because another is pending.
+  bool doCall(std::string command, Json data, ReplyHandler handler, CallOptions options = {}) const;
+  void doCallInBackground(const std::string& command, Json data, ReplyHandler handler = {}) const;
+
+  /// Sends an initial load: its reply goes to `onDataInitCompleteHandler`, and then the next load starts.
+  void load(std::string command);
+  virtual void onDataInitCompleteHandler(const Reply&) {}
+
+  void notify(const Notification& message) const { windows().notification(message); }
+};
+
+}  // namespace tripod

@@ -1,0 +1,49 @@
+#include "shell/item_icon.h"
+
+#include "data/object_row.h"
+#include "data/pictures.h"
+#include "engine/widgets/image_view.h"
+#include "model/display_item.h"
+
+namespace tripod {
+namespace {
+
+constexpr auto kPictureName = "img_picture";
+/// Beneath whatever the layout has put on the frame, such as an amount.
+constexpr int kPictureZ = -1;
+/// The share of a frame that lies inside its border.
+constexpr double kInnerShare = 0.88;
+
+ImageView& pictureIn(Widget& holder) {
+  for (const auto& child : holder.children()) {
+    if (child->name() == kPictureName) return dynamic_cast<ImageView&>(*child);
+  }
+  auto& picture = holder.add<ImageView>();
+  picture.setName(kPictureName);
+  picture.setZ(kPictureZ);
+  picture.setKeepAspect(true);
+  picture.setSize(holder.size() * kInnerShare);
+  picture.setPosition(holder.size().center());
+  return picture;
+}
+
+}  // namespace
+
+void showPictureIn(Widget& holder, std::string_view picture) {
+  pictureIn(holder).setImage(picture);
+}
+
+void showIcon(Widget& frame, std::string_view picture, int grade) {
+  frame.setImage(framePicture(grade));
+  showPictureIn(frame, picture);
+}
+
+void showIcon(Widget& frame, const ObjectRow& row) {
+  showIcon(frame, smallPicture(row.icon), row.grade);
+}
+
+void showIcon(Widget& frame, const DisplayItem& item) {
+  showIcon(frame, item.picture, item.grade);
+}
+
+}  // namespace tripod

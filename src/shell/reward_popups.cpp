@@ -1,0 +1,59 @@
+#include "shell/reward_popups.h"
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "engine/widgets/table_view.h"
+#include "model/formatters.h"
+#include "shell/item_icon.h"
+
+namespace tripod {
+namespace {
+
+constexpr double kPanelWidth = 120;
+constexpr double kPanelGap = 11;
+
+/// Silver, merit and VIP experience are shortened, unless that has been done.
+std::string amountText(const DisplayItem& item) {
+  const bool shortened =
+      item.picture == "items/0-1.png" || item.picture == "items/0-3.png" || item.picture == "items/0-vip.png";
+  const auto number = parseNumber(item.amount);
+  return shortened && number ? numberFormat1(*number) : item.amount;
+}
+
+}  // namespace
+
+void GetItem::show(const DisplayItems& list, std::string_view desc) {
+  if (!open()) return;
+  ui().setText("lbl_desc", desc);
+
+  const int count = std::ssize(list);
+  const double left = (kDesignSize.width - kPanelWidth * count - kPanelGap * (count - 1)) / 2;
+  for (int i = 0; i < kPanels; ++i) {
+    Widget& panel = find(fmt::format("pnl_item_{}", i + 1));
+    panel.setVisible(i < count);
+    if (i >= count) continue;
+    panel.setX(left + i * (kPanelWidth + kPanelGap));
+    panel.setText("lbl_name", list[i].name);
+    panel.setText("lbl_amount", amountText(list[i]));
+    showIcon(panel.find("item_bg"), list[i]);
+  }
+}
+
+void ItemsListWnd::show(const DisplayItems& list, Method method) {
+  if (!open()) return;
+  ui().setText("Label_1054_Copy0", method == Method::kPreview ? "预览物品" : "获得物品");
+  ui().setVisible("btn_close_1", method != Method::kPreview);
+  find<TableView>("sv_items").setRows(std::ssize(list), [list](Widget& row, int index) {
+    row.setText("lbl_name", list[index].name);
+    row.setText("lbl_amount", list[index].amount);
+    showIcon(row.find("ImageView_303"), list[index]);
+  });
+}
+
+void showRewards(Client& client, const DisplayItems& list) {
+  if (std::ssize(list) > GetItem::kPanels) return client.get<ItemsListWnd>().show(list);
+  client.get<GetItem>().show(list);
+}
+
+}  // namespace tripod

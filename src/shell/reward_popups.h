@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/display_item.h"
+#include "shell/popup.h"
+
+namespace tripod {
+
+/// Shows up to four gains side by side.
+class GetItem final : public Popup {
+ public:
+  static constexpr int kPanels = 4;
+
+  explicit GetItem(Client& client) : Popup(client, "brisko/get_item_ui.json") {}
+  void show(const DisplayItems& list, std::string_view desc = "");
+
+ private:
+  void onHide() override { announce("get_item_close"); }
+  void onClosed() override { windows().notification(PopupClosed{}); }
+};
+
+/// Shows any number of gains, or what a pack holds, in a list.
+class ItemsListWnd final : public Popup {
+ public:
+  enum class Method { kGained, kPreview };
+
+  explicit ItemsListWnd(Client& client) : Popup(client, "brisko/items_list_ui.json") {}
+  void show(const DisplayItems& list, Method method = Method::kGained);
+
+ private:
+  void onHide() override { announce("item_list_close"); }
+  void onClosed() override { windows().notification(PopupClosed{}); }
+};
+
+/// Shows the gains in the popup that fits their number.
+void showRewards(Client& client, const DisplayItems& list);
+
+}  // namespace tripod

@@ -1,0 +1,174 @@
+#include "shell/window_factory.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/actions.h"
+#include "engine/stage.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/label.h"
+#include "native/native.h"
+#include "shell/shared_bars.h"
+#include "shell/window.h"
+#include "shell/z_order.h"
+
+namespace tripod {
+namespace {
+
+constexpr double kFloatFontSize = 22;
+constexpr double kFloatSeconds = 2;
+constexpr Vec2 kFloatRise{0, 100};
+
+/// Where the player lands when a screen cannot be shown, and when that one cannot be shown either.
+constexpr auto kHomeScreen = "main";
+constexpr auto kStartScreen = "game_enter";
+
+Vec2 floatOrigin(const Node* node) {
+  if (!node || !node->parent()) return kDesignSize.center();
+  Vec2 origin = node->parent()->toWorld(node->position());
+  if (node->anchor().x == 0) origin.x += node->size().width / 2;
+  if (node->anchor().x == 1) origin.x -= node->size().width / 2;
+  return origin;
+}
+
+}  // namespace
+
+WindowFactory::WindowFactory(Client& client)
+    : Service(client), float_layer_(stage().root().addChild(stage().make<Node>(), z_order::kFloatTexts)) {
+  float_layer_.setName("float_layer");
+  stage().onBackKey([this] { backToHome(); });
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { dropKeptWindows(); });
+}
+
+std::vector<std::string> WindowFactory::registeredNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, screen] : screens_) names.push_back(name);
+  return names;
+}
+
+bool WindowFactory::isCurrent(std::string_view name) const {
+  return current_ && current_->name() == name;
+}
+
+// Both arguments are copies, because callers often pass fields that the change overwrites.
+void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave leave) {
+  if (isCurrent(name)) return current_->onEnter(params);
+  if (!isRegistered(name)) return log().cclog("no window is registered as \"{}\"", name);
+
+  log().cclog("opening window {} at {:.2f} s", name, stage().time());
+  float_layer_.removeAllChildren();
+  WINDOW& window = screens_.find(name)->second();
+  WINDOW* previous = current_;
+  leaveCurrent(leave);
+
+  const bool fresh = !window.isLive();
+  const bool shown = log().guard([&] {
+    if (fresh) createWindow(window, params);
+    showWindow(window, params);
+  });
+  if (!shown) return recoverFrom(window, previous);
+  if (fresh) stage().purgeTextures();
+}
+
+void WindowFactory::leaveCurrent(Leave leave) {
+  WINDOW* window = std::exchange(current_, nullptr);
+  if (!window) return;
+  log().guard([&] { window->onExit(leave == Leave::kRemove); });
+  if (bars_) bars_->hideRoleInfo();
+  if (leave == Leave::kKeep) return window->keep();
+  std::erase(live_, window);
+  window->tearDown();
+}
+
+void WindowFactory::createWindow(WINDOW& window, const WindowParams& params) {
+  live_.push_back(&window);
+  window.init();
+  window.raise();
+  window.create(params);
+}
+
+void WindowFactory::showWindow(WINDOW& window, const WindowParams& params) {
+  leaveCurrent(Leave::kRemove);  // There is one only if `create` has opened it.
+  current_ = &window;
+  window.raise();
+  window.onEnter(params);
+  announce(window.name());
+}
+
+void WindowFactory::recoverFrom(WINDOW& broken, WINDOW* previous) {
+  if (current_ == &broken) leaveCurrent(Leave::kRemove);
+  if (std::erase(live_, &broken) > 0) broken.tearDown();
+  if (current_ || broken.name() == kStartScreen) return;
+
+  if (previous && previous->isLive()) return replaceWindow(previous->name());
+  const bool loggedIn = previous && previous->name() != kStartScreen && broken.name() != kHomeScreen;
+  replaceWindow(loggedIn ? kHomeScreen : kStartScreen);
+}
+
+void WindowFactory::dropKeptWindows() {
+  for (WINDOW* window : std::vector(live_)) {
+    if (window == current_) continue;
+    std::erase(live_, window);
+    window->tearDown();
+  }
+}
+
+void WindowFactory::notification(const Notification& message) {
+  if (current_) log().guard([&] { current_->onNotification(message); });
+}
+
+void WindowFactory::openCharge() {
+  notification(OpenCharge{});
+  signals().emit(OpenCharge{});
+  replaceWindow("charge");
+}
+
+void WindowFactory::showFloatlabel(std::string_view text, const Node* node, Vec2 offset) {
+  if (!current_) return;
+  auto& label = float_layer_.add<Label>(text, kFloatFontSize);
+  label.setName("float_text");
+  label.setOutline(1);
+  label.setMaxWidth(kDesignSize.width);
+  label.setPosition(floatOrigin(node) + offset);
+  label.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
+}
+
+void WindowFactory::showModal(const std::shared_ptr<Node>& node) {
+  if (current_ && node && !node->parent()) stage().root().addChild(node, z_order::kModal);
+}
+
+bool WindowFactory::checkModal(const Node* node) const {
+  return current_ && node && node->parent() == &stage().root();
+}
+
+void WindowFactory::fillBackground() {
+  const auto addBand = [this](std::string_view picture, Vec2 anchor, Vec2 position) {
+    auto& band = stage().root().addChild(stage().make<ImageView>(picture), z_order::kPopup);
+    band.setAnchor(anchor);
+    band.setPosition(position);
+  };
+  addBand("fb_bg_top.png", {0, 0}, {0, kDesignSize.height});
+  addBand("fb_bg_bottom.png", {0, 1}, {0, 0});
+}
+
+void WindowFactory::backToHome() {
+  native().showExitConfirmWindow();
+}
+
+void WindowFactory::initTopAndBottom() {
+  if (bars_) bars_->initTopAndBottom();
+}
+
+void WindowFactory::showTopNotice(bool flag) {
+  if (bars_) bars_->showTopNotice(flag);
+}
+
+void WindowFactory::showBottom(bool flag) {
+  if (bars_) bars_->showBottom(flag);
+}
+
+void WindowFactory::showRoleInfo(Node& scene) {
+  if (bars_) bars_->showRoleInfo(scene);
+}
+
+}  // namespace tripod
