@@ -6,6 +6,8 @@ from .values import numbered
 
 SILVER_PER_STEP = 2000
 STEPS_PER_PRIZE = 3
+FIRST_MILESTONE = 3
+STAGES_PER_MILESTONE = 8
 DAILY_REWARD = "银两 5000, 功勋 200"
 
 
@@ -18,8 +20,13 @@ def tables():
 
 def _goals(chain):
     """The chain's (target, the target in words) pairs."""
-    if chain.goals in ("stages", "bosses", "chapters"):
-        return [(number, number) for number in range(2, 31)]
+    stages = list(enumerate(source.read("stages"), 1))
+    if chain.goals == "stages":
+        return [(number, stage.name) for number, stage in stages[FIRST_MILESTONE - 1::STAGES_PER_MILESTONE]]
+    if chain.goals == "bosses":
+        return [(number, stage.name) for number, stage in stages if stage.kind == "boss"]
+    if chain.goals == "chapters":
+        return [(chapter.id, chapter.id) for chapter in source.read("chapters")]
     return [(int(goal), spoken(int(goal))) for goal in chain.goals.split()]
 
 

@@ -1,0 +1,133 @@
+"""Treasures, containers and horses. Each takes a main and a trim colour and fills a box of 100 around the origin."""
+
+from art.objects.materials import *
+
+HOOF = "#2c2420"
+
+
+def gourd(main, trim):
+    return group(block(-5, -48, 10, 12, SHAFT), bead(0, 19, 28, main), bead(0, -22, 18, main),
+                 cord("M-13-6Q0 0 13-6Q28-2 30 18M13-6Q34-12 38 4", trim, 3), rotate=14)
+
+
+def disc(main, trim):
+    return [cord("M0-48V40", trim, 3), solid("M-3 34L-9 50H9L3 34Z", trim),
+            path("M0-37a35 35 0 1 0 .1 0ZM0-12a10 10 0 1 1-.1 0Z", shaded(main, 0.35, 60), **EDGE),
+            circle(0, -2, 29, stroke=darken(main, 0.3), sw=1.2), gleam("M-27-16Q-20-30-6-33", 2.4),
+            [circle(*polar(0, -2, 20, angle), 2.6, stroke=darken(main, 0.35), sw=1.2) for angle in range(0, 360, 30)]]
+
+
+def slips(main, trim):
+    """A book of bamboo slips, half unrolled."""
+    strips = [[block(x, -36, 10, 72, main, 2, 0), curve(f"M{x + 5} -16V18", lighten(trim, 0.2), 2.6, dash="4 5")]
+              for x in range(-42, 18, 10)]
+    return group(strips, block(18, -39, 24, 78, main, 7, 0), crease("M26-38V38M34-38V38", main),
+                 cord("M-42-25H42M-42 26H42", trim, 1.8), rotate=-10)
+
+
+def cover(main):
+    """A thread-bound book without a label."""
+    return [block(-30, -40, 68, 86, PAPER, 3), block(-36, -45, 70, 86, main, 3),
+            curve("M-26-44V40" + "".join(f"M-35 {y}H-26" for y in (-32, -12, 8, 28)), CREAM, 1.5)]
+
+
+def book(main, trim):
+    return group(cover(main), block(8, -37, 18, 52, PAPER, 1), curve("M17-30V9", INK, 6, dash="2 10"),
+                 curve("M-16 26q0-9 8-7q3-8 11-2q9-1 8 9Z", trim, 2.4), rotate=-8)
+
+
+def zither(main, trim):
+    return group(solid("M-56-13Q-20-20 30-16L56-12V12L30 16Q-20 20-56 13Z", main), solid("M38-15L56-12V12L38 15Z", trim),
+                 block(-46, -15, 5, 30, GOLD), [line(-44, y, 52, y * 0.7, CREAM, 0.9) for y in range(-10, 11, 4)],
+                 rotate=-32)
+
+
+def seal(main, trim):
+    return [solid("M-36 4L-24-8H24L36 4Z", lighten(main, 0.2)), block(-36, 4, 72, 36, main, 3), block(-36, 36, 72, 7, RED),
+            cord("M-18-5C-34-34-2-40 0-22C2-8 22-8 20-28", main, 9),
+            solid("M10-34L8-47L17-39L30-40L38-31L26-24L14-25Z", main), bead(24, -34, 2, trim),
+            curve("M-28 28V12H-16V22H-22M-6 28V12H6V22H0M16 28V12H28V22H22", trim, 2.2)]
+
+
+def coin(main, trim):
+    one = [bead(0, 0, 27, main), circle(0, 0, 22, stroke=darken(main, 0.35), sw=1.4), block(-7, -7, 14, 14, darken(trim))]
+    return [cord("M-44 34Q-20 0 42-40", trim, 3), [group(one, at=at) for at in ((17, -15), (0, 0), (-16, 16))]]
+
+
+def bar(main, trim):
+    one = [solid("M-26 0L-19-13H19L26 0Z", lighten(main, 0.25)), solid("M-26 0H26L29 17H-29Z", main),
+           line(-12, 9, 12, 9, trim, 3), gleam("M-22 1H20")]
+    return [group(one, at=at, scale=0.88) for at in ((-23, 18), (23, 18), (0, -9))]
+
+
+def gem(main, trim):
+    return [solid("M-12-42L24-34L43 2L28 36L-20 40L-43 8L-34-22Z", main),
+            path("M16 10L43 2L28 36L-20 40L-12 14Z", trim, opacity=0.55),
+            path("M-16-18L12-20L16 10L-12 14Z", lighten(main, 0.35)),
+            crease("M-12-42L-16-18L-34-22M24-34L12-20M43 2L16 10L28 36M-20 40L-12 14L-43 8M-16-18L12-20L16 10L-12 14Z",
+                   main), sparkle(-16, -18, 13)]
+
+
+def chest(main, trim):
+    return [block(-42, -4, 84, 42, main, 4), solid("M-44 0V-14Q-44-34-24-34H24Q44-34 44-14V0Z", main),
+            gleam("M-36-20Q-32-28-20-28H20", 2), mirrored(block(22, -34, 9, 72, trim, 1, 0)),
+            block(-44, -3, 88, 6, trim), bead(0, 4, 11, GOLD), circle(0, 2, 3, INK), line(0, 3, 0, 9, INK, 2.6)]
+
+
+def key(main, trim):
+    return group(cord("M0-12V52M0 48H15M0 36H11", main, 6.5), cord("M0-50a17 17 0 1 0 .1 0", main, 7),
+                 bead(0, -33, 7, trim), block(-8, -13, 16, 6, trim), rotate=42)
+
+
+def sack(main, trim):
+    return [solid("M-12-22L-25-42Q-12-36-6-44Q4-36 12-44Q16-38 26-41L12-22Z", main),
+            solid("M-12-22C-50 0-50 45 0 45C50 45 50 0 12-22Z", main), gleam("M-22-4Q-33 8-31 22", 2.5),
+            group(rect(-11, -11, 22, 22, stroke=trim, sw=3), rect(-4, -4, 8, 8, trim), at=(0, 17), rotate=45),
+            cord("M-15-22H15M2-22Q14-14 14-4M2-22Q22-22 27-10", trim, 3.6)]
+
+
+def pill(main, trim):
+    return [halo(0, -8, 50, lighten(main, 0.4)), solid("M-42 20H42Q34 38 14 38L17 45H-17L-14 38Q-34 38-42 20Z", PAPER),
+            bead(0, -4, 29, main), curve("M-20 4Q-8 18 6 8Q16-2 6-8Q-2-10-2-2", trim, 3), sparkle(22, -30, 13)]
+
+
+def gift(main, trim):
+    return [block(-35, -10, 70, 52, main, 3), block(-40, -22, 80, 17, main, 3), block(-7, -22, 14, 64, trim, 1),
+            mirrored(solid("M0-23C8-52 44-46 26-26Q14-20 0-23Z", trim)), bead(0, -24, 6, trim)]
+
+
+def token(main, trim):
+    outline = "M0-48L28-28L23 46H-23L-28-28Z"
+    return group(solid(outline, trim), group(solid(outline, main), scale=0.82), bead(0, -29, 4, trim),
+                 text("令", 0, 6, 36, PALE_GOLD, darken(main, 0.6)), rotate=10)
+
+
+def tally(main, trim):
+    """A tiger tally."""
+    return [cord("M-36-4Q-52-10-42-28", main, 5),
+            solid("M-38-6Q-30-20-6-14Q10-12 18-22L20-31L28-25Q44-26 47-10L40-5L45 0Q34 6 28 4L30 16L40 18V25H18L12 10"
+                  "H-14L-18 17L-10 19V25H-34Q-42 10-38-6Z", main),
+            curve("M-26-11q4 8 0 15M-15-12q4 8 0 15M-4-10q4 7 0 14M7-11q4 7 0 14", trim, 2.6), circle(35, -15, 2.4, trim)]
+
+
+def _leg(thigh, shank, foot, color):
+    return [solid(thigh, color), cord(shank, color, 4), path(thigh, shaded(color, 0.1)),
+            group(solid("M-3-2H3L4.5 4H-3.5Z", HOOF), at=foot)]
+
+
+def horse(main, trim):
+    far = darken(main, 0.25)
+    hair = lighten(main, 0.45) if main in (MATERIALS["black"], MATERIALS["white"]) else darken(main, 0.55)
+    return [solid("M-30-7C-46-16-52 4-47 26Q-43 20-42 13Q-41 22-37 25C-36 10-40 0-31 0Z", hair),
+            _leg("M-24 4L-8 6L-9 22L-14 29L-18 27Z", "M-15 27L-10 42", (-9.5, 43), far),
+            _leg("M9 6H22L19 28H14Z", "M16.5 26L17 42", (17, 43), far),
+            solid("M30-40C18-46 12-36 8-30L11-29C4-26 2-20-1-14L14-14Z", hair),
+            solid("M-33-3C-31-16-16-15-6-12C4-10 10-13 14-21C18-30 22-36 28-39L29-47L34-39C39-36 44-27 48-22"
+                  "C51-17 45-13 41-16C37-18 33-19 31-22C28-14 31-6 28 2C26 10 19 15 10 15C0 17-10 15-16 12"
+                  "C-28 14-35 6-33-3Z", main, 90),
+            _leg("M-33-1Q-22-8-13 4Q-14 16-22 22L-27 31L-32 28L-29 18Q-34 10-33-1Z", "M-29.5 28L-28 42", (-28, 43), main),
+            _leg("M16 2Q22-4 28 2L38 10L35 15L20 12Z", "M36 12.5L33 25", (32.5, 26), main),
+            solid("M-13-14Q-2-9 10-14L9 6Q-2 10-12 6Z", trim), curve("M-11 4Q-2 8 8 4", GOLD, 1.6),
+            solid("M-12-19Q-2-11 8-20L8-10Q-2-4-11-10Z", SHAFT), curve("M10-8Q20 0 28-4", trim, 2.2), bead(27, -1, 2.6, trim),
+            curve("M32-37L33-22M44-26L39-18M40-19Q24-8 8-17", darken(trim, 0.2), 1.3),
+            circle(37, -30, 1.7, INK, stroke=CREAM, sw=0.5), circle(46, -20, 0.9, INK)]
