@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "data/arena_rows.h"
+#include "data/fields.h"
+#include "data/flag_string.h"
+#include "data/legion_rows.h"
+#include "data/map_index.h"
+#include "data/map_rows.h"
+#include "data/reward_rows.h"
+#include "data/skill_rows.h"
+
+namespace tripod {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FlagString, PadsWhenWrittenPastItsEnd) {
+  FlagString flags("1");
+  flags.set(4);
+  flags.set(0);
+  EXPECT_EQ(flags.text(), "1001");
+  EXPECT_FALSE(flags.isSet(5));
+  EXPECT_FALSE(flags.isSet(-1));
+}
+
+TEST(Fields, UpdatesOnlyWhatIsPresentAndWritesItBack) {
+  MapRow stage{.id = 3, .name = "涿郡", .gold = 50};
+  updateRecord(stage, {{"gold", "70"}, {"name", Json()}, {"type", 3}, {"show_loots", "6 110,2 4"}});
+  const Json written = writeRecord(stage, Numbers::kAsText);
+  for (const auto& [column, text] :
+       {std::pair{"id", "3"}, {"name", "涿郡"}, {"gold", "70"}, {"type", "3"}, {"show_loots", "6 110,2 4"}}) {
+    EXPECT_EQ(written[column], Json(text)) << column;
+  }
+}
+
+TEST(Descriptions, AreFilledByEffectTypeAndNeverUsedAsAFormat) {
+  for (const auto& [type, desc, filled] : {std::tuple{0, "%s %s", "12 %s"},
+                                           {3, "%d%% %.2f", "12% 3.00"},
+                                           {9, "%s %s %s", "12 3 0"},
+                                           {11, "%s %s %s", "12 3 0"},
+                                           {18, "%s %s", "3 0"},
+                                           {1, "%n %9999s {} 5%伤 %s %", "%n %9999s {} 5%伤 12 %"},
+                                           {19, "%s%%", "%s%%"}}) {
+    const Json row{{"type", type}, {"desc", desc}, {"effect1", "10 1"}, {"effect2", "3"}, {"effect3", ""}};
+    EXPECT_EQ(readRecord<SkillRow>(row).fillDesc(2), filled) << type;
+  }
+}
+
+TEST(Lookups, ScanTheirThresholds) {
+  const Table<ArenaRow> brackets{{1, 5000, 500}, {5, 3000, 100}};
+  EXPECT_EQ(arenaIncome(brackets, 0), std::nullopt);
+  EXPECT_EQ(arenaIncome(brackets, 4), 3500);
+  EXPECT_EQ(arenaIncome(brackets, 5), 3000);
+
+  const Table<SkillExpRow> curve{{0, 0, 0, 0}, {60, 120, 240, 480}};
+  EXPECT_EQ(levelForExp(curve, 2, 119), 1);
+  EXPECT_EQ(levelForExp(curve, 2, 120), 2);
+  EXPECT_EQ(levelForExp(curve, 5, 9999), 2);
+
+  const Table<JunTuanRewardRow> salaries{{1, 1, 1}, {2, 1, 2}};
+  EXPECT_EQ(legionSalary(salaries, 1, 1).id, 1);
+  EXPECT_EQ(legionSalary(salaries, 11, 1).id, 2);
+}
+
+TEST(Lookups, BossWindowsRunFromEightInTheEvening) {
+  const auto weekAt = [](int hour) {
+    std::string bosses;
+    for (int weekday = 0; weekday < 7; ++weekday) bosses += std::to_string(openBossNumber(weekday, hour));
+    return bosses;
+  };
+  EXPECT_EQ(weekAt(19), "3001020");
+  EXPECT_EQ(weekAt(20), "0010203");
+}
+
+TEST(Lookups, ClaimableGiftsComeFirstAndClaimedOnesLast) {
+  using enum ClaimState;
+  EXPECT_THAT(claimOrder({kClaimed, kWaiting, kClaimable, kWaiting, kClaimable}), ElementsAre(3, 5, 2, 4, 1));
+}
+
+TEST(MapIndex, IsTheSameWhenBuiltTwice) {
+  const Table<MapRow> stages{
+      {.id = 1, .group_id = 1}, {.id = 2, .group_id = 1, .type = StageType::kTreasure}, {.id = 3, .group_id = 2}};
+  MapIndex index;
+  index.init(stages);
+  index.init(stages);
+  EXPECT_EQ(index.getListByGroupID(1).size(), 2);
+  EXPECT_EQ(index.getListByGroupIDNoType3(1).size(), 1);
+  EXPECT_TRUE(index.getListByGroupID(3).empty());
+  EXPECT_EQ(index.currentChapter(1), 1);
+  EXPECT_EQ(index.currentChapter(2), 2);
+  EXPECT_EQ(index.currentChapter(3), 2);
+}
+
+}  // namespace
+}  // namespace tripod
