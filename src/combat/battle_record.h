@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/round_object.h"
+#include "model/display_item.h"
 
 namespace tripod::combat {
 
@@ -38,6 +39,8 @@ struct BattleRetval {
 
   /// 0 when the attacker lost.
   std::optional<int> results;
+  /// The loot. It is not on the wire: whoever opens the battle copies it from the gains of the reply.
+  DisplayItems items_list;
   std::optional<int> m_stars;
   /// The experience that each hero gained.
   std::optional<Amount> add_exp;

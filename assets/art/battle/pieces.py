@@ -1,0 +1,84 @@
+"""What stands still on the battle screen: the heroes' cards, badges, signs, banners and number fonts."""
+
+from drawing import *
+
+SIGNS = DIGITS + "+-."
+ARMS = {1: ("步", "#b0402a"), 2: ("骑", "#2c64b0"), 3: ("弓", "#2f8d4a")}
+RISE, FALL = linear("#fff6b8", "#ffb020"), linear("#e8d0ff", "#9a50e8")
+
+
+def card_back():
+    return canvas(148, 188, rect(5, 8, 140, 178, alpha(BLACK, 0.45), r=12),
+                  rect(4, 2, 140, 178, radial("#e9d8ac", "#b99a62", "#6a4c2a", center=(0.55, 0.35), radius=0.75), r=10))
+
+
+def card_frame():
+    """Goes over the portrait: the rim, a strip for the name and a foot for the bars."""
+    return canvas(148, 188, rect(6, 4, 34, 134, linear("#1c110ae8", (0.7, "#1c110ab0"), "#1c110a00", angle=0)),
+                  rect(5, 136, 138, 43, linear("#4a2e1c", "#22140c"), r=6), line(6, 136, 142, 136, GOLD, 2),
+                  rect(4, 2, 140, 178, r=10, stroke="#2a1808", sw=4), rect(4, 2, 140, 178, r=10, stroke=GILT, sw=2.5),
+                  mirrored(path("M2 26V10Q2 0 12 0H28L23 6H13Q8 6 8 11V21Z", GILT, stroke="#3a220e", sw=1), x=74))
+
+
+def orb(size, *colors):
+    half = size / 2
+    return [circle(half, half, half - 2, radial(*colors, center=(0.45, 0.38), radius=0.65)),
+            ellipse(half * 0.8, half * 0.55, half * 0.34, half * 0.2, WHITE, opacity=0.55)]
+
+
+def arrow_sign(word, rising):
+    paint = RISE if rising else FALL
+    arrow = group(polygon([(0, -22), (16, 0), (7, 0), (7, 20), (-7, 20), (-7, 0), (-16, 0)], paint, stroke=INK, sw=2.5),
+                  at=(62, 26), rotate=0 if rising else 180)
+    return canvas(82, 52, text(word, 24, 26, 38, paint, INK, 3.5), arrow)
+
+
+def verdict(word, color):
+    return canvas(96, 96, star(48, 48, 47, GILT, points=16, inner=0.86, stroke="#3a220e", sw=1.2),
+                  medallion(48, 48, 38, color), calligraphy(word, 48, 46, 48))
+
+
+def outcome_plate(words, color, fill, outline):
+    flags = mirrored(group(banner(0, 0, 0.72, color), at=(118, 128), rotate=-38, scale=(-1, 1)), x=220)
+    return canvas(440, 170, flags, ribbon(220, 96, 340, 84, color), calligraphy(words, 220, 90, 86, fill, outline))
+
+
+def declare(out):
+    out.picture("combat_card_back.png", card_back())
+    out.picture("combat_card_frame.png", card_frame())
+    out.picture("combat_skill_scroll.png",
+                canvas(52, 190, rect(5, 6, 42, 178, linear("#6e1410", RED, "#6e1410", angle=0), stroke=GOLD),
+                       [rect(1, y, 50, 9, GILT, r=4, stroke="#3a220e", sw=1) for y in (1, 180)]))
+    out.picture("combat_anger_back.png", canvas(44, 44, medallion(22, 21, 21, "#241418")))
+    out.picture("combat_anger.png", canvas(38, 38, orb(38, "#fff0a0", "#ff9020", "#c82810")))
+    out.picture("combat_anger_line.png", canvas(40, 8, ellipse(20, 4, 19, 2.6, "#fff0b0")))
+    out.picture("combat_energy_slot.png", canvas(28, 28, circle(14, 14, 12, "#140c08", stroke=alpha(GOLD, 0.7), sw=1.5)))
+    out.picture("combat_energy.png", canvas(26, 26, orb(26, "#e8ffff", "#48c8f8", "#1858c0")))
+    for kind, (word, color) in ARMS.items():
+        out.picture(f"combat_solider_{kind}.png", canvas(40, 40, medallion(20, 19, 19, color), text(word, 20, 18.5, 22, CREAM, INK)))
+
+    out.picture("combat_miss.png", title("闪避", 42, fill=linear(WHITE, "#8fe0ff"), outline="#123c64"))
+    out.picture("combat_block.png", title("格挡", 34))
+    out.picture("combat_crit_bg.png",
+                canvas(200, 130, group(star(0, 0, 98, radial("#ff7a20", "#b01408"), points=11, inner=0.6, stroke="#4a0804"),
+                                       at=(100, 65), scale=(1, 0.64)), text("暴击", 100, 96, 24, CREAM, "#4a0804")))
+    for stat, word in (("attack", "攻"), ("defence", "防")):
+        out.picture(f"combat_status_{stat}_up.png", arrow_sign(word, True))
+        out.picture(f"combat_status_{stat}_down.png", arrow_sign(word, False))
+
+    out.picture("combat_start_1.png", title("开", 150))
+    out.picture("combat_start_2.png", title("战", 150))
+    out.picture("combat_win.png", outcome_plate("胜利", RED, GOLD_LEAF, "#5a1410"))
+    out.picture("combat_lose.png", outcome_plate("战败", "#46505c", linear(WHITE, "#9aa8b8"), "#1c242e"))
+    out.picture("combat_versus.png", title("对决", 46))
+    out.picture("combat_star.png", canvas(72, 72, halo(36, 38, 36, GOLD, 0.7),
+                                          star(36, 38, 31, linear("#fff6b8", "#ffc628", "#e08a10"), inner=0.52,
+                                               stroke="#7a4408")))
+    out.picture("jt_win.png", verdict("胜", RED))
+    out.picture("jt_lose.png", verdict("负", "#46505c"))
+    for name, symbol, label in (("heroes", "🛡️", "培养英雄"), ("equipment", "🗡️", "强化装备"), ("horses", "🐎", "训练坐骑")):
+        out.picture(f"combat_advice_{name}.png", square_icon(symbol, label, 112))
+
+    out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, "#ffb090", "#f03820"), "#3c0806"))
+    out.font("add_hp", glyphs(SIGNS, 44, linear("#f4ffd8", "#48d840"), "#0c3010"))
+    out.font("crit_hit", glyphs(SIGNS, 56, linear(WHITE, "#ffe040", "#ff9c10"), "#3c0806"))
