@@ -12,6 +12,19 @@ class Fields;
 
 enum class StageType { kPlain, kBoss, kSecondBoss, kTreasure };
 
+struct StageFoe {
+  /// The hero type whose stats and move the foe fights with.
+  int hero_id = 0;
+  int icon = 0;
+  std::string name;
+};
+
+/// Hero type, icon and name joined by blanks, and the foes by ",". The leader comes first.
+struct StageFoes : std::vector<StageFoe> {
+  static StageFoes parse(std::string_view text);
+  std::string text() const;
+};
+
 /// A stage of the campaign.
 struct MapRow {
   int id = 0;
@@ -28,7 +41,10 @@ struct MapRow {
   /// Fights allowed a day.
   int battle_number = 0;
   int action_point = 0;
+  /// The enemy army, which only a server reads.
   Amount power = 0;
+  int level = 0;
+  StageFoes foes;
 
   bool isTreasure() const { return type == StageType::kTreasure; }
   std::string picture() const { return smallPicture(icon > 0 ? icon : kDefaultIcon); }

@@ -46,8 +46,7 @@ def tables():
             for number, (stage, level, exp) in enumerate(zip(stages, levels, exps), 1)]
     rows[0] |= FIRST_STAGE
     return {"BasicMaps": rows, "BasicMapsDesc": [vars(chapter) for chapter in source.read_numbered("chapters")],
-            "BasicMapsDialogue": _dialogues(stages),
-            "StageArmies": [_army(stage, level) for stage, level in zip(stages, levels)]}
+            "BasicMapsDialogue": _dialogues(stages)}
 
 
 def _progress(stages):
@@ -75,7 +74,8 @@ def _stage(number, position, stage, level, exp):
             "gold": rounded((40 * level + 2.5 * level**2) * kind.silver), "exp": exp,
             "battle_number": kind.fights_a_day,
             "action_point": 1 + (stage.chapter - 1) // CHAPTERS_PER_STAMINA + kind.extra_stamina,
-            "power": rounded(_plain_power(level) * kind.power, 3)}
+            "power": rounded(_plain_power(level) * kind.power, 3),
+            "level": int(level), "foes": ",".join(joined(foe.hero_id, foe.icon, foe.name) for foe in _army(stage, level))}
 
 
 def _plain_power(level):
@@ -102,8 +102,7 @@ def _army(stage, level):
     names = stage.foes.split()
     size = max(len(names), min(MOST_FOES, 3 + int(level) // 5) if level >= 3 else 2)
     ranks = itertools.cycle(source.lookup("armies", stage.army).ranks.split())
-    return {"level": int(level), "leaders": len(names),
-            "foes": [cast.named(name)._asdict() for name in itertools.islice(itertools.chain(names, ranks), size)]}
+    return [cast.named(name) for name in itertools.islice(itertools.chain(names, ranks), size)]
 
 
 def _dialogues(stages):

@@ -5,6 +5,8 @@ from typing import NamedTuple
 
 from . import source
 
+FIRST_EXTRA_ICON = 1001
+
 
 class Person(NamedTuple):
     name: str
@@ -18,11 +20,19 @@ def named(name):
     return _by_name()[name]
 
 
+def extras():
+    """(person, row of extras.txt) pairs."""
+    names_and_rows = [(name, row) for row in source.read("extras") for name in row.names.split()]
+    return [(Person(name, icon, _model(row).id), row)
+            for icon, (name, row) in enumerate(names_and_rows, FIRST_EXTRA_ICON)]
+
+
+def _model(row):
+    army = source.lookup("armies", row.army)
+    return source.lookup("heroes", army.general if row.role in ("general", "youth") else army.adviser)
+
+
 @functools.cache
 def _by_name():
-    people = {hero.name: Person(hero.name, hero.id, hero.id) for hero in source.read("heroes")}
-    for row in source.read("extras"):
-        army = source.lookup("armies", row.army)
-        model = people[army.general if row.role == "general" else army.adviser]
-        people |= {name: Person(name, model.icon, model.hero_id) for name in row.names.split()}
-    return people
+    people = [Person(hero.name, hero.id, hero.id) for hero in source.read("heroes")]
+    return {person.name: person for person in people + [person for person, _ in extras()]}

@@ -16,9 +16,9 @@ METALS = {"gold": "#e0ac38", "silver": "#c8d2de", "iron": "#78828e", "dark": "#4
           "cane": "#b8984c"}
 
 
-def look_of(hero):
+def look_of(hero, row=None):
     """A promoted form is `exalted`: it gains a cape, gold trimmings and an aura."""
-    row = source.lookup("looks", hero.name)
+    row = row or source.lookup("looks", hero.name)
     exalted = hero.id != hero.person
     extras = set(row.extras.split()) | ({"cape"} if exalted and row.outfit != "dress" else set())
     main, second = (DYES[dye] for dye in row.dyes.split())

@@ -31,10 +31,14 @@ def portrait(look, body, width, height, scale, eye_level):
                                       group(body, at=(width / 2, eye_level - HEAD_Y * scale), scale=scale)))
 
 
+def declare_portraits(out, icon, look):
+    body = figure(look, armed=False)
+    out.picture(f"items/{icon}-1.png", portrait(look, body, ICON_SIDE, ICON_SIDE, 0.54, 47))
+    out.picture(f"items/{icon}-2.png", portrait(look, body, *BUST_SIZE, 0.68, 72))
+
+
 def declare(out):
     for hero in roster.hero_types():
         look = look_of(hero)
-        body = figure(look, armed=False)
         out.picture(f"items/{hero.id}.png", whole_figure(look))
-        out.picture(f"items/{hero.id}-1.png", portrait(look, body, ICON_SIDE, ICON_SIDE, 0.54, 47))
-        out.picture(f"items/{hero.id}-2.png", portrait(look, body, *BUST_SIZE, 0.68, 72))
+        declare_portraits(out, hero.id, look)
