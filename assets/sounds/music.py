@@ -37,7 +37,8 @@ def opening(out):
     reply = "6 - 1' 6 | 5 - 35 6 | 1' - 2' 1'6 | 5 - - . | 6 1' 6 5 | 3 5 2 - | 3 21 2 15, | 6, - - ."
     chords = "6 2 6 2 1 5 1 6 6 5 1 5 6 2 5 6"
     half = 8 * BAR * beat
-    tune = melody(horn, call, beat) * 0.5 + (melody(flute, reply, beat) * 0.6 + melody(pluck, reply, beat) * 0.5).at(half)
+    tune = melody(horn, call, beat) * 0.5 + (melody(flute, reply, beat) * 0.6
+                                             + melody(pluck, reply, beat) * 0.5).at(half)
     drums = rhythm(drum(58, 0.7), "X.....x. X...x.xx" * 8, beat / 2) * 0.5
     flourish = gong(73.4, 4) * 0.6 + glissando().at(half - 0.5) * 0.3
     out.music("sounds/opening.mp3", tune + accompany(pluck, chords, "a bc d cb", beat) * 0.36 + drums

@@ -34,7 +34,7 @@ MIENS = {
     "calm": Mien(8, 5, 1.5, 5.4, 3, 3.2, "smile"),
     "stern": Mien(6, 6, 3, 4.6, 8, 7, "frown"),
     "phoenix": Mien(5, 4, 6, 4.6, 12, 7.5, "set"),
-    "glare": Mien(14, 12, 4, 4, 14, 8.5, "roar"),
+    "glare": Mien(12, 10, 5, 4.4, 14, 8.5, "roar"),
     "fierce": Mien(7, 8, 7, 4, 14, 6.5, "snarl"),
     "sly": Mien(4, 5, 5, 4.2, 8, 3, "smirk"),
     "proud": Mien(6, 6, 5, 4.8, 11, 5, "smirk"),
@@ -52,8 +52,8 @@ MOUTHS = {
     "smirk": curve("M-8 34Q3 37 11 29", LINE, 2),
     "grin": inked("M-11 31Q0 33 12 29Q8 40 0 40Q-7 39-11 31Z", WHITE, 1.8),
     "snarl": inked("M-13 38Q-12 30 0 31Q12 30 13 38Q0 40-13 38Z", WHITE, 1.8) + curve("M-10 35H10", LINE, 0.8),
-    "roar": join(inked("M-13 31Q0 27 13 31Q15 47 0 47Q-15 47-13 31Z", "#6e1414", 1.8),
-                 path("M-11 32Q0 28.5 11 32L10 35.5H-10Z", WHITE), ellipse(0, 43, 7, 3, "#dc5c54")),
+    "roar": join(inked("M-13 31Q0 27 13 31Q15 47 0 47Q-15 47-13 31Z", "#4a1614", 1.8),
+                 path("M-11 32Q0 28.5 11 32L10 35.5H-10Z", WHITE)),
     "lips": path(symmetric("M0 31.5Q3 29.5 7 31.5Q4 37 0 37"), "#dc3c48") + curve("M-7 31.5Q0 35 7 31.5", "#8c1c28", 1),
 }
 
@@ -77,13 +77,13 @@ def _eye(look, mien):
 def _brow(look, mien):
     inner, outer = -11 + mien.brow_slant * 0.42 - mien.top * 0.15, -12 - mien.brow_slant * 0.62
     middle = (inner + outer) / 2 - 4
-    shape = f"M7 {inner}Q22 {middle} 35 {outer}Q22 {middle - mien.brow_weight * 1.4} 8 {inner - mien.brow_weight * 0.8}Z"
+    weight = mien.brow_weight
+    shape = f"M7 {inner}Q22 {middle} 35 {outer}Q22 {middle - weight * 1.4} 8 {inner - weight * 0.8}Z"
     return path(shape, look.hair, stroke=darken(look.hair, 0.6), sw=0.9)
 
 
 def _marks(look):
     shade = darken(look.skin, 0.42)
-    aged = look.hair in ("#8f8e94", "#f0eee8")
     marks = {
         "scar": curve("M-30-12L-16 24M-30 16L-13 12M24 18L34 12", "#96382c", 2),
         "paint": mirrored(curve("M18 16L34 13M20 23L32 21", "#d42c20", 3.2)),
@@ -92,7 +92,7 @@ def _marks(look):
         "patch": [cord("M-42-20L44 14", LINE, 0.6), inked("M7-3L32 3Q32 18 19 17Q7 14 7-3Z", "#221c22"),
                   circle(19, 8, 2.4, GOLD)],
     }
-    return [aged and mirrored(curve("M13 14Q21 17 29 12M11 21Q17 25 18 33", shade, 1.1)),
+    return [look.aged and mirrored(curve("M13 14Q21 17 29 12M11 21Q17 25 18 33", shade, 1.1)),
             [mark for name, mark in marks.items() if name in look.extras]]
 
 
@@ -100,7 +100,8 @@ def face(look):
     outline = symmetric(OUTLINES[look.face])
     shade = mix(look.skin, "#8c3c28", 0.3)
     lobe = 32 if "long_ears" in look.extras else 19
-    return [mirrored(inked(f"M38-4Q50-10 50 4Q50 {lobe} 42 {lobe}L36 14Z", look.skin), crease("M43 2Q47 2 44 10", look.skin),
+    return [mirrored(inked(f"M38-4Q50-10 50 4Q50 {lobe} 42 {lobe}L36 14Z", look.skin),
+                     crease("M43 2Q47 2 44 10", look.skin),
                      "earrings" in look.extras and [line(45, 19, 45, 28, GOLD), stud(45, 31, 4, look.second)]),
             path(outline, shade), clip(path(outline, BLACK), ellipse(7, 14, 43, 44, look.skin)), inked(outline, None)]
 
@@ -109,7 +110,8 @@ def features(look):
     mien = MIENS[look.mien]
     nose = "M1 19l2 3l-3 1" if look.female else "M-3 6Q-3 15-6 20Q0 25 5 21"
     return group(mirrored(group(_eye(look, mien), at=(19, 4)), _brow(look, mien)),
-                 curve(nose, darken(look.skin, 0.5), 1.6), mien.brow_slant > 11 and crease("M-2-6V-14M2-6V-14", look.skin),
+                 curve(nose, darken(look.skin, 0.5), 1.6),
+                 mien.brow_slant > 11 and crease("M-2-6V-14M2-6V-14", look.skin),
                  _marks(look), at=(TURN, 0))
 
 
@@ -139,5 +141,6 @@ def beard_and_mouth(look):
     covers_mouth = chin and chin.startswith(_JAW)
     strands = curve("M0 50V76M-10 48Q-12 60-8 72M10 48Q12 60 8 72M-24 42Q-24 52-20 60M24 42Q24 52 20 60",
                     mix(look.hair, "#8c8890", 0.5), 1.1)
-    return [chin and inked(symmetric(chin), paint, 1.7), covers_mouth and [strands, ellipse(TURN, 34, 12, 6.5, look.skin)],
+    return [chin and inked(symmetric(chin), paint, 1.7),
+            covers_mouth and [strands, ellipse(TURN, 34, 12, 6.5, look.skin)],
             group(MOUTHS[MIENS[look.mien].mouth], moustache and inked(symmetric(moustache), paint, 1.2), at=(TURN, 0))]

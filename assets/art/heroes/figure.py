@@ -28,15 +28,15 @@ class Pose(NamedTuple):
 
 ON_HIP = ((-86, -148), (-50, -124))
 HELD_OUT = ((-72, -144), (-104, -150))
-AT_WAIST = ((-66, -140), (-22, -134))
+AT_WAIST = ((-66, -140), (-26, -136))
 POSES = {
     "planted": Pose(((-74, -146), (-104, -152)), ON_HIP, -4, 3),
     "across": Pose(((-78, -140), (-50, -96)), ((-86, -146), (-52, -166)), 55, -4, (-26, -112)),
     "raised": Pose(((-84, -164), (-104, -204)), ON_HIP, -10, 4),
-    "lowered": Pose(((-72, -150), (-74, -116)), ((-80, -146), (-34, -150)), -143, -3),
+    "lowered": Pose(((-74, -152), (-62, -122)), ((-80, -146), (-34, -150)), -142, -3),
     "paired": Pose(HELD_OUT, HELD_OUT, -13, 0),
     "aiming": Pose(((-82, -166), (-114, -160)), ((-82, -146), (-24, -150)), 6, -4),
-    "held": Pose(((-74, -136), (-46, -132)), HELD_OUT, -24, 3),
+    "held": Pose(((-74, -136), (-46, -132)), AT_WAIST, -24, 3),
     "offered": Pose(((-70, -142), (-100, -160)), AT_WAIST, -8, -3),
 }
 
@@ -48,17 +48,20 @@ def _girth(look):
 def _wide_sleeve(look, shoulder, elbow, hand):
     (sx, sy), (ex, ey), (hx, hy) = shoulder, elbow, hand
     wrist = hx + (8 if hx < ex else -8)
-    outer, inner = min(ex - 14, wrist), max(ex + 22, wrist)
-    drape = f"M{ex} {ey - 10}L{wrist} {hy - 12}Q{wrist - 3} {hy + 30} {wrist + 2} {hy + 66}Q{ex} {ey + 62} {outer if hx > ex else inner} {ey}Z"
-    return [cord(f"M{sx} {sy}Q{ex + 4} {ey - 20} {ex} {ey}", look.main, 20 if look.female else 26), cloth(drape, look.main),
-            cord(f"M{wrist} {hy - 10}Q{wrist - 3} {hy + 30} {wrist + 2} {hy + 63}", look.second, 6)]
+    armpit = ex - 14 if hx > ex else ex + 22
+    cuff = f"{wrist} {hy - 11}Q{wrist - 3} {hy + 30} {wrist + 2} {hy + 64}"
+    drape = f"M{ex} {ey - 10}L{cuff}Q{ex} {ey + 62} {armpit} {ey}Z"
+    return [cord(f"M{sx} {sy}Q{ex + 4} {ey - 20} {ex} {ey}", look.main, 20 if look.female else 26),
+            cloth(drape, look.main),
+            cord(f"M{cuff}", look.second, 6)]
 
 
 def _fitted_sleeve(look, shoulder, elbow, hand):
     width = 25 * _girth(look)
     armoured = look.outfit in ("armour", "war_robe")
     forearm = through([elbow, hand])
-    plates = [metal("M-34 6Q-40 22-34 30Q-12 30 4 14Z", look.metal), metal("M10-16Q-26-24-38 12Q-14 20 12 6Z", look.metal),
+    plates = [metal("M-34 6Q-40 22-34 30Q-12 30 4 14Z", look.metal),
+              metal("M10-16Q-26-24-38 12Q-14 20 12 6Z", look.metal),
               curve("M-35 10Q-14 17 10 4", look.trim, 3), stud(-13, -3, 5.5, look.trim)]
     return [cord(through([shoulder, elbow]), look.skin if look.outfit == "bare" else look.main, width),
             cord(forearm, look.metal if armoured else darken(look.second, 0.3), width * 0.76), sheen(forearm, 5),
@@ -87,7 +90,8 @@ def _limbs(look, pose, weapon):
     free_hand = pose.free_arm[1]
     other = holding(free_hand) if pose is POSES["paired"] else _hand(look, free_hand)
     arms = [_arm(look, *pose.weapon_arm), flipped(_arm(look, *pose.free_arm))]
-    hands = [holding(pose.weapon_arm[1]), flipped(other), "shield" in look.extras and group(shield(look), at=(68, -124))]
+    hands = [holding(pose.weapon_arm[1]), flipped(other),
+             "shield" in look.extras and group(shield(look), at=(68, -124))]
     return (flipped(arms), flipped(hands)) if look.left_handed else (arms, hands)
 
 

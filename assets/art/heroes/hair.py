@@ -1,4 +1,4 @@
-"""Hair, and the styles that are worn without a hat. Each style returns (what lies behind the body, what lies on top)."""
+"""Hair, and the styles worn without a hat. A style returns (what lies behind the body, what lies on top)."""
 
 from drawing import *
 
@@ -29,8 +29,8 @@ def parted(look):
 
 def loose(look, length=110):
     """Hair that hangs down the back."""
-    return locks(symmetric(f"M0-56Q54-56 54 0Q56 {length * 0.5} 70 {length * 0.85}L54 {length * 0.78}L50 {length}L0 {length}"),
-                 look)
+    ends = f"L54 {length * 0.78}L50 {length}L0 {length}"
+    return locks(symmetric(f"M0-56Q54-56 54 0Q56 {length * 0.5} 70 {length * 0.85}{ends}"), look)
 
 
 def mane(look):
@@ -80,7 +80,8 @@ def wild(look):
 
 def bald(look):
     return (mirrored(locks("M36-30L58-30L50-18L62-8L50-2L56 12L38 14Z", look)),
-            [path("M-40-18Q-42-60 0-60Q42-60 40-18", look.skin, stroke=LINE, sw=LINE_WIDTH), sheen("M-2-52Q16-52 26-42", 5),
+            [path("M-40-18Q-42-60 0-60Q42-60 40-18", look.skin, stroke=LINE, sw=LINE_WIDTH),
+             sheen("M-2-52Q16-52 26-42", 5),
              cord("M-41-22Q0-38 41-22", look.trim, 5)])
 
 
@@ -99,15 +100,19 @@ def buns(look):
 
 def coiffure(look):
     pile = locks("M-28-48Q-46-78-18-86Q-14-112 12-106Q36-102 30-80Q46-66 28-48Z", look)
-    return (loose(look, 130), [hairpin(look, 26, -66, -18), hairpin(look, -26, -66, 198), pile, sheen("M-14-84Q6-90 22-78"),
-                               parted(look), metal(symmetric("M0-80L7-66L18-72L18-61L30-61L22-51Q10-57 0-56"), look.trim, 1.5),
+    return (loose(look, 130), [hairpin(look, 26, -66, -18), hairpin(look, -26, -66, 198), pile,
+                               sheen("M-14-84Q6-90 22-78"),
+                               parted(look),
+                               metal(symmetric("M0-80L7-66L18-72L18-61L30-61L22-51Q10-57 0-56"), look.trim, 1.5),
                                stud(0, -63, 4, look.second)])
 
 
 def loops(look):
     loop = cord("M6-56C-4-112 56-116 44-78Q38-62 20-54", look.hair, 11)
-    return (loose(look, 130), [mirrored(loop), hairpin(look, 30, -50, -14), parted(look), blossom(-34, -48, 17, look.second),
-                               blossom(-47, -30, 9, WHITE), metal(symmetric("M0-72L6-62L16-62L10-54L0-54"), look.trim, 1.5)])
+    return (loose(look, 130), [mirrored(loop), hairpin(look, 30, -50, -14), parted(look),
+                               blossom(-34, -48, 17, look.second),
+                               blossom(-47, -30, 9, WHITE),
+                               metal(symmetric("M0-72L6-62L16-62L10-54L0-54"), look.trim, 1.5)])
 
 
 def side_bun(look):
@@ -116,4 +121,5 @@ def side_bun(look):
                                blossom(44, -30, 8, WHITE)])
 
 
-STYLES = {style.__name__: style for style in (topknot, ponytail, band, wild, bald, sage, buns, coiffure, loops, side_bun)}
+STYLES = {style.__name__: style
+          for style in (topknot, ponytail, band, wild, bald, sage, buns, coiffure, loops, side_bun)}

@@ -11,7 +11,8 @@ FUR = "#efe6d2"
 
 def _neck_guard(look):
     return [cloth(symmetric("M0-30L48-30Q56 10 70 42Q50 56 0 52"), darken(look.main, 0.15)),
-            mirrored(crease("M46 6L56 4M44 20L60 17M40 34L64 30", look.main), cord("M68 42Q54 52 36 52", look.trim, 2.5))]
+            mirrored(crease("M46 6L56 4M44 20L60 17M40 34L64 30", look.main),
+                     cord("M68 42Q54 52 36 52", look.trim, 2.5))]
 
 
 def _bowl(look):
@@ -33,7 +34,8 @@ def winged(look):
     wing = [metal("M42-14Q70-22 80-66Q70-56 64-54L68-78Q58-62 52-60L50-76Q36-50 42-14Z", look.metal),
             crease("M46-22Q60-36 64-54M45-30Q52-44 52-60", look.metal), stud(46, -20, 6, look.trim)]
     return _neck_guard(look), [_tassel(look), _bowl(look), mirrored(wing),
-                               metal(symmetric("M0-64L6-48L16-52L10-34L0-24"), look.trim, 1.6), stud(0, -38, 4.5, look.main)]
+                               metal(symmetric("M0-64L6-48L16-52L10-34L0-24"), look.trim, 1.6),
+                               stud(0, -38, 4.5, look.main)]
 
 
 def horned(look):
@@ -42,9 +44,9 @@ def horned(look):
                                beast_mask(0, -42, 0.8, look.trim)]
 
 
-def crescent(look):
-    return _neck_guard(look), [_bowl(look), metal(symmetric("M0-54Q30-56 34-104Q56-44 0-34"), look.trim),
-                               stud(0, -42, 7, look.second)]
+def crested(look):
+    crest = "M0-104Q12-84 8-64Q20-66 22-86Q36-66 24-52Q36-52 42-62Q42-36 0-32"
+    return _neck_guard(look), [_bowl(look), metal(symmetric(crest), look.trim), stud(0, -46, 7, look.second)]
 
 
 def plumed(look):
@@ -72,12 +74,14 @@ def pheasant(look):
     feather = [cord(sweep, "#d8442c", 6), curve(sweep, "#2c1410", 5, dash="1 11")]
     return ([loose(look, 70), mirrored(feather)],
             [fringed(look), metal(symmetric("M0-94L9-76L22-86L22-68L36-70L26-48Q12-54 0-52"), look.trim),
-             cord("M-45-26Q-20-46 0-34Q20-46 45-26", look.trim, 4), stud(0, -66, 7, RED), mirrored(stud(46, -26, 6, RED))])
+             cord("M-45-26Q-20-46 0-34Q20-46 45-26", look.trim, 4), stud(0, -66, 7, RED),
+             mirrored(stud(46, -26, 6, RED))])
 
 
 def cap(look):
     """A common soldier's."""
-    return _neck_guard(look), [combed(look), stud(0, -70, 8, look.second), metal(symmetric("M0-66Q44-64 47-26L0-30"), look.metal),
+    return _neck_guard(look), [combed(look), stud(0, -70, 8, look.second),
+                               metal(symmetric("M0-66Q44-64 47-26L0-30"), look.metal),
                                cloth(symmetric("M0-38Q30-38 54-28L52-18Q26-27 0-26"), darken(look.metal, 0.2))]
 
 
@@ -92,7 +96,8 @@ def kerchief(look):
     drape = cloth(symmetric("M0-50L46-40Q58 10 72 56Q40 66 0 56"), darken(look.main, 0.12))
     return ([streamers(look.main, 30, -56), drape],
             [combed(look), cloth(symmetric("M0-92Q24-92 22-66L0-60"), look.main),
-             cloth(symmetric("M0-70Q48-66 48-18Q24-32 0-30"), look.main), mirrored(crease("M10-66Q30-56 36-38", look.main)),
+             cloth(symmetric("M0-70Q48-66 48-18Q24-32 0-30"), look.main),
+             mirrored(crease("M10-66Q30-56 36-38", look.main)),
              cord("M-47-22Q0-42 47-22", look.trim, 3.5), metal(symmetric("M0-54L11-40L0-26"), look.trim, 1.6),
              stud(0, -40, 4, RED), stud(0, -68, 7, RED)])
 
@@ -107,7 +112,8 @@ def crown(look):
     """A small coronet pinned over the topknot."""
     return ("long_hair" in look.extras and loose(look),
             [fringed(look) if look.beard == "none" else combed(look), cord("M-36-68H36", look.trim, 3),
-             metal(symmetric("M0-98L8-86L19-91Q22-68 16-54Q8-57 0-56"), look.metal), stud(0, -71, 5.5, look.second),
+             metal(symmetric("M0-96Q22-96 21-76L17-54Q8-57 0-56"), look.metal),
+             mirrored(crease("M5-95V-72M13-92Q15-80 12-60", look.metal)), stud(0, -66, 5.5, look.second),
              mirrored(curve("M34-68Q54-40 52 30", look.second, 2.2))])
 
 
@@ -117,7 +123,8 @@ def scholar(look):
     return ([loose(look, 80), mirrored(ribbon_end)],
             [combed(look), cloth(symmetric("M0-106Q20-108 36-94Q44-70 40-38L0-40"), look.second),
              mirrored(curve("M7-104V-44M20-102Q23-70 20-44M32-95Q36-70 32-44", lighten(look.second, 0.45), 1.6)),
-             cloth(symmetric("M0-49Q28-49 44-40L45-27Q24-36 0-35"), darken(look.second, 0.3)), stud(0, -42, 6, "#8fe0c0")])
+             cloth(symmetric("M0-49Q28-49 44-40L45-27Q24-36 0-35"), darken(look.second, 0.3)),
+             stud(0, -42, 6, "#8fe0c0")])
 
 
 def official(look):
@@ -130,7 +137,8 @@ def official(look):
 def minister(look):
     """A high, flaring hat with a golden plaque."""
     return (mirrored(cloth("M40-46Q70-66 86-50Q72-32 40-38Z", GAUZE)),
-            [combed(look), cloth(symmetric("M0-102Q24-102 34-92L32-62Q48-52 46-22Q24-34 0-32"), darken(look.main, 0.45)),
+            [combed(look), cloth(symmetric("M0-102Q24-102 34-92L32-62Q48-52 46-22Q24-34 0-32"),
+                                 darken(look.main, 0.45)),
              curve("M-45-27Q0-48 45-27M-32-62Q0-72 32-62", look.trim, 2.6),
              metal(symmetric("M0-88L11-78L9-52L0-47"), look.trim, 1.5), stud(0, -67, 4, look.second)])
 
@@ -139,7 +147,8 @@ def soft_cap(look):
     return (streamers(look.second, 24, -54),
             [combed(look), cloth("M-24-56Q-36-94 0-90Q34-98 26-56Z", look.second),
              cloth(symmetric("M0-64Q46-62 46-22Q24-36 0-33"), look.second),
-             crease("M-24-58Q0-50 26-58M-4-86Q-8-72-4-62", look.second), rect(-7, -48, 14, 10, "#cfeedd", 2, stroke=LINE, sw=1.2)])
+             crease("M-24-58Q0-50 26-58M-4-86Q-8-72-4-62", look.second),
+             rect(-7, -48, 14, 10, "#cfeedd", 2, stroke=LINE, sw=1.2)])
 
 
 def imperial(look):
@@ -147,15 +156,18 @@ def imperial(look):
     strings = [[line(x, -84, x, -46, GOLD, 1), [stud(x, y, 2.7, (RED, "#7fdcb8", CREAM)[n % 3])
                                                 for n, y in enumerate(range(-76, -42, 8))]] for x in range(-54, 55, 18)]
     return (mirrored(curve("M40-50Q58-10 54 50", RED, 2.5)),
-            [combed(look), cloth(symmetric("M0-88L26-88L32-44Q16-48 0-47"), GAUZE), cord("M-32-44Q0-53 32-44", look.trim, 4),
-             cloth(symmetric("M0-104L46-104L62-88L0-88"), GAUZE), metal(symmetric("M0-89L62-89L62-82L0-82"), look.trim, 1.5),
+            [combed(look), cloth(symmetric("M0-88L26-88L32-44Q16-48 0-47"), GAUZE),
+             cord("M-32-44Q0-53 32-44", look.trim, 4),
+             cloth(symmetric("M0-104L46-104L62-88L0-88"), GAUZE),
+             metal(symmetric("M0-89L62-89L62-82L0-82"), look.trim, 1.5),
              strings])
 
 
 def straw(look):
     reed = "#d2b064"
     return (loose(look, 60), [combed(look), cloth(symmetric("M0-86Q40-52 88-30Q50-20 0-27"), reed),
-                              mirrored(crease("M0-84L20-28M0-84Q26-50 50-27", reed, 1)), crease("M-42-54Q0-44 42-54", reed, 1),
+                              mirrored(crease("M0-84L20-28M0-84Q26-50 50-27", reed, 1)),
+                              crease("M-42-54Q0-44 42-54", reed, 1),
                               stud(0, -84, 5, look.second)])
 
 
@@ -186,11 +198,14 @@ def pelt(look):
     coat = look.second
     return (cloth(symmetric("M0-50L50-40Q66 10 62 56L0 56"), coat),
             [mirrored(stud(40, -64, 13, coat)), cloth(symmetric("M0-74Q52-72 52-14Q26-32 0-26"), coat),
-             mirrored(path("M50-40L34-42L48-50ZM40-60L26-56L33-66Z", LINE), inked("M12-44L27-50L23-41Z", "#ffd83c", 1.4),
+             mirrored(path("M50-40L34-42L48-50ZM40-60L26-56L33-66Z", LINE),
+                      inked("M12-44L27-50L23-41Z", "#ffd83c", 1.4),
                       inked("M22-27L26-13L31-24Z", WHITE, 1.2)),
              curve("M-9-66H9M-7-60H7M-10-54H10M0-66V-54", LINE, 2), path("M-6-38H6L0-30Z", LINE)])
 
 
-HATS = {hat.__name__: hat for hat in (helmet, winged, horned, crescent, plumed, lion, fortress, pheasant, cap, fur, kerchief,
-                                      turban, crown, scholar, official, minister, soft_cap, imperial, straw, hood, taoist,
+HATS = {hat.__name__: hat for hat in (helmet, winged, horned, crested, plumed, lion, fortress, pheasant, cap, fur,
+                                      kerchief,
+                                      turban, crown, scholar, official, minister, soft_cap, imperial, straw, hood,
+                                      taoist,
                                       feathers, pelt)}

@@ -4,8 +4,8 @@ from types import SimpleNamespace
 
 from content import source
 
-SKINS = {"fair": "#fbdfc4", "pale": "#f1e2d2", "warm": "#f0c49a", "sallow": "#dfc690", "tan": "#d69c68",
-         "dark": "#a06c48", "ruddy": "#cc5840"}
+SKINS = {"fair": "#fbdab8", "pale": "#f1e2d2", "warm": "#f0c49a", "sallow": "#dfc690", "tan": "#dea672",
+         "weathered": "#bd8558", "ruddy": "#cc5840"}
 HAIRS = {"black": "#2a2430", "brown": "#5c3822", "grey": "#8f8e94", "white": "#f0eee8", "red": "#a03c1e",
          "purple": "#5c2c58"}
 DYES = {"red": "#c4302a", "wine": "#7e1e2c", "orange": "#e0742a", "yellow": "#ecbe30", "green": "#2c8450",
@@ -26,4 +26,6 @@ def look_of(hero, row=None):
         face=row.face, skin=SKINS[row.skin], mien=row.mien, beard=row.beard, hair=HAIRS[row.hair],
         headgear=row.headgear, outfit=row.outfit, weapon=row.weapon, main=main, second=second, metal=METALS[row.metal],
         trim=METALS["gold" if exalted or hero.grade >= 3 else "bronze"], extras=extras, grade=hero.grade,
-        exalted=exalted, female=hero.sex == "female", variant=hero.person, left_handed=hero.person % 3 == 0)
+        aged=row.hair in ("grey", "white") and hero.sex == "male", exalted=exalted, female=hero.sex == "female",
+                           variant=hero.person,
+                           left_handed=hero.person % 3 == 0)

@@ -23,7 +23,8 @@ def _legs(look, trousers, boots):
 
 
 def _sash(color):
-    return [cloth("M4-118Q26-100 20-62L8-68Q10-96-2-114Z", color), cloth("M-2-118Q-20-98-16-74L-5-78Q-6-100 4-114Z", color),
+    return [cloth("M4-118Q26-100 20-62L8-68Q10-96-2-114Z", color),
+            cloth("M-2-118Q-20-98-16-74L-5-78Q-6-100 4-114Z", color),
             cloth(symmetric("M0-130Q22-130 41-134L42-114Q22-108 0-108"), color), stud(0, -119, 7, color)]
 
 
@@ -40,8 +41,10 @@ def armour(look):
             cloth(symmetric("M0-116L17-116L20-54L0-34"), look.second),
             curve("M-13-108L-15-56L0-41L15-56L13-108", look.trim, 1.8), _scales(TORSO, look.metal, -160, -116),
             mirrored(metal("M0-192L42-192Q52-166 38-152Q16-146 0-156Z", look.metal),
-                     curve("M46-168Q40-148 2-157", look.trim, 2.6)), stud(0, -166, 13, look.trim), stud(0, -166, 7, look.main),
-            cloth(symmetric("M0-134Q22-134 42-138L44-114Q22-108 0-108"), look.main), beast_mask(0, -121, 0.95, look.trim),
+                     curve("M46-168Q40-148 2-157", look.trim, 2.6)), stud(0, -166, 13, look.trim),
+            stud(0, -166, 7, look.main),
+            cloth(symmetric("M0-134Q22-134 42-138L44-114Q22-108 0-108"), look.main),
+            beast_mask(0, -121, 0.95, look.trim),
             cloth("M-34-206Q0-196 34-206L38-194Q16-178 0-180Q-16-178-38-194Z", look.second)]
 
 
@@ -100,7 +103,8 @@ def tunic(look):
 
 def jerkin(look):
     """A tunic under a plain coat of plates."""
-    return [tunic(look)[:3], _scales(symmetric("M0-176L26-178L30-196L40-192Q48-156 40-118L48-86L0-80"), look.metal, -176, -80),
+    return [tunic(look)[:3], _scales(symmetric("M0-176L26-178L30-196L40-192Q48-156 40-118L48-86L0-80"), look.metal,
+                                     -176, -80),
             _sash(look.second)]
 
 
@@ -113,14 +117,16 @@ def cape(look):
 
 def silk(look):
     """A long scarf that floats about the shoulders."""
-    shape = "M0-226C70-270 132-226 108-170C92-130 104-104 134-92Q152-80 140-46Q136-72 118-76C78-96 80-136 94-174C108-216 60-244 0-212Z"
+    shape = ("M0-226C70-270 132-226 108-170C92-130 104-104 134-92Q152-80 140-46"
+             "Q136-72 118-76C78-96 80-136 94-174C108-216 60-244 0-212Z")
     return mirrored(path(shape, linear(alpha(lighten(look.second, 0.4), 0.9), alpha(look.second, 0.85)),
                          stroke=darken(look.second, 0.5), sw=1.4))
 
 
 def quiver(look):
     arrows = [[line(x, -60, x, -100, LINE, 2.4), cloth(f"M{x} -112l6 6v14l-6 5l-6-5v-14Z", WHITE)] for x in (-9, 9, 0)]
-    return group(arrows, cloth("M-15-70H15L12 30H-12Z", LEATHER), cord("M-14-66H14", look.trim, 4), at=(34, -170), rotate=32)
+    return group(arrows, cloth("M-15-70H15L12 30H-12Z", LEATHER), cord("M-14-66H14", look.trim, 4), at=(34, -170),
+                 rotate=32)
 
 
 def fur_collar(_look):

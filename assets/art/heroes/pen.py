@@ -25,7 +25,8 @@ def metal(data, color, sw=LINE_WIDTH):
 
 
 def stud(x, y, radius, color):
-    return circle(x, y, radius, radial(lighten(color, 0.75), color, darken(color, 0.3), center=(0.35, 0.3), radius=0.75),
+    return circle(x, y, radius,
+                  radial(lighten(color, 0.75), color, darken(color, 0.3), center=(0.35, 0.3), radius=0.75),
                   stroke=LINE, sw=min(1.8, radius / 2.6))
 
 

@@ -15,7 +15,8 @@ def _pole(look, top=-150, color=HAFT):
 
 
 def _tuft(look, y):
-    return group(cloth("M-5 0Q-20 14-16 36L-8 26L-2 40L5 26L16 34Q18 12 5 0Z", RED if look.second != RED else WHITE), at=(0, y))
+    return group(cloth("M-5 0Q-20 14-16 36L-8 26L-2 40L5 26L16 34Q18 12 5 0Z", RED if look.second != RED else WHITE),
+                 at=(0, y))
 
 
 def _point(y):
@@ -23,7 +24,8 @@ def _point(y):
 
 
 def _moon_blade(y):
-    return group(cord("M0-12H20M0 12H20", BLADE, 3.5), metal("M42-42Q4-22 16 0Q4 22 42 42Q20 0 42-42Z", BLADE), at=(0, y))
+    return group(cord("M0-12H20M0 12H20", BLADE, 3.5), metal("M42-42Q4-22 16 0Q4 22 42 42Q20 0 42-42Z", BLADE),
+                 at=(0, y))
 
 
 def _hilt(look):
@@ -44,15 +46,18 @@ def glaive(look):
     blade = "M6-116L7-160L18-170L7-176Q10-206 26-230Q-30-206-30-156Q-28-130-8-116Z"
     return [_pole(look, -110, darken(look.main, 0.3)), _tuft(look, -104), metal(blade, BLADE),
             curve("M14-218Q-22-196-23-156Q-22-138-12-126", WHITE, 2.4),
-            curve("M-3-126Q-14-140-4-152Q4-162-8-174Q-10-184-2-190", look.main, 3.5), beast_mask(0, -114, 0.7, look.trim)]
+            curve("M-3-126Q-14-140-4-152Q4-162-8-174Q-10-184-2-190", look.main, 3.5),
+            beast_mask(0, -114, 0.7, look.trim)]
 
 
 def halberd(look):
-    return [_pole(look, -160), _tuft(look, -118), mirrored(_moon_blade(-150)), _point(-162), stud(0, -150, 6, look.trim)]
+    return [_pole(look, -160), _tuft(look, -118), mirrored(_moon_blade(-150)), _point(-162),
+            stud(0, -150, 6, look.trim)]
 
 
 def trident(look):
-    return [_pole(look), _tuft(look, -140), mirrored(metal("M0-150Q30-150 26-176L24-208Q14-186 17-172Q16-160 0-162Z", BLADE)),
+    return [_pole(look), _tuft(look, -140),
+            mirrored(metal("M0-150Q30-150 26-176L24-208Q14-186 17-172Q16-160 0-162Z", BLADE)),
             _point(-158)]
 
 
@@ -69,13 +74,15 @@ def staff(look):
 
 def sceptre(look):
     """A sorcerer's staff, crackling with light."""
-    return [halo(0, -182, 52, lighten(look.second, 0.3)), _pole(look), cord("M0-154C-42-166-26-212 0-214C26-212 42-166 0-154", look.trim, 4),
+    return [halo(0, -182, 52, lighten(look.second, 0.3)), _pole(look),
+            cord("M0-154C-42-166-26-212 0-214C26-212 42-166 0-154", look.trim, 4),
             stud(0, -183, 13, lighten(look.second, 0.2)), sparkle(-4, -187, 16),
             mirrored(group(talisman(look), at=(24, -170), rotate=170, scale=0.55))]
 
 
 def sword(look):
-    return [metal(symmetric("M0-158L8-140L8-20L0-20"), BLADE), crease("M0-146V-24", BLADE), _hilt(look), sparkle(5, -128, 13)]
+    return [metal(symmetric("M0-158L8-140L8-20L0-20"), BLADE), crease("M0-146V-24", BLADE), _hilt(look),
+            sparkle(5, -128, 13)]
 
 
 def sabre(look):
@@ -95,13 +102,15 @@ def hammer(look):
 
 def club(look):
     spikes = [metal(f"M11 {y - 6}L27 {y}L11 {y + 6}Z", BLADE, 1.5) for y in range(-132, -60, 20)]
-    return [cord("M0 30V-60", HAFT, 7), mirrored(spikes), metal(symmetric("M0-150Q16-150 16-134L12-56L0-52"), look.metal),
+    return [cord("M0 30V-60", HAFT, 7), mirrored(spikes),
+            metal(symmetric("M0-150Q16-150 16-134L12-56L0-52"), look.metal),
             [stud(0, y, 3.4, BLADE) for y in range(-132, -60, 20)]]
 
 
 def rod(look):
     """A jointed iron whip."""
-    return [cord("M0-20V-146", look.metal, 7), [cord(f"M-4 {y}H4", BLADE, 4) for y in range(-136, -24, 18)], _hilt(look)]
+    return [cord("M0-20V-146", look.metal, 7), [cord(f"M-4 {y}H4", BLADE, 4) for y in range(-136, -24, 18)],
+            _hilt(look)]
 
 
 def dagger(look):
@@ -109,18 +118,23 @@ def dagger(look):
 
 
 def ring(look):
-    return [star(0, -34, 48, polish(BLADE), points=8, inner=0.7, stroke=LINE, sw=1.6), circle(0, -34, 28, darken(look.main, 0.3)),
-            circle(0, -34, 30, stroke=LINE, sw=10), circle(0, -34, 30, stroke=look.trim, sw=6.5), blossom(0, -34, 16, look.second)]
+    return [star(0, -34, 48, polish(BLADE), points=8, inner=0.7, stroke=LINE, sw=1.6),
+            circle(0, -34, 28, darken(look.main, 0.3)),
+            circle(0, -34, 30, stroke=LINE, sw=10), circle(0, -34, 30, stroke=look.trim, sw=6.5),
+            blossom(0, -34, 16, look.second)]
 
 
 def bow(look):
-    return [curve("M34-116V116", CREAM, 1.5), cord("M40-126Q26-110 22-96Q-22-60 0 0Q-22 60 22 96Q26 110 40 126", HAFT, 7),
+    return [curve("M34-116V116", CREAM, 1.5),
+            cord("M40-126Q26-110 22-96Q-22-60 0 0Q-22 60 22 96Q26 110 40 126", HAFT, 7),
             [stud(x, y, 5, look.trim) for x, y in ((22, -96), (22, 96), (-4, -20), (-4, 20))],
-            cord("M-38 0H86", BAMBOO, 2), metal("M-58 0L-36-8L-40 0L-36 8Z", BLADE, 1.5), cloth("M66 0l10-8h16l-8 8l8 8h-16Z", WHITE)]
+            cord("M-38 0H86", BAMBOO, 2), metal("M-58 0L-36-8L-40 0L-36 8Z", BLADE, 1.5),
+            cloth("M66 0l10-8h16l-8 8l8 8h-16Z", WHITE)]
 
 
 def feather_fan(look):
-    quill = [inked("M0-16Q-16-60 0-92Q16-60 0-16Z", linear("#8c94a4", (0.3, WHITE), "#e8e4da"), 1.4), crease("M0-20V-80", WHITE, 0.8)]
+    quill = [inked("M0-16Q-16-60 0-92Q16-60 0-16Z", linear("#8c94a4", (0.3, WHITE), "#e8e4da"), 1.4),
+             crease("M0-20V-80", WHITE, 0.8)]
     return [[group(quill, rotate=n * 11, scale=1 - abs(n) * 0.06) for n in (-3, 3, -2, 2, -1, 1, 0)],
             cord("M0 16V-16", HAFT, 5), stud(0, -22, 9, look.trim), stud(0, -22, 4, look.second)]
 
@@ -133,7 +147,8 @@ def round_fan(look):
 
 def folding_fan(look):
     return [sector(0, 0, 70, -148, -32, linear(lighten(look.second, 0.2), CREAM), stroke=LINE),
-            crease("".join(through([(0, 0), polar(0, 0, 69, angle)]) for angle in range(-134, -40, 15)), look.second, 1),
+            crease("".join(through([(0, 0), polar(0, 0, 69, angle)]) for angle in range(-134, -40, 15)), look.second,
+                   1),
             sector(0, 0, 26, -148, -32, HAFT, stroke=LINE, sw=1.4)]
 
 
@@ -147,11 +162,13 @@ def tablet(_look):
 
 
 def brush(_look):
-    return [cord("M0 26V-62", BAMBOO, 5), inked("M-5-62Q-14-80 2-106Q12-80 5-62Z", linear(LINE, (0.5, LINE), WHITE), 1.5)]
+    return [cord("M0 26V-62", BAMBOO, 5),
+            inked("M-5-62Q-14-80 2-106Q12-80 5-62Z", linear(LINE, (0.5, LINE), WHITE), 1.5)]
 
 
 def whisk(look):
-    return [cord("M0 20V-72", HAFT, 4.5), cloth("M0-74Q-10-112-38-92Q-58-70-50 0L-42-20L-36 6Q-36-60-24-74Q-12-86 0-74Z", WHITE),
+    return [cord("M0 20V-72", HAFT, 4.5),
+            cloth("M0-74Q-10-112-38-92Q-58-70-50 0L-42-20L-36 6Q-36-60-24-74Q-12-86 0-74Z", WHITE),
             stud(0, -74, 5, look.trim)]
 
 
@@ -161,7 +178,8 @@ def flute(look):
 
 
 def lute(look):
-    return [cloth(symmetric("M0-104L6-104L7-56Q34-20 31 8Q26 32 0 32"), "#c88c48"), cord("M-13-96H13M-13-86H13", HAFT, 2.5),
+    return [cloth(symmetric("M0-104L6-104L7-56Q34-20 31 8Q26 32 0 32"), "#c88c48"),
+            cord("M-13-96H13M-13-86H13", HAFT, 2.5),
             curve("M-3-100V16M0-100V16M3-100V16", CREAM, 0.8), cord("M-10 16H10", HAFT, 3), stud(0, -108, 7, look.trim)]
 
 
@@ -171,7 +189,8 @@ def gourd(_look):
 
 
 def talisman(_look):
-    return [cloth("M-13 0V-72H13V0Z", "#f4d448"), curve("M-6-62H6M0-66V-48M-7-50Q8-46-5-38Q9-34-4-26M0-26V-8M-6-16H6", RED, 2)]
+    return [cloth("M-13 0V-72H13V0Z", "#f4d448"),
+            curve("M-6-62H6M0-66V-48M-7-50Q8-46-5-38Q9-34-4-26M0-26V-8M-6-16H6", RED, 2)]
 
 
 def seal(look):
@@ -180,7 +199,8 @@ def seal(look):
 
 
 def shield(look):
-    return [stud(0, 0, 46, look.metal), circle(0, 0, 37, shaded(look.main), stroke=LINE, sw=1.5), beast_mask(0, 0, 1.35, look.trim)]
+    return [stud(0, 0, 46, look.metal), circle(0, 0, 37, shaded(look.main), stroke=LINE, sw=1.5),
+            beast_mask(0, 0, 1.35, look.trim)]
 
 
 # Each thing with the poses that suit it; a person's id picks among them.

@@ -16,14 +16,19 @@ def brocade(color, height=HEIGHT):
 def palace():
     floor = 620
     boards = "".join(f"M{320 + n * 60} {floor}L{320 + n * 170} {HEIGHT}" for n in range(-6, 7))
-    lattice = "".join(f"M{x} 150V560" for x in range(10, WIDTH, 26)) + "".join(f"M0 {y}H640" for y in range(150, 560, 26))
+    lattice = "".join(f"M{x} 150V560" for x in range(10, WIDTH, 26)) + "".join(f"M0 {y}H640"
+                                                                               for y in range(150, 560, 26))
     pillar = [rect(44, 0, 50, 690, shaded(LACQUER, 0.3, 0)), rect(36, 676, 66, 30, GILT, r=8, stroke=INK, sw=1.5),
-              path("M0 0H320V96Q200 170 96 130Q60 300 0 380Z", shaded("#6e1612"), stroke=GOLD, sw=3), lantern(150, 230, 0.9)]
-    return canvas(WIDTH, HEIGHT, rect(0, 0, WIDTH, floor, "#2c1810"), rect(0, 150, WIDTH, 410, radial("#d89c50", "#4c2a14")),
+              path("M0 0H320V96Q200 170 96 130Q60 300 0 380Z", shaded("#6e1612"), stroke=GOLD, sw=3),
+              lantern(150, 230, 0.9)]
+    return canvas(WIDTH, HEIGHT, rect(0, 0, WIDTH, floor, "#2c1810"),
+                  rect(0, 150, WIDTH, 410, radial("#d89c50", "#4c2a14")),
                   curve(lattice, "#2c1810", 5), circle(320, 370, 170, "#e8d2a0"),
-                  clip(circle(320, 370, 170, BLACK), sun(380, 290, 26), hills(500, 220, "#7c9488"), hills(560, 150, seed=4)),
+                  clip(circle(320, 370, 170, BLACK), sun(380, 290, 26), hills(500, 220, "#7c9488"),
+                       hills(560, 150, seed=4)),
                   circle(320, 370, 170, stroke="#3a1c10", sw=16), circle(320, 370, 162, stroke=GOLD, sw=3),
-                  rect(0, floor, WIDTH, HEIGHT - floor, linear("#3c2416", "#684428")), curve(boards, INK, 1.5, opacity=0.5),
+                  rect(0, floor, WIDTH, HEIGHT - floor, linear("#3c2416", "#684428")),
+                  curve(boards, INK, 1.5, opacity=0.5),
                   path(f"M240 {floor}H400L540 {HEIGHT}H100Z", linear("#5c1410", "#9c261c"), stroke=GOLD, sw=3),
                   mirrored(pillar, x=WIDTH / 2), vignette(WIDTH, HEIGHT, 0.6))
 
@@ -39,8 +44,10 @@ def declare(out):
     out.picture("images/bg_wood.png", canvas(WIDTH, HEIGHT, brocade("#43291a"), vignette(WIDTH, HEIGHT)))
     out.picture("images/bg_lacquer.png", canvas(WIDTH, HEIGHT, brocade("#6a1a14"), vignette(WIDTH, HEIGHT)))
     out.picture("images/bg_palace.png", palace())
-    out.picture("images/bg_tents.png", landscape("dawn", palisade(320, 560, 660, 40), tent(110, 610, 0.9), tent(530, 610, 0.9),
-                                                 tent(320, 640, 1.4), banner(190, 680), banner(450, 680, flip=True), seed=5))
+    out.picture("images/bg_tents.png",
+                landscape("dawn", palisade(320, 560, 660, 40), tent(110, 610, 0.9), tent(530, 610, 0.9),
+                                                 tent(320, 640, 1.4), banner(190, 680), banner(450, 680, flip=True),
+                          seed=5))
     for seed, mood in enumerate(("day", "dusk", "night", "war", "ink"), 2):
         out.picture(f"images/bg_{mood}.png", landscape(mood, seed=seed))
 

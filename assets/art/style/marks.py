@@ -9,7 +9,8 @@ GRADE_WORDS = {1: "凡", 2: "良", 3: "精", 4: "绝", 5: "神"}
 def grade_frame(color, ornate=False):
     ground = radial(mix(color, CREAM, 0.2), darken(color, 0.4), darken(color, 0.72), center=(0.5, 0.42), radius=0.72)
     bracket = mirrored(path("M1 22V10Q1 1 10 1H22L18 6H10Q6 6 6 10V18Z", GILT, stroke="#3a220e", sw=1), x=FRAME / 2)
-    return canvas(FRAME, FRAME, inset_rect(FRAME, FRAME, 1, shaded(color, 0.35), 11, stroke=darken(color, 0.75), sw=1.5),
+    return canvas(FRAME, FRAME,
+                  inset_rect(FRAME, FRAME, 1, shaded(color, 0.35), 11, stroke=darken(color, 0.75), sw=1.5),
                   inset_rect(FRAME, FRAME, 5.5, ground, 7, stroke=darken(color, 0.7), sw=1.2),
                   ornate and [bracket, group(bracket, at=(0, FRAME), scale=(1, -1))])
 
@@ -23,7 +24,8 @@ def grade_badge(grade):
 
 def padlock():
     shackle = "M14 22V15C14 2 34 2 34 15V22"
-    return canvas(48, 52, curve(shackle, INK, 8), curve(shackle, STEEL, 4.5), rect(6, 21, 36, 28, GILT, r=6, stroke=INK),
+    return canvas(48, 52, curve(shackle, INK, 8), curve(shackle, STEEL, 4.5),
+                  rect(6, 21, 36, 28, GILT, r=6, stroke=INK),
                   circle(24, 32, 4, INK), line(24, 33, 24, 41, INK, 3.5))
 
 
@@ -52,7 +54,8 @@ def declare(out):
     out.picture("ui_lock.png", padlock())
     out.picture("ui_star.png", canvas(32, 32, star(16, 17, 15, linear("#fff6b8", "#ffc628", "#e08a10"), inner=0.52,
                                                    stroke="#7a4408", sw=1.5)))
-    out.picture("ui_star_empty.png", canvas(32, 32, star(16, 17, 15, "#5c4a3890", inner=0.52, stroke="#3c2c1c", sw=1.5)))
+    out.picture("ui_star_empty.png",
+                canvas(32, 32, star(16, 17, 15, "#5c4a3890", inner=0.52, stroke="#3c2c1c", sw=1.5)))
     out.picture("ui_glow.png", canvas(128, 128, halo(64, 64, 64, WHITE)))
     out.picture("ui_rays.png", canvas(400, 400, halo(200, 200, 150), rays(200, 200, 200)))
     out.picture("ui_sparkle.png", canvas(48, 48, sparkle(24, 24, 23)))

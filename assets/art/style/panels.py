@@ -42,7 +42,8 @@ def wooden_bar():
 
 
 def fading(color, opacity):
-    return linear(alpha(color, 0), (0.22, alpha(color, opacity)), (0.78, alpha(color, opacity)), alpha(color, 0), angle=0)
+    return linear(alpha(color, 0), (0.22, alpha(color, opacity)), (0.78, alpha(color, opacity)), alpha(color, 0),
+                  angle=0)
 
 
 def title_plate():

@@ -18,17 +18,20 @@ def roof(x, y, width, height, color=SLATE):
     count = max(3, int(width / 20))
     tiles = "".join(f"M{ridge * n / count:.1f} {-height}Q{ridge * n / count:.1f} {-height * 0.4:.1f} "
                     f"{(half - 20) * n / count:.1f} -2" for n in range(-count, count + 1))
-    return group(path(outline, shaded(color, 0.2), stroke=INK, sw=1.6), curve(tiles, darken(color, 0.5), 1, opacity=0.6),
+    return group(path(outline, shaded(color, 0.2), stroke=INK, sw=1.6),
+                 curve(tiles, darken(color, 0.5), 1, opacity=0.6),
                  mirrored(curve(f"M0 -1H{half - 22}Q{half - 5} -1 {half} {-height * 0.36}", GOLD, 1.8),
                           curve(f"M0 {-height}H{ridge}q6 -1 5 -8", GOLD, 3.2)), at=(x, y))
 
 
 def _storey(y, width, height, pillars):
     half = width / 2
-    lattice = "".join(f"M{half * share:.1f} {y - height * 0.68:.1f}v{height * 0.36:.1f}" for share in (0.56, 0.64, 0.72))
+    lattice = "".join(f"M{half * share:.1f} {y - height * 0.68:.1f}v{height * 0.36:.1f}"
+                      for share in (0.56, 0.64, 0.72))
     return join(rect(-half, y - height, width, height, "#efdfb8", stroke=INK, sw=1.4),
                 rect(-half * 0.24, y - height * 0.74, half * 0.48, height * 0.74, linear("#2a160e", WOOD)),
-                mirrored(rect(half * 0.48, y - height * 0.68, half * 0.32, height * 0.36, "#e8b45a", stroke=WOOD, sw=1.2),
+                mirrored(rect(half * 0.48, y - height * 0.68, half * 0.32, height * 0.36, "#e8b45a", stroke=WOOD,
+                              sw=1.2),
                          curve(lattice, WOOD, 1),
                          [rect(half * share - 3.5, y - height, 7, height, shaded(pillars, angle=0))
                           for share in (0.33, 0.96)]),
@@ -52,12 +55,14 @@ def hall(x, y, scale=1, storeys=1, color=SLATE, pillars="#a82a20"):
 def wall(x, y, width=640, height=90, color=STONE, gate=True):
     """A city wall with battlements; put a `hall` on top for a gate tower."""
     half = width / 2
-    merlons = [rect(left, -height - 13, 20, 15, color, stroke=INK, sw=1.2) for left in range(-int(half), int(half) - 18, 32)]
+    merlons = [rect(left, -height - 13, 20, 15, color, stroke=INK, sw=1.2)
+               for left in range(-int(half), int(half) - 18, 32)]
     bricks = "".join(f"M{-half} {-top}H{half}" + "".join(f"M{left} {-top}v15" for left in
                                                          range(-int(half) + 8 + top % 2 * 17, int(half), 34))
                      for top in range(15, int(height), 15))
     arch = height * 0.36
-    door = [path(f"M{-arch} 0V{-arch}A{arch} {arch} 0 0 1 {arch} {-arch}V0Z", shaded(darken(LACQUER)), stroke=INK, sw=4),
+    door = [path(f"M{-arch} 0V{-arch}A{arch} {arch} 0 0 1 {arch} {-arch}V0Z", shaded(darken(LACQUER)), stroke=INK,
+                 sw=4),
             line(0, 0, 0, -2 * arch, INK),
             mirrored(circle(arch * across, -arch * up, 1.8, GOLD) for across in (0.3, 0.65) for up in (0.4, 0.8, 1.2))]
     return group(merlons, rect(-half, -height, width, height, linear(color, darken(color, 0.3)), stroke=INK, sw=1.4),
@@ -89,7 +94,8 @@ def banner(x, y, scale=1, color=LACQUER, word="", flip=False):
 def lantern(x, y, scale=1, color=RED):
     """A lit lantern about 56 wide, centred on (x, y)."""
     return group(halo(0, 0, 58, "#ffb45a", 0.45), line(0, -44, 0, 32, INK, 2), line(0, 30, 0, 48, GOLD, 5),
-                 rect(-12, -28, 24, 56, GILT, r=3), ellipse(0, 0, 28, 23, radial("#ffb060", color, darken(color), radius=0.6)),
+                 rect(-12, -28, 24, 56, GILT, r=3),
+                 ellipse(0, 0, 28, 23, radial("#ffb060", color, darken(color), radius=0.6)),
                  [ellipse(0, 0, rx, 23, stroke=PALE_GOLD, sw=1, opacity=0.5) for rx in (8, 19)], at=(x, y), scale=scale)
 
 

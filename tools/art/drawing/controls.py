@@ -37,7 +37,8 @@ def parchment(width, height, color=PAPER, edge="#6b4526", r=10):
 
 def medallion(x, y, radius, color=LACQUER):
     """A disc in a gold ring."""
-    return join(circle(x, y + 2, radius, alpha(BLACK, 0.35)), circle(x, y, radius - 0.75, GILT, stroke="#3a220e", sw=1.5),
+    return join(circle(x, y + 2, radius, alpha(BLACK, 0.35)),
+                circle(x, y, radius - 0.75, GILT, stroke="#3a220e", sw=1.5),
                 circle(x, y, radius * 0.86, radial(lighten(color, 0.3), color, darken(color, 0.35), center=(0.5, 0.3),
                                                    radius=0.75), stroke=darken(color, 0.6), sw=1))
 

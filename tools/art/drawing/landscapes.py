@@ -65,13 +65,15 @@ def landscape(mood="day", *shapes, width=640, height=960, horizon=0.5, seed=1, r
     line = height * horizon
     size = min(1.5, height / 640)
     stone = mix("#8b8d80", colors.land, 0.5)
-    framing = [pine(width * 0.04, height * 0.9, size, colors.tree), rock(width * 0.1, height * 0.915, size * 0.7, stone),
+    framing = [pine(width * 0.04, height * 0.9, size, colors.tree),
+               rock(width * 0.1, height * 0.915, size * 0.7, stone),
                pine(width * 0.98, height * 0.8, size * 0.75, colors.tree, flip=True)]
     specks = [circle(x, y, 0.8 + 1.8 * bulk, colors.specks or WHITE, opacity=0.35 + 0.5 * bulk)
               for x, y, bulk in scatter(60, 0, 0, width, line * 0.45 if mood == "night" else height, seed)]
     return canvas(width, height, _sky(colors, width, line, seed), _ranges(colors, width, line, seed),
                   water(line + 8, height, mix("#4f8f9c", colors.sky, 0.4), width, seed) if river
                   else _land(colors, width, height, line, seed),
-                  mist(width * 0.25, line + 4, width, 60, colors.haze), mist(width * 0.85, line + 14, width, 44, colors.haze),
+                  mist(width * 0.25, line + 4, width, 60, colors.haze),
+                  mist(width * 0.85, line + 14, width, 44, colors.haze),
                   shapes, trees and not river and framing, colors.specks and specks,
                   vignette(width, height, 0.3, darken(colors.hill, 0.6)))

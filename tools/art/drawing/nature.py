@@ -128,6 +128,7 @@ def rock(x, y, scale=1, color="#8b8d80"):
 
 def flame(x, y, scale=1, color="#f0641e"):
     """A fire about 90 tall."""
-    tongue = "M0 0C-34 0-38-30-22-52C-20-42-16-38-12-36C-16-58-4-76 8-90C6-68 22-62 22-44C26-46 28-52 28-56C42-30 32 0 0 0Z"
+    tongue = ("M0 0C-34 0-38-30-22-52C-20-42-16-38-12-36C-16-58-4-76 8-90"
+              "C6-68 22-62 22-44C26-46 28-52 28-56C42-30 32 0 0 0Z")
     return group(halo(0, -34, 70, color, 0.5), path(tongue, linear(darken(color, 0.1), lighten(color, 0.15))),
                  group(path(tongue, linear("#ffc83c", CREAM)), scale=0.58), at=(x, y), scale=scale)
