@@ -8,8 +8,12 @@ namespace tripod {
 namespace {
 
 void regenerate(const Player& player, int& value, Seconds& stamp, int cap) {
-  const Seconds interval = player.config.action_point_refresh_interval;
-  const Seconds now = player.now();
+  regenerateUntil(player.now(), value, stamp, cap, player.config.action_point_refresh_interval);
+}
+
+}  // namespace
+
+void regenerateUntil(Seconds now, int& value, Seconds& stamp, int cap, Seconds interval) {
   if (value >= cap || interval <= 0 || now - stamp < interval) return;
   const Seconds points = (now - stamp) / interval;
   if (value + points > cap) {
@@ -20,8 +24,6 @@ void regenerate(const Player& player, int& value, Seconds& stamp, int cap) {
     stamp += points * interval;
   }
 }
-
-}  // namespace
 
 void updateActionPoint(Player& player) {
   regenerate(player, player.role.action_point, player.role.ap_stamp, player.config.max_action_point);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/units.h"
+
 namespace tripod {
 
 class Player;
@@ -8,5 +10,8 @@ class Player;
 void updateActionPoint(Player& player);
 void updateOrder(Player& player);
 void updateHay(Player& player);
+
+/// The rule itself, for any value and its stamp.
+void regenerateUntil(Seconds now, int& value, Seconds& stamp, int cap, Seconds interval);
 
 }  // namespace tripod

@@ -1,6 +1,5 @@
 #include "native/http_download.h"
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -53,17 +52,6 @@ void saveAnswer(HttpRequest& request, const fs::path& destination, std::optional
     file->discard();
     onDone(status, "");
   };
-}
-
-std::vector<fs::path> plainFilesBelow(const fs::path& root) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (const auto& entry :
-       fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, error)) {
-    if (fs::is_regular_file(entry.symlink_status())) files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  return files;
 }
 
 }  // namespace

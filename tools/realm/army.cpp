@@ -1,0 +1,107 @@
+#include "realm/army.h"
+
+#include "data/gear_rows.h"
+#include "data/hero_rows.h"
+#include "data/skill_rows.h"
+#include "data/tables.h"
+#include "realm/newcomer.h"
+#include "realm/world.h"
+
+namespace tripod::realm {
+namespace {
+
+constexpr int kEquipSlots = 3;
+constexpr int kLevelsPerEquipSlot = 6;
+constexpr int kLevelsPerStep = 10;
+constexpr int kMoveLevel = 14;
+constexpr int kMountLevel = 20;
+constexpr int kEliteSoldierLevel = 35;
+
+class Recruiter {
+ public:
+  Recruiter(const Character& character, const ArmyPlan& plan)
+      : character_(character), tables_(character.world().tables()), plan_(plan), random_(plan.seed) {}
+
+  void raise() {
+    train(character_.lord());
+    outfit(character_.troops().child(1));
+    const auto isRecruitable = [](const HeroRow& row) { return row.index > 0 && row.id > kLordCount; };
+    for (const int type : draw(tables_.BasicHeros, character_.troopLimit() - 1, isRecruitable)) {
+      const Record hero = character_.add(ObjectType::kHero, type);
+      train(hero);
+      outfit(character_.addTroop(hero["id"]));
+    }
+    equipStratagems();
+  }
+
+ private:
+  /// Up to `count` different types of the plan's grade.
+  template <class Row, class Test>
+  std::vector<int> draw(const Table<Row>& table, int count, Test fits) {
+    std::vector<int> types;
+    for (const Row& row : table) {
+      if (row.grade == plan_.grade && fits(row)) types.push_back(row.id);
+    }
+    random_.shuffle(types);
+    types.resize(std::clamp(count, 0, static_cast<int>(types.size())));
+    return types;
+  }
+
+  void put(const Record& owner, const std::string& slot, ObjectType type, const std::vector<int>& types, int level) {
+    if (types.empty()) return;
+    const Record object = character_.add(type, types.front());
+    object.set("level", level);
+    owner.set(slot, object["id"]);
+  }
+
+  void train(const Record& hero) const {
+    const int highestStep = tables_.BasicHeros[hero["hero_id"]].up_level;
+    hero.set({{"level", plan_.level}, {"up_level", std::max(1, std::min(plan_.level / kLevelsPerStep, highestStep))}});
+  }
+
+  void outfit(const Record& troop) {
+    const int gearLevel = std::max(1, plan_.level * 2 / 3);
+    const auto isListed = [](const ObjectRow& row) { return row.index > 0; };
+    for (int slot = 1; slot <= std::min(kEquipSlots, plan_.level / kLevelsPerEquipSlot); ++slot) {
+      const auto fitsSlot = [&](const EquipRow& row) { return row.type == slot && row.repair_equip == 0; };
+      put(troop, fmt::format("equip{}", slot), ObjectType::kEquip, draw(tables_.BasicEquip, 1, fitsSlot), gearLevel);
+    }
+    if (plan_.level >= kMoveLevel) {
+      const auto isBook = [](const SkillRow& row) { return row.catalog == SkillCatalog::kNormal && row.index > 0; };
+      put(troop, "skill1", ObjectType::kSkill, draw(tables_.BasicSkills, 1, isBook), 1);
+    }
+    if (plan_.level >= kMountLevel) {
+      put(troop, "horse", ObjectType::kHorse, draw(tables_.BasicHorse, 1, isListed), gearLevel / 2);
+    }
+
+    // Each arm has its basic type at an odd id and its elite type at the next.
+    const int soldiers = random_.between(1, 3) * 2 - (plan_.level >= kEliteSoldierLevel ? 0 : 1);
+    character_.add(ObjectType::kSoldier, soldiers, 0);
+    troop.set({{"soldier_id", soldiers}, {"soldier_number", plan_.level * config("soldier_ratio").toInt()}});
+  }
+
+  void equipStratagems() {
+    const auto isOpen = [&](int level) { return level <= plan_.level; };
+    const auto open = std::ranges::count_if(config("mice_open_level").toInts(), isOpen);
+    int slot = 0;
+    for (const int type : draw(tables_.BasicMice, static_cast<int>(open), [](const MiceRow&) { return true; })) {
+      put(character_.miceSlots(), fmt::format("role_skill_id{}", ++slot), ObjectType::kMice, {type}, 1);
+    }
+  }
+
+  const Json& config(std::string_view key) const { return character_.world().config()[key]; }
+
+  const Character& character_;
+  const Tables& tables_;
+  ArmyPlan plan_;
+  Random random_;
+};
+
+}  // namespace
+
+void raiseArmy(const Character& character, const ArmyPlan& plan) {
+  Recruiter(character, plan).raise();
+  character.updatePower();
+}
+
+}  // namespace tripod::realm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "realm/character.h"
+
+namespace tripod::realm {
+
+struct ArmyPlan {
+  int level = 1;
+  int grade = 2;           ///< Of the heroes and their gear.
+  std::uint64_t seed = 0;  ///< The same plan always gives the same army.
+};
+
+/// Brings a new character's lord to the level and fills every troop that this allows with a hero, soldiers and the
+/// gear that a player of that level would have.
+void raiseArmy(const Character& character, const ArmyPlan& plan);
+
+}  // namespace tripod::realm

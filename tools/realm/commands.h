@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "realm/call.h"
+
+namespace tripod::realm {
+
+/// The game commands by name.
+class Commands {
+ public:
+  using Handler = std::function<void(Call&)>;
+
+  /// Holds those of every group in commands/groups.inc.
+  Commands();
+
+  void add(const std::string& name, Handler handler);
+  /// Null for an unknown command.
+  const Handler* find(const std::string& name) const;
+
+ private:
+  std::map<std::string, Handler> handlers_;
+};
+
+}  // namespace tripod::realm
