@@ -51,7 +51,9 @@ void Armature::makeBones() {
   bones_.clear();
   for (const BoneData& data : animation_->bones) {
     Node& parent = data.parent ? static_cast<Node&>(*bones_[*data.parent]) : *this;
-    Bone& bone = parent.addChild(bones_.emplace_back(stage().make<Bone>()), data.z);
+    // Under a bone, z 0 is kept for its displays, whenever they are given.
+    const int z = data.parent && data.z >= 0 ? data.z + 1 : data.z;
+    Bone& bone = parent.addChild(bones_.emplace_back(stage().make<Bone>()), z);
     bone.setAdditive(data.additive);
     bone.showDisplay(static_cast<int>(data.rest[Channel::kDisplay]));
     int index = 0;
