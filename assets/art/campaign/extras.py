@@ -13,19 +13,19 @@ GRADE = 2
 GENERAL = {"face": "oval square square lean round", "skin": "warm warm tan tan fair", "hair": "black black brown grey",
            "mien": "fierce stern cocky proud keen glare sly", "outfit": "armour armour war_robe", "weapon": "sword",
            "beard": "none short pointed whiskers moustache goatee bristle full", "metal": "iron bronze silver dark",
-           "headgear": "helmet plumed fortress crescent winged horned", "extras": "- - - - scar stout cape cape"}
+           "headgear": "helmet plumed fortress crested winged horned", "extras": "- - - - scar stout cape cape"}
 ADVISER = GENERAL | {"face": "oval lean lean round", "skin": "fair sallow pale warm", "mien": "calm sly proud meek keen stern",
                      "beard": "wisps goatee whiskers long moustache", "hair": "black black grey white", "outfit": "robe",
                      "headgear": "official minister soft_cap scholar topknot", "extras": "- - - mole stout"}
 ROLES = {"general": GENERAL, "youth": GENERAL | {"beard": "none", "hair": "black", "face": "oval"}, "adviser": ADVISER,
          "courtier": ADVISER | {"beard": "none", "skin": "pale", "mien": "sly meek", "headgear": "minister official"}}
 
-ROUGH = {"outfit": "jerkin tunic bare", "skin": "tan tan dark"}
+ROUGH = {"outfit": "jerkin tunic bare", "skin": "tan tan weathered"}
 HABITS = {("黄巾", "general"): ROUGH | {"headgear": "turban band"}, ("黄巾", "adviser"): {"headgear": "taoist"},
           ("山贼", "general"): ROUGH | {"headgear": "turban wild bald band"},
           ("西凉", "general"): {"headgear": "fur fur horned helmet plumed"},
           ("南蛮", "general"): ROUGH | {"headgear": "feathers pelt wild straw", "extras": "paint paint earrings stout"},
-          ("南蛮", "adviser"): {"skin": "dark", "headgear": "feathers hood", "extras": "paint"}}
+          ("南蛮", "adviser"): {"skin": "weathered", "headgear": "feathers hood", "extras": "paint"}}
 # army -> (main dyes, second dyes)
 DYES = {"黄巾": ("hemp brown orange", "yellow"), "山贼": ("grey brown olive", "black red"),
         "官军": ("wine red purple", "black yellow"), "西凉": ("black purple brown", "red white wine"),

@@ -27,6 +27,7 @@ class LoadingBar : public ImageView {
  private:
   Rect filledBox() const;
 
+  NamedPicture track_;
   double percent_ = 100;
   Direction direction_ = Direction::kRight;
 };
