@@ -38,6 +38,17 @@ TEST_F(RealmTest, TheRoleAndTheConfigurationAreComplete) {
   }
 }
 
+TEST_F(RealmTest, EveryLevelThatAnnouncesATroopOpensOne) {
+  realm.editCharacter([](const Character& character) {
+    for (const LevelUpNewRow& unlock : character.world().tables().BasicLevelUpNew) {
+      if (unlock.name != "troops") continue;
+      const int before = character.troopLimit();
+      character.lord().set("level", unlock.level);
+      EXPECT_EQ(character.troopLimit(), before + 1) << unlock.level;
+    }
+  });
+}
+
 TEST_F(RealmTest, EventsFollowTheClock) {
   const auto expectRecruitPrice = [&](Amount price) {
     realm.editCharacter([&](const Character& character) {

@@ -15,7 +15,7 @@ constexpr const char* kConfig = R"({
   "user_center": 0,
 
   "combat_crit_hurt": 1.5, "combat_block_hurt": 0.5,
-  "troop_number_list": [[1, 3], [5, 4], [10, 5], [15, 6], [20, 7], [25, 8], [30, 9], [35, 10]],
+  "troop_number_list": [[1, 2], [5, 3], [10, 4], [15, 5], [20, 6], [25, 7], [30, 8], [35, 9], [40, 10]],
   "soldier_ratio": 5,
   "soldier_cold_time": 3600, "soldier_cold_time_open": [3, 200], "soldier_cold_time_accelerate": [10, 1800, 30],
   "map_reset_req": 50,
