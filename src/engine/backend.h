@@ -22,7 +22,7 @@ class Texture {
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 
-enum class Blend { Normal, Additive };
+enum class Blend { kNormal, kAdditive };
 
 /// One rectangle of a frame.
 struct Quad {
@@ -31,7 +31,7 @@ struct Quad {
   Rect box;             ///< Where that part is stretched to, before `transform`.
   Transform transform;  ///< To design coordinates.
   Color color;          ///< Tint and opacity.
-  Blend blend = Blend::Normal;
+  Blend blend = Blend::kNormal;
   std::optional<Rect> clip;  ///< In design coordinates.
 
   bool operator==(const Quad&) const = default;

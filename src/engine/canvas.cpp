@@ -32,7 +32,7 @@ Canvas Canvas::enter(const Node& child, const Transform& toParent) const {
   if (child.tint() != kWhite) inner.color_ = inner.color_ * child.tint();
   inner.color_.a = static_cast<std::uint8_t>(inner.color_.a * child.opacity() / Node::kOpaque);
   inner.grey_ |= child.isGrey();
-  if (child.isAdditive()) inner.blend_ = Blend::Additive;
+  if (child.isAdditive()) inner.blend_ = Blend::kAdditive;
   return inner;
 }
 

@@ -45,7 +45,7 @@ class Canvas {
   Transform transform_;
   Color color_;
   std::optional<Rect> clip_;
-  Blend blend_ = Blend::Normal;
+  Blend blend_ = Blend::kNormal;
   bool grey_ = false;
 };
 

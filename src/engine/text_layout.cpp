@@ -105,8 +105,8 @@ std::string cacheKey(std::string_view text, const TextStyle& style) {
 }  // namespace
 
 double shareOfSlackOnTheLeft(TextAlign align) {
-  if (align == TextAlign::Center) return 0.5;
-  return align == TextAlign::Right ? 1 : 0;
+  if (align == TextAlign::kCenter) return 0.5;
+  return align == TextAlign::kRight ? 1 : 0;
 }
 
 TextLayout::TextLayout(Backend& backend, const AssetLoader& assets, Log& log)

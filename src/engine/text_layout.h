@@ -14,7 +14,7 @@ namespace tripod {
 class AssetLoader;
 class Log;
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign { kLeft, kCenter, kRight };
 
 /// How much of the room that a text leaves lies to its left: 0, a half or 1.
 double shareOfSlackOnTheLeft(TextAlign align);
@@ -26,9 +26,9 @@ struct TextStyle {
   Color outlineColor = kBlack;
   Vec2 shadow;  ///< Offset in points, y upwards; (0, 0) for none.
   Color shadowColor{0, 0, 0, 160};
-  double wrap = 0;                    ///< The width at which lines break; 0 breaks only at "\n".
-  TextAlign align = TextAlign::Left;  ///< Of the lines against the widest of them.
-  double lineSpacing = 0;             ///< Extra points between lines.
+  double wrap = 0;                     ///< The width at which lines break; 0 breaks only at "\n".
+  TextAlign align = TextAlign::kLeft;  ///< Of the lines against the widest of them.
+  double lineSpacing = 0;              ///< Extra points between lines.
 
   bool operator==(const TextStyle&) const = default;
 };

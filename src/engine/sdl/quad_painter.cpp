@@ -21,7 +21,7 @@ bool isSheared(const Transform& map) {
 }
 
 SDL_BlendMode blendMode(const Quad& quad, bool opaquePixels) {
-  if (quad.blend == Blend::Additive) return SDL_BLENDMODE_ADD;
+  if (quad.blend == Blend::kAdditive) return SDL_BLENDMODE_ADD;
   return opaquePixels && quad.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 

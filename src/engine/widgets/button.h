@@ -55,7 +55,7 @@ class Button : public Widget {
   NamedPicture pressed_;
   NamedPicture disabled_;
   double pressedZoom_ = kDefaultPressedZoom;
-  TextStyle captionStyle_{.align = TextAlign::Center};
+  TextStyle captionStyle_{.align = TextAlign::kCenter};
   Vec2 captionOffset_;
 };
 

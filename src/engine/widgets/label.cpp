@@ -17,8 +17,8 @@ TextStyle withoutHues(TextStyle style) {
 
 /// How much of the room beside a text lies on its left.
 double shareOnLeft(TextAlign align) {
-  if (align == TextAlign::Left) return 0;
-  return align == TextAlign::Center ? 0.5 : 1;
+  if (align == TextAlign::kLeft) return 0;
+  return align == TextAlign::kCenter ? 0.5 : 1;
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ Rect TextField::textBox() const {
 TextStyle TextField::drawnStyle() const {
   TextStyle style = style_;
   style.wrap = multiline_ ? textBox().width : 0;
-  style.align = TextAlign::Left;
+  style.align = TextAlign::kLeft;
   return style;
 }
 
