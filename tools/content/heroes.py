@@ -43,7 +43,7 @@ def _hero(hero, codex_place):
         "relation_id": hero.person,
         "item_id": shards[0] if shards else 0,
         "number": SHARDS_NEEDED[objects.named(hero.name).grade] if shards else 0,
-        "sound": None, "index": codex_place,
+        "sound": hero.calling, "index": codex_place,
     }
     for stat, (base, growth) in zip(roster.STATS, roster.stats(hero)):
         row |= {stat: base, f"{stat}_up": growth}

@@ -11,13 +11,13 @@ TARGET_WORDS = {"one": "单体", "all": "全体", "weakest": "血量最少者"}
 INNATE, BOOK = 1, 2
 
 # Shares of the strength of an innate move against one target.
-GROUP_SHARE = 0.55
+GROUP_SHARE = 0.43
 BOOK_SHARE = 0.85
-TICK_SHARE = 0.42
+TICK_SHARE = 0.4
 RIDER_SHARE = 0.85  # The move also drains health or keeps anger.
 
 TICK_ROUNDS = 2
-CHANGE_ROUNDS = 3
+CHANGE_ROUNDS = 4
 DRAIN_PERCENT = 40
 KEPT_ANGER = 50
 STUDY_EXP = 600
@@ -37,15 +37,15 @@ class Scale:
 
 
 SKILL_DAMAGE = Scale(90, 20, 0.04)
-PLAIN_DAMAGE = Scale(95, 15, 0.04)
-HEALTH_DAMAGE = Scale(12, 4, 0.025)
-LIGHT_HEALTH_DAMAGE = Scale(8, 3, 0.025)
-WITS_HEAL = Scale(170, 35, 0.05)
-HEALTH_HEAL = Scale(16, 4, 0.03)
+PLAIN_DAMAGE = Scale(110, 17, 0.04)
+HEALTH_DAMAGE = Scale(19, 5, 0.025)
+LIGHT_HEALTH_DAMAGE = Scale(11, 4, 0.025)
+WITS_HEAL = Scale(270, 55, 0.04)
+HEALTH_HEAL = Scale(22, 6, 0.03)
 EXTRA = Scale(0, 8, 1.0)
 CHANCE = Scale(35, 8, 0.025)
-CHANGE = {"攻击": Scale(12, 5, 0.05), "防御": Scale(22, 8, 0.05)}
-PERCENT_CHANGE = Scale(12, 6, 0.05)
+CHANGE = {"攻击": Scale(24, 9, 0.04), "防御": Scale(55, 20, 0.04)}
+PERCENT_CHANGE = Scale(30, 10, 0.04)
 
 # The effects with an amount: kind -> (effect type, scale, what it does).
 AMOUNTS = {
@@ -64,7 +64,8 @@ RIDERS = {"rage": ("strike", KEPT_ANGER, f"，施放后保留{KEPT_ANGER}点怒�
 # Hits that stun or silence: kind -> (effect type, status, rounds, whether the damage goes by the target's health).
 CONTROLS = {"stun": (11, "眩晕", 1, False), "daze": (12, "眩晕", 1, False), "crush": (13, "眩晕", 1, True),
             "mute": (14, "沉默", 2, False), "hush": (15, "沉默", 2, False), "seal": (16, "沉默", 2, True)}
-CHANGES = {"raise": (17, "使我方{}的{}提升%s%%，持续%s回合"), "lower": (18, "使敌方{}的{}降低%s%%，持续%s回合")}
+# Timed changes: kind -> (effect type, share, what it does). A loss must stay well below the whole attribute.
+CHANGES = {"raise": (17, 1.0, "使我方{}的{}提升%s%%，持续%s回合"), "lower": (18, 0.55, "使敌方{}的{}降低%s%%，持续%s回合")}
 
 
 def _amount(row, share, kind=None):
@@ -93,8 +94,9 @@ def _control(row, share):
 
 
 def _change(row, _share):
-    effect_type, words = CHANGES[row.kind]
-    effects = [attribute(row.attribute).id, CHANGE.get(row.attribute, PERCENT_CHANGE).pair(row.grade), CHANGE_ROUNDS]
+    effect_type, share, words = CHANGES[row.kind]
+    scale = CHANGE.get(row.attribute, PERCENT_CHANGE)
+    effects = [attribute(row.attribute).id, scale.pair(row.grade, share), CHANGE_ROUNDS]
     return effect_type, effects, words.format(TARGET_WORDS[row.target], row.attribute)
 
 

@@ -34,7 +34,8 @@ def tables():
         "BasicOdds": numbered({"number": dice_sum, "odd": odd} for dice_sum, odd in enumerate(DICE_ODDS, 2)),
         "BasicVip": numbered({"level": level, "exp": exp, "buy_action_point": purchases, "stone_up": 0}
                              for level, (exp, purchases) in vip),
-        "BasicVipDesc": [{"detail": _privileges(level, purchases), "level": level} for level, (_, purchases) in vip[1:]],
+        "BasicVipDesc": [{"detail": _privileges(level, purchases), "level": level}
+                         for level, (_, purchases) in vip[1:]],
     }
 
 

@@ -5,7 +5,7 @@ from art.objects.materials import *
 
 def _aslant(*shapes, angle=42):
     """Weapons are drawn upright and 124 long, then laid along the diagonal."""
-    return group(shapes, rotate=angle)
+    return group(shapes, rotate=angle, scale=0.95)
 
 
 def _shaft(top, trim):
@@ -23,7 +23,8 @@ def _grip(color):
 
 def _upright_sword(main, trim):
     return [solid("M0-62L7-50L6.5 27H-6.5L-7-50Z", main, 0), gleam("M0-56V24"), _grip(trim),
-            solid("M-16 23Q-8 27 0 22Q8 27 16 23L13 32Q0 36-13 32Z", GOLD), bead(0, 29, 3.4, trim), bead(0, 56, 5, GOLD)]
+            solid("M-16 23Q-8 27 0 22Q8 27 16 23L13 32Q0 36-13 32Z", GOLD), bead(0, 29, 3.4, trim),
+            bead(0, 56, 5, GOLD)]
 
 
 def _upright_halberd(main, trim):
@@ -46,7 +47,8 @@ def sabre(main, trim):
 
 
 def spear(main, trim):
-    return _aslant(_shaft(-30, GOLD), solid("M0-66L9-42L3-28H-3L-9-42Z", main, 0), gleam("M0-58V-32"), _tassel(-26, trim))
+    return _aslant(_shaft(-30, GOLD), solid("M0-66L9-42L3-28H-3L-9-42Z", main, 0), gleam("M0-58V-32"),
+                   _tassel(-26, trim))
 
 
 def serpent(main, trim):
@@ -95,8 +97,10 @@ def staff(main, trim):
 
 def bow(main, trim):
     return _aslant(line(-56, 16, 56, 16, CREAM, 1.4),
-                   cord("M-58 18Q-46 18-40 2Q-26-22 0-14Q26-22 40 2Q46 18 58 18", main, 5.5), block(-8, -19, 16, 10, trim),
-                   cord("M0-38V38", PAPER, 1.8), solid("M0-54L6-37H-6Z", STEEL), mirrored(solid("M1 24L8 32V46L1 38Z", trim)))
+                   cord("M-58 18Q-46 18-40 2Q-26-22 0-14Q26-22 40 2Q46 18 58 18", main, 5.5),
+                   block(-8, -19, 16, 10, trim),
+                   cord("M0-38V38", PAPER, 1.8), solid("M0-54L6-37H-6Z", STEEL),
+                   mirrored(solid("M1 24L8 32V46L1 38Z", trim)))
 
 
 def crossbow(main, trim):
@@ -113,10 +117,11 @@ def fan(main, trim):
 
 def armour(main, trim):
     torso = "M-12-40Q0-30 12-40L27-35L23 10L32 42Q0 50-32 42L-23 10L-27-35Z"
-    scales = [crease(f"M{x + 4 * (y // 7 % 2)} {y}q4 7 8 0", main, 1) for y in range(-28, 46, 7) for x in range(-36, 33, 8)]
+    scales = [crease(f"M{x + 4 * (y // 7 % 2)} {y}q4 7 8 0", main, 1)
+              for y in range(-28, 46, 7) for x in range(-36, 33, 8)]
     return [solid(torso, main), clip(path(torso, BLACK), scales), cord("M-12-40Q0-28 12-40", trim, 3.5),
-            mirrored(solid("M26-22L43-14L45-2L26-9Z", trim), solid("M22-38Q44-38 45-12L25-20Z", main),
-                     bead(12, -15, 8, lighten(main, 0.3))),
+            mirrored(solid("M26-22L43-14L45-2L26-9Z", trim), solid("M22-38Q44-38 45-12L25-20Z", main)),
+            bead(0, -13, 13, trim), bead(0, -13, 9, lighten(main, 0.3)),
             solid("M-9 14H9L7 40L0 47L-7 40Z", trim), block(-25, 6, 50, 9, trim, 3), bead(0, 10.5, 6.5, GOLD)]
 
 

@@ -37,20 +37,49 @@ def book(main, trim):
 
 
 def zither(main, trim):
-    return group(solid("M-56-13Q-20-20 30-16L56-12V12L30 16Q-20 20-56 13Z", main), solid("M38-15L56-12V12L38 15Z", trim),
+    return group(solid("M-56-13Q-20-20 30-16L56-12V12L30 16Q-20 20-56 13Z", main),
+                 solid("M38-15L56-12V12L38 15Z", trim),
                  block(-46, -15, 5, 30, GOLD), [line(-44, y, 52, y * 0.7, CREAM, 0.9) for y in range(-10, 11, 4)],
                  rotate=-32)
 
 
+def drum(main, trim):
+    return [mirrored(cord("M-30 46L14 8", SHAFT, 5), cord("M46-44L24-24", PAPER, 3.5)), bead(0, -4, 38, main),
+            [circle(*polar(0, -4, 33, angle), 2, GOLD) for angle in range(0, 360, 24)], bead(0, -4, 28, PAPER),
+            group(taiji(PAPER, trim), at=(0, -4), scale=0.34)]
+
+
+def taiji(main, trim):
+    return [circle(0, 0, 44, main, **EDGE), path("M0-44a44 44 0 0 1 0 88a22 22 0 0 1 0-44a22 22 0 0 0 0-44Z", trim),
+            circle(0, -22, 7, trim), circle(0, 22, 7, main)]
+
+
+def chart(main, trim):
+    """A map on silk."""
+    peaks = [solid(f"M{x - 12} {y}L{x} {y - 19}L{x + 12} {y}Z", trim) for x, y in ((-24, -6), (-10, -10), (22, 26))]
+    return [solid("M-45-34Q-20-42 0-35T45-36V34Q20 42 0 35T-45 36Z", main), peaks,
+            curve("M-42 22Q-16 4 2 8T42-14", AZURE, 4), curve("M-22 28Q4 22 22-18", RED, 2, dash="3 5"),
+            block(17, -28, 11, 10, RED, 1)]
+
+
+def junk(main, trim):
+    """A war boat."""
+    return [cord("M2-46V24", SHAFT, 3), solid("M-22-38L20-44Q34-14 26 12H-26Q-16-12-22-38Z", trim),
+            crease("M-20-25L25-30M-20-12L28-15M-22 0L28-1", trim), solid("M-47 8Q-20 26 46 14L32 38H-28Z", main),
+            cord("M-44 41q8-8 15 0t15 0t15 0t15 0t15 0t15 0", AZURE, 4)]
+
+
 def seal(main, trim):
-    return [solid("M-36 4L-24-8H24L36 4Z", lighten(main, 0.2)), block(-36, 4, 72, 36, main, 3), block(-36, 36, 72, 7, RED),
+    return [solid("M-36 4L-24-8H24L36 4Z", lighten(main, 0.2)), block(-36, 4, 72, 36, main, 3),
+            block(-36, 36, 72, 7, RED),
             cord("M-18-5C-34-34-2-40 0-22C2-8 22-8 20-28", main, 9),
             solid("M10-34L8-47L17-39L30-40L38-31L26-24L14-25Z", main), bead(24, -34, 2, trim),
             curve("M-28 28V12H-16V22H-22M-6 28V12H6V22H0M16 28V12H28V22H22", trim, 2.2)]
 
 
 def coin(main, trim):
-    one = [bead(0, 0, 27, main), circle(0, 0, 22, stroke=darken(main, 0.35), sw=1.4), block(-7, -7, 14, 14, darken(trim))]
+    one = [bead(0, 0, 27, main), circle(0, 0, 22, stroke=darken(main, 0.35), sw=1.4),
+           block(-7, -7, 14, 14, darken(trim))]
     return [cord("M-44 34Q-20 0 42-40", trim, 3), [group(one, at=at) for at in ((17, -15), (0, 0), (-16, 16))]]
 
 
@@ -107,7 +136,8 @@ def tally(main, trim):
     return [cord("M-36-4Q-52-10-42-28", main, 5),
             solid("M-38-6Q-30-20-6-14Q10-12 18-22L20-31L28-25Q44-26 47-10L40-5L45 0Q34 6 28 4L30 16L40 18V25H18L12 10"
                   "H-14L-18 17L-10 19V25H-34Q-42 10-38-6Z", main),
-            curve("M-26-11q4 8 0 15M-15-12q4 8 0 15M-4-10q4 7 0 14M7-11q4 7 0 14", trim, 2.6), circle(35, -15, 2.4, trim)]
+            curve("M-26-11q4 8 0 15M-15-12q4 8 0 15M-4-10q4 7 0 14M7-11q4 7 0 14", trim, 2.6),
+            circle(35, -15, 2.4, trim)]
 
 
 def _leg(thigh, shank, foot, color):
@@ -125,9 +155,11 @@ def horse(main, trim):
             solid("M-33-3C-31-16-16-15-6-12C4-10 10-13 14-21C18-30 22-36 28-39L29-47L34-39C39-36 44-27 48-22"
                   "C51-17 45-13 41-16C37-18 33-19 31-22C28-14 31-6 28 2C26 10 19 15 10 15C0 17-10 15-16 12"
                   "C-28 14-35 6-33-3Z", main, 90),
-            _leg("M-33-1Q-22-8-13 4Q-14 16-22 22L-27 31L-32 28L-29 18Q-34 10-33-1Z", "M-29.5 28L-28 42", (-28, 43), main),
+            _leg("M-33-1Q-22-8-13 4Q-14 16-22 22L-27 31L-32 28L-29 18Q-34 10-33-1Z", "M-29.5 28L-28 42", (-28, 43),
+                 main),
             _leg("M16 2Q22-4 28 2L38 10L35 15L20 12Z", "M36 12.5L33 25", (32.5, 26), main),
             solid("M-13-14Q-2-9 10-14L9 6Q-2 10-12 6Z", trim), curve("M-11 4Q-2 8 8 4", GOLD, 1.6),
-            solid("M-12-19Q-2-11 8-20L8-10Q-2-4-11-10Z", SHAFT), curve("M10-8Q20 0 28-4", trim, 2.2), bead(27, -1, 2.6, trim),
+            solid("M-12-19Q-2-11 8-20L8-10Q-2-4-11-10Z", SHAFT), curve("M10-8Q20 0 28-4", trim, 2.2),
+            bead(27, -1, 2.6, trim),
             curve("M32-37L33-22M44-26L39-18M40-19Q24-8 8-17", darken(trim, 0.2), 1.3),
             circle(37, -30, 1.7, INK, stroke=CREAM, sw=0.5), circle(46, -20, 0.9, INK)]

@@ -19,7 +19,8 @@ def block(x, y, width, height, color, r=2, angle=70):
 
 
 def bead(x, y, radius, color):
-    return circle(x, y, radius, radial(lighten(color, 0.7), color, darken(color, 0.35), center=(0.36, 0.3), radius=0.75),
+    return circle(x, y, radius, radial(lighten(color, 0.7), color, darken(color, 0.35), center=(0.36, 0.3),
+                                       radius=0.75),
                   **EDGE)
 
 

@@ -1,4 +1,4 @@
-"""The pictures under items/ of everything but the heroes, drawn from the `picture` and `emblem` cells of the content."""
+"""The pictures under items/ of all but the heroes, drawn from the content's `picture` and `emblem` cells."""
 
 from art.objects import arms, goods
 from art.objects.materials import *
@@ -35,6 +35,10 @@ def _single(words):
     return SHAPES[name](*(MATERIALS[color] for color in colors))
 
 
+def _emblem(row, x, y, scale):
+    return group(figure(row.emblem), at=(x, y), scale=scale)
+
+
 def sized(shapes, size):
     return canvas(size, size, group(shapes, at=(size / 2, size / 2), scale=size / 108))
 
@@ -49,17 +53,17 @@ def piece(row):
 def innate_move(row):
     color = EFFECT_COLORS[row.effect]
     return [circle(0, 0, 47, radial(lighten(color, 0.55), color, darken(color, 0.45)), stroke=GILT, sw=3.5),
-            rays(0, 0, 45, CREAM, opacity=0.7), emoji(row.emblem, 0, 0, 64)]
+            rays(0, 0, 45, CREAM, opacity=0.7), _emblem(row, 0, 0, 0.7)]
 
 
 def move_book(row):
-    return [goods.cover(EFFECT_COLORS[row.effect]), bead(4, -2, 27, PAPER), emoji(row.emblem, 4, -2, 42)]
+    return [goods.cover(EFFECT_COLORS[row.effect]), bead(4, -2, 27, PAPER), _emblem(row, 4, -2, 0.46)]
 
 
 def stratagem(row):
     """An open scroll."""
     color = EFFECT_COLORS[row.effect]
-    return [block(-40, -36, 80, 72, color, 0), block(-34, -30, 68, 60, PAPER, 0), emoji(row.emblem, 0, 0, 54),
+    return [block(-40, -36, 80, 72, color, 0), block(-34, -30, 68, 60, PAPER, 0), _emblem(row, 0, 0, 0.58),
             mirrored(block(39, -46, 6, 92, GOLD, 3), block(36, -40, 12, 80, color, 3, 0))]
 
 
@@ -69,7 +73,7 @@ def torn_page(*shapes):
 
 
 def move_page(row):
-    return torn_page(rect(-33, -43, 7, 84, EFFECT_COLORS[row.effect]), emoji(row.emblem, 1, -4, 48))
+    return torn_page(rect(-33, -43, 7, 84, EFFECT_COLORS[row.effect]), _emblem(row, 1, -4, 0.52))
 
 
 def _small_figures():
