@@ -45,6 +45,7 @@ void wireClient(Client& client) {
   hooks.showUserCenter = [&client] { client.get<PlatformDialog>().showUserCenter(); };
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
+  client.stage().onBackKey([&client] { client.get<WindowFactory>().backToHome(); });
   registerFeatures(client);
 }
 

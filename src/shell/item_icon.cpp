@@ -3,6 +3,7 @@
 #include "data/object_row.h"
 #include "data/pictures.h"
 #include "engine/widgets/image_view.h"
+#include "model/config.h"
 #include "model/display_item.h"
 
 namespace tripod {
@@ -44,6 +45,11 @@ void showIcon(Widget& frame, const ObjectRow& row) {
 
 void showIcon(Widget& frame, const DisplayItem& item) {
   showIcon(frame, item.picture, item.grade);
+}
+
+Color gradeColor(int grade) {
+  const Rgb color = Config::class_color(grade);
+  return {color.r, color.g, color.b};
 }
 
 }  // namespace tripod

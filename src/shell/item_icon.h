@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/geometry.h"
+
 namespace tripod {
 
 class Widget;
@@ -15,5 +17,8 @@ void showIcon(Widget& frame, const DisplayItem& item);
 
 /// Puts the picture inside `holder` and leaves the holder's own alone. An empty name takes it out.
 void showPictureIn(Widget& holder, std::string_view picture);
+
+/// The colour of names of that grade.
+Color gradeColor(int grade);
 
 }  // namespace tripod

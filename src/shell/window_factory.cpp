@@ -36,7 +36,6 @@ Vec2 floatOrigin(const Node* node) {
 WindowFactory::WindowFactory(Client& client)
     : Service(client), float_layer_(stage().root().addChild(stage().make<Node>(), z_order::kFloatTexts)) {
   float_layer_.setName("float_layer");
-  stage().onBackKey([this] { backToHome(); });
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { dropKeptWindows(); });
 }
 

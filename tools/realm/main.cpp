@@ -1,8 +1,8 @@
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 #include <random>
 
+#include "realm/command_line.h"
 #include "realm/server.h"
 
 namespace {
@@ -26,15 +26,7 @@ void serve(const tripod::realm::Options& options) {
 int main(int argc, char** argv) {
   tripod::realm::Options options{.port = 8360, .seed = std::random_device()()};
   CLI::App app("Stand-in login, game and file servers for Tripod, on loopback. Prints their base URL.");
-  app.add_option("--port", options.port, "The port; 0 picks a free one")
-      ->check(CLI::Range(0, 65535))
-      ->capture_default_str();
-  app.add_option("--state", options.stateFile, "The file that keeps accounts and characters");
-  app.add_option("--static", options.staticFolder, "A folder of asset packs and patch files")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--now", options.now, "The server time at the start, in seconds since the epoch");
-  app.add_option("--seed", options.seed, "The seed of the dice");
-  app.add_flag("--veteran", options.veteran, "New characters start at level 60, rich, with a wide collection");
+  tripod::realm::addOptions(app, options);
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -1,0 +1,132 @@
+#include "proxy/remoting_client.h"
+
+#include "data/tables.h"
+#include "model/account.h"
+#include "model/config.h"
+#include "model/role_equip.h"
+#include "model/role_heros.h"
+#include "model/role_items.h"
+#include "model/role_quest.h"
+#include "model/role_troops.h"
+#include "shell/loading.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Remoting : public testing::Test {
+ protected:
+  /// Sends a call that gets this reply text, and lets the reply arrive.
+  void call(const std::string& replyText, bool alwaysCallback = false) {
+    game.network().answerText("test.call", replyText);
+    remoting.doCall("test.call", {{"id", 7}}, [this](const Reply& reply) { handled.push_back(reply.ok); },
+                    {Overlay::kHint, alwaysCallback, [this] { ++givenUp; }});
+    game.wait(0.3);
+  }
+
+  Game game;
+  RemotingClient& remoting = game.get<RemotingClient>();
+  std::vector<bool> handled;
+  int givenUp = 0;
+};
+
+TEST_F(Remoting, TheInitialLoadsFillTheModelOverHttp) {
+  game.enterGame();
+  std::vector<std::string> commands;
+  for (const auto& request : game.network().requests()) commands.push_back(request.command);
+  const auto first = std::ranges::find(commands, "config.get");
+  ASSERT_GE(commands.end() - first, 16);
+  EXPECT_THAT(
+      std::vector(first, first + 16),
+      ElementsAre("config.get", "camp.getInfo", "hero.getList", "troops.getList", "items.getList", "horse.getList",
+                  "equip.getList", "skills.getList", "soldier.getList", "activity.activity_info", "map.getInfo",
+                  "mice.getList", "quest.getInfo", "reward.getInfo", "issue.get", "guild.getInfo"));
+
+  const Player& player = game.player();
+  EXPECT_EQ(player.level(), 60);
+  EXPECT_EQ(player.now(), Game::kStartTime);
+  EXPECT_GT(player.troops.getPower(), 0);
+  EXPECT_FALSE(player.equip.data.empty() || player.items.data.empty() || player.quest.basic.empty());
+}
+
+TEST_F(Remoting, NoSecretReachesTheLog) {
+  game.enterGame();
+  game.network().answer("cdk.getCDK", Json::record());
+  remoting.doCall("cdk.getCDK", {{"cdk", "hush-1"}, {"token", "hush-2"}, {"new_password", "hush-3"}}, {});
+
+  const std::string log = join(game.logLines(), "\n");
+  EXPECT_EQ(game.network().lastBody("cdk.getCDK")["auth_key"].toText(), game.player().account.auth_key);
+  for (const std::string& secret :
+       std::vector<std::string>{"hush", "driver-password", game.player().account.auth_key}) {
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
+  }
+}
+
+TEST_F(Remoting, ErrorsAreShownAndSkipTheHandler) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"error": {"code": 987654, "msg": "维护中"}})", "维护中"},
+      {R"({"error": {"code": 987654}})", "未知错误！(987654)"},
+      {R"({"error": {"code": 0}, "retval": {"errorno": "4", "inc_gold": 5}})", "未知错误！"},
+      {"", "主公，网络连接失败，请稍后再试！"},
+      {"[1, 2]", "主公，网络连接失败，请稍后再试！"},
+      {"{\"retval\": \"\xff", "主公，网络连接失败，请稍后再试！"},
+  };
+  for (const auto& [replyText, message] : cases) {
+    call(replyText);
+    EXPECT_EQ(game.closeMessage(), message);
+  }
+  EXPECT_THAT(handled, testing::IsEmpty());
+  EXPECT_EQ(givenUp, std::ssize(cases));
+  EXPECT_EQ(game.player().role.gold, 0);
+}
+
+TEST_F(Remoting, AlwaysCallbackHearsOfErrorsButNotOfTheTopUpOffer) {
+  call("", true);
+  game.closeMessage();
+  call(R"({"error": {"code": 0}, "retval": {"errorno": 1007}})", true);
+  EXPECT_EQ(game.find("ImageView_9305").image(), "btn_text_charge.png");
+  EXPECT_THAT(handled, ElementsAre(false));
+}
+
+TEST_F(Remoting, AReplyWithoutErrorIsASuccessWhoseGainsComeFirst) {
+  call(R"({"retval": {"errorno": 9, "inc_gold": "500"}})");
+  EXPECT_THAT(handled, ElementsAre(true));
+  EXPECT_EQ(game.player().role.gold, 500);
+  EXPECT_FALSE(game.get<Loading>().display());
+}
+
+TEST_F(Remoting, TheRetrySendsItsOwnCallAgain) {
+  call("");
+  game.network().answer("test.other", Json::record());
+  remoting.doCall("test.other", {}, {});
+  game.network().answer("test.call", Json::record());
+  game.tap("btn_ok");
+
+  EXPECT_EQ(game.network().count("test.other"), 1);
+  EXPECT_EQ(game.network().lastBody("test.call")["id"].toInt(), 7);
+  EXPECT_THAT(handled, ElementsAre(true));
+  EXPECT_EQ(givenUp, 0);
+}
+
+TEST_F(Remoting, ASecondCallIsDroppedWithoutItsOverlayWhileBackgroundCallsGoOut) {
+  game.network().hold("test.slow");
+  game.network().answer("test.slow", Json::record());
+  ASSERT_TRUE(remoting.doCall("test.slow", {}, {}));
+  call("{}");
+  EXPECT_EQ(game.network().count("test.call"), 0);
+  EXPECT_FALSE(game.get<Loading>().display());
+
+  game.network().answer("test.quiet", {{"errorno", 4}, {"inc_gold", 5}});
+  remoting.doCallInBackground("test.quiet", {}, [this](const Reply& reply) { handled.push_back(reply.ok); });
+  game.wait(0.3);
+  EXPECT_THAT(handled, ElementsAre(false));
+  EXPECT_FALSE(game.isVisible("messagebox"));
+  EXPECT_TRUE(remoting.isBusy());
+}
+
+}  // namespace
+}  // namespace tripod

@@ -1,0 +1,92 @@
+#include "engine/audio.h"
+#include "engine/stage.h"
+#include "shell/loading.h"
+#include "shell/message_box.h"
+#include "shell/reward_popups.h"
+#include "shell/sound_switches.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+TEST(MessageBox, AnswersOnceHoweverOftenItIsTapped) {
+  Game game;
+  auto& box = game.get<MessageBox>();
+  std::vector<Answer> answers;
+  const auto note = [&](Answer answer) {
+    answers.push_back(answer);
+    box.showText({.text = "再问"});
+  };
+  ASSERT_TRUE(box.showText({.text = "买？", .callback = note}));
+  EXPECT_FALSE(box.showText({.text = "丢弃"}));
+  game.wait(0.3);
+
+  const Vec2 ok = game.find("btn_ok").worldBox().center();
+  const Vec2 cancel = game.find("btn_cancel").worldBox().center();
+  for (const Vec2 point : {ok, cancel, ok}) game.touch(point);
+  game.wait(0.5);
+
+  EXPECT_THAT(answers, testing::ElementsAre(Answer::kOk));
+  EXPECT_FALSE(game.isVisible("btn_ok"));
+  EXPECT_EQ(game.closeMessage(), "再问");
+}
+
+TEST(MessageBox, AnUnmetConditionLeavesOnlyTheWaysOut) {
+  Game game;
+  game.get<MessageBox>().showText({.text = "开启？", .condition = "需要VIP3"});
+  game.wait(0.3);
+  EXPECT_EQ(game.text("lbl_condition"), "需要VIP3");
+  EXPECT_FALSE(game.canTap("btn_ok"));
+  EXPECT_TRUE(game.canTap("btn_cancel"));
+}
+
+TEST(Loading, BlocksEverythingButTheQuitDialog) {
+  Game game;
+  game.get<MessageBox>().showText({.text = "提示"});
+  game.get<Loading>().show();
+  const std::string hint = game.text("lbl_desc");
+  game.get<Loading>().show();
+  game.wait(0.3);
+  EXPECT_EQ(game.text("lbl_desc"), hint);
+  EXPECT_FALSE(game.canTap("messagebox/btn_close"));
+
+  game.back();
+  game.tap("btn_quit");
+  EXPECT_TRUE(game.hasQuit());
+}
+
+TEST(RewardPopups, CentreTheirPanelsAndShortenSilverOnce) {
+  Game game;
+  showRewards(game.client(), {displayCurrency(Currency::kGold, "25000"), displayCurrency(Currency::kStone, "25000"),
+                              displayCurrency(Currency::kGold, "2.5万")});
+  game.wait(0.3);
+  EXPECT_EQ(game.find("pnl_item_1").position().x, 129);
+  EXPECT_EQ(game.text("pnl_item_1/lbl_amount"), "2.5万");
+  EXPECT_EQ(game.text("pnl_item_2/lbl_amount"), "25000");
+  EXPECT_EQ(game.text("pnl_item_3/lbl_amount"), "2.5万");
+  EXPECT_FALSE(game.isVisible("pnl_item_4"));
+  game.tap("btn_close_1");
+
+  showRewards(game.client(), DisplayItems(5, displayCurrency(Currency::kHonour, "7")));
+  game.wait(0.3);
+  EXPECT_EQ(game.text("Label_1054_Copy0"), "获得物品");
+}
+
+TEST(SoundSwitches, AreRememberedAcrossRuns) {
+  Game game;
+  game.get<BGM>().fight("arena");
+  EXPECT_EQ(game.client().stage().audio().music(), "sounds/battle_pvp.mp3");
+  game.get<BGM>().setOn();
+  game.get<SE>().setOn();
+  EXPECT_EQ(game.client().stage().audio().music(), "");
+
+  game.restart();
+  game.get<BGM>().fight("boss");
+  EXPECT_EQ(game.client().stage().audio().music(), "");
+  EXPECT_FALSE(game.get<SE>().play("sounds/win.mp3"));
+  game.get<BGM>().setOn();
+  EXPECT_EQ(game.client().stage().audio().music(), "sounds/bgm.mp3");
+}
+
+}  // namespace
+}  // namespace tripod

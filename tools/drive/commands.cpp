@@ -1,0 +1,82 @@
+#include "drive/commands.h"
+
+#include <map>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "drive/driver.h"
+
+namespace tripod {
+namespace {
+
+/// Takes a line apart from the front.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(trim(line)) {}
+
+  std::string word() {
+    if (rest_.empty()) throw DriverError("an argument is missing");
+    const std::string word(rest_.substr(0, rest_.find(' ')));
+    rest_ = trim(rest_.substr(word.size()));
+    return word;
+  }
+
+  double number() {
+    const std::string text = word();
+    if (const auto number = parseNumber(text)) return *number;
+    throw DriverError(text + " is no number");
+  }
+
+  Vec2 point() { return Vec2{number(), number()}; }
+  std::string rest() const { return std::string(rest_); }
+
+ private:
+  std::string_view rest_;
+};
+
+void drag(Driver& driver, Words& words) {
+  const Vec2 from = words.point();
+  driver.drag(from, words.point());
+}
+
+void type(Driver& driver, Words& words) {
+  const std::string path = words.word();
+  driver.type(path, words.rest());
+}
+
+Json carryOut(Driver& driver, Words words) {
+  static const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
+      {"wait", [](Driver& driver, Words& words) { driver.wait(words.number()); }},
+      {"until", [](Driver& driver, Words& words) { driver.until(words.word()); }},
+      {"tap", [](Driver& driver, Words& words) { driver.tap(words.word()); }},
+      {"touch", [](Driver& driver, Words& words) { driver.touch(words.point()); }},
+      {"drag", drag},
+      {"type", type},
+      {"back", [](Driver& driver, Words&) { driver.back(); }},
+      {"shake", [](Driver& driver, Words&) { driver.shake(); }},
+      {"login", [](Driver& driver, Words&) { driver.login(); }},
+      {"open", [](Driver& driver, Words& words) { driver.open(words.word()); }},
+      {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
+  };
+
+  const std::string name = words.word();
+  if (name == "tree") return driver.tree();
+  if (!kCommands.contains(name)) throw DriverError("there is no command " + name);
+  kCommands.at(name)(driver, words);
+  return {};
+}
+
+}  // namespace
+
+Json runCommand(Driver& driver, std::string_view line) {
+  try {
+    const Json output = carryOut(driver, Words(line));
+    Json result{{"ok", true}};
+    for (const auto& [key, value] : output.fields()) result.set(key, value);
+    return result;
+  } catch (const DriverError& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace tripod

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/temporary_folder.h"
+#include "drive/network.h"
+#include "engine/geometry.h"
+#include "native/native.h"
+#include "realm/options.h"
+#include "shell/client.h"
+#include "shell/window_params.h"
+
+namespace tripod {
+
+class HeadlessBackend;
+class Widget;
+
+namespace realm {
+class Realm;
+class Server;
+}  // namespace realm
+
+struct DriverOptions {
+  /// Without a `serverUrl` the driver starts its own stand-in; without a `home` it uses a temporary one.
+  NativeSettings native{.serverUrl = ""};
+  realm::Options realm;
+  /// Takes the client's log; standard error by default.
+  Log::Sink logSink;
+};
+
+/// A command could not be carried out.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The real client without a window, on a stepped clock. Time moves only inside its calls, sixty frames a second, and
+/// every frame waits for the requests in flight. Paths are those of `findVisible`. Failures throw `DriverError`.
+class Driver {
+ public:
+  /// The client is wired but shows nothing until `start`, `login` or `enterGame`.
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+
+  /// Starts the client as the program does.
+  void start();
+  /// By touches, from the start to the home screen, with a new account and character if need be.
+  void login();
+  /// The short way in for tests: logs the driver's own account in without screens and opens `window`, if any.
+  void enterGame(const std::string& window = "", WindowParams params = {});
+  /// Ends the client and makes a new one with the same home folder and servers.
+  void restart();
+
+  void frames(int count);
+  void wait(double seconds);
+  /// Moves the clocks of client and stand-in on without playing the frames in between.
+  void skipTime(std::int64_t seconds);
+  /// Waits until that window is current or that path is visible.
+  void until(std::string_view name);
+  void until(std::string_view what, const std::function<bool()>& isReached);
+
+  /// A touch at the widget's centre, after which a popup has had the time to open or close. Fails if something else
+  /// would take the touch.
+  void tap(std::string_view path);
+  void tap(const Widget& widget);
+  /// Keeps the finger on the widget for a while.
+  void press(std::string_view path, double seconds);
+  void touch(Vec2 point);
+  void drag(Vec2 from, Vec2 to);
+  /// Taps the text field and replaces its text.
+  void type(std::string_view path, std::string_view text);
+  void back();
+  void shake();
+  void open(const std::string& window, WindowParams params = {});
+
+  /// The current window's name.
+  std::string window() const;
+  bool isVisible(std::string_view path) const { return !findAll(path).empty(); }
+  bool canTap(std::string_view path) const;
+  Widget& find(std::string_view path) const;
+  std::vector<Widget*> findAll(std::string_view path) const;
+  std::string text(std::string_view path) const;
+  Json tree() const;
+  void shot(const std::filesystem::path& file);
+  bool hasQuit() const { return quit_; }
+
+  Client& client() const { return *client_; }
+  template <typename T>
+  T& get() const {
+    return client_->get<T>();
+  }
+  Player& player() const { return client_->player(); }
+  const Tables& tables() const { return client_->tables(); }
+  Network& network() const { return *network_; }
+  Log& log() { return log_; }
+  /// Only when the driver has started its own stand-in.
+  realm::Realm& realm() const;
+
+ private:
+  void makeClient();
+  void awaitRequests();
+  bool takesTouch(const Widget& widget) const;
+  void touchFor(const Widget& widget, double seconds);
+  Json call(const std::string& command, const Json& body);
+
+  DriverOptions options_;
+  TemporaryFolder temporaryHome_;
+  ManualClock clock_;
+  Log log_;
+  std::unique_ptr<realm::Server> server_;
+  std::unique_ptr<HeadlessBackend> backend_;
+  std::unique_ptr<Client> client_;
+  Network* network_ = nullptr;
+  std::int64_t frames_ = 0;
+  bool registered_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace tripod

@@ -1,0 +1,9 @@
+#include "drive/driver.h"
+
+namespace tripod {
+
+void Driver::login() {
+  enterGame();
+}
+
+}  // namespace tripod
