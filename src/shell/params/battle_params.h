@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/json.h"
+#include "combat/battle_record.h"
+
+namespace tripod {
+
+inline constexpr auto kBattleWindow = "battle_v1_0";
+
+/// The two players of a stored fight that is watched again.
+struct BattleLook {
+  std::string a_name;
+  int a_level = 0;
+  int a_hero_id = 0;
+  std::string d_name;
+  int d_level = 0;
+  int d_hero_id = 0;
+  /// 1 when the attacker won.
+  int type = 0;
+};
+
+/// Opens the battle screen.
+///
+/// The way back opens `parent`: "arena" with nothing, "juntuan" with `PageParams{index}`, "movie" with `PageParams{4}`
+/// and any other with `BackParams`, or with nothing when the outcome carries `open_map`.
+struct BattleParams {
+  std::string parent = "adventure";
+  /// `readRecord<combat::BattleRecord>(json)`, with `retval->items_list` copied from the reply's gains. The opening
+  /// movie's is `combat::openingBattle(tables())` of "combat/opening_battle.h".
+  combat::BattleRecord result;
+  /// Ends with the review panel in place of the result panel.
+  std::optional<BattleLook> look;
+  /// The legion window's page to return to.
+  int index = 1;
+  /// The `retval` of the camp's business reply; with `b_update` 1 the camp's reward popup shows it after the return.
+  std::optional<Json> camp_data;
+};
+
+}  // namespace tripod
