@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_field.h"
 
 namespace tripod {
 namespace {
@@ -75,7 +76,9 @@ Json describe(const Widget& widget) {
   for (const double value : {box.x, box.y, box.width, box.height}) rect.push(std::round(value));
 
   Json description{{"path", pathOf(widget)}, {"rect", rect}, {"enabled", widget.isEnabled()}};
-  if (!widget.text().empty()) description.set("text", widget.text());
+  const auto* field = dynamic_cast<const TextField*>(&widget);
+  const std::string text = field ? field->shownText() : widget.text();
+  if (!text.empty()) description.set("text", text);
   if (!widget.image().empty()) description.set("image", widget.image());
   if (const auto* bar = dynamic_cast<const LoadingBar*>(&widget)) description.set("percent", bar->percent());
   return description;
