@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "app/platform_dialog.h"
 #include "base/log.h"
+#include "common/bars/bars.h"
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
@@ -46,6 +47,7 @@ void wireClient(Client& client) {
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
   client.stage().onBackKey([&client] { client.get<WindowFactory>().backToHome(); });
+  client.get<Bars>();
   registerFeatures(client);
 }
 

@@ -1,0 +1,52 @@
+#include "common/bars/bottom.h"
+
+#include "shell/signals.h"
+#include "shell/window_factory.h"
+#include "shell/z_order.h"
+
+namespace tripod {
+namespace {
+
+std::string buttonName(int number) {
+  return "btn_" + std::to_string(number);
+}
+
+}  // namespace
+
+Bottom::Bottom(Client& client) : View(client) {
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
+    selected = kHome;
+    discard();
+  });
+}
+
+void Bottom::addToParent(Node& parent) {
+  if (isBuilt()) return;
+  build("brisko/bottom_ui_1.json", parent).setZ(z_order::kBars);
+  addButton(kHome, [this] { windows().replaceWindow("main"); });
+  addButton(2, [this] { windows().replaceWindow("hero_info", UpdateParams{}); });
+  addButton(3, [this] { windows().replaceWindow("adventure"); });
+  addButton(4, [this] { windows().replaceWindow("activity"); });
+  addButton(5, [this] { windows().replaceWindow("contend"); });
+  addButton(6, [this] { windows().replaceWindow("shop_list"); });
+  update();
+}
+
+void Bottom::addButton(int number, std::function<void()> action) {
+  ui().onTap(buttonName(number), [this, number, action = std::move(action)] {
+    action();
+    selected = number;
+    update();
+  });
+}
+
+void Bottom::setVisible(bool flag) {
+  if (isBuilt()) ui().setVisible(flag);
+}
+
+void Bottom::update() {
+  if (!isBuilt()) return;
+  find("img_selected").setPosition(find(buttonName(selected)).position());
+}
+
+}  // namespace tripod

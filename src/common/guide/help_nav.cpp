@@ -1,0 +1,66 @@
+#include "common/guide/help_nav.h"
+
+#include "common/guide/help_nav_overlay.h"
+#include "data/guide_rows.h"
+#include "data/tables.h"
+#include "engine/stage.h"
+#include "model/player.h"
+#include "model/role.h"
+#include "proxy/help_proxy.h"
+#include "shell/signals.h"
+
+namespace tripod {
+
+HelpNav::HelpNav(Client& client) : Service(client) {
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { init(0); });
+}
+
+void HelpNav::resume() {
+  if (player().role.guideFinished()) return;
+  init(player().role.help_nav_step - 1);
+  next();
+}
+
+void HelpNav::init(int skipped) {
+  observation_.reset();
+  current_ = 0;
+  next_ = std::max(skipped, 0) + 1;
+}
+
+const HelpNavRow* HelpNav::current() const {
+  return tables().BasicHelpNav.find(current_);
+}
+
+void HelpNav::next() {
+  observation_.reset();
+  current_ = next_++;
+  const HelpNavRow* step = current();
+  if (!step) {
+    player().role.help_nav_step = Role::kGuideFinished;
+    return hide();
+  }
+
+  // Before the window opens, since its opening may be what the step waits for.
+  if (!step->command.empty()) stage().notifications().observe(observation_, step->command, [this] { endStep(); });
+  if (step->window.empty()) return show();
+  hide();
+  windows().replaceWindow(step->window);
+}
+
+void HelpNav::endStep() {
+  if (current()->save > 0) get<HelpProxy>().save(current()->id);
+  next();
+}
+
+void HelpNav::show() {
+  const HelpNavRow* step = current();
+  if (!step || step->dialogue.empty()) return hide();
+  get<HelpNavOverlay>().show(
+      HoleHint{{.x = step->x, .y = step->y, .tips_y = step->tips_y, .text = step->dialogue, .sound = step->sound}});
+}
+
+void HelpNav::hide() {
+  get<HelpNavOverlay>().hide();
+}
+
+}  // namespace tripod
