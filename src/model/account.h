@@ -14,6 +14,9 @@ struct RealmInfo {
   /// "新服" marks a new realm.
   std::string desc;
 
+  bool isNew() const { return desc == "新服"; }
+  /// Whether `ip` is a host or host:port, and so cannot steer the rest of a URL.
+  bool hasPlainAddress() const;
   void fields(Fields& f);
 };
 

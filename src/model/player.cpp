@@ -98,6 +98,12 @@ Player::Player(const Tables& gameTables, const Clock& deviceClock, Log& console)
 
 Player::~Player() = default;
 
+void Player::clear() {
+  std::destroy_at(parts_.get());
+  new (parts_.get()) Parts{*this};
+  reset_day_.reset();
+}
+
 Seconds Player::now() const {
   return clock.now() + config.fix_time;
 }

@@ -44,6 +44,8 @@ class Player {
   /// Clears the daily counters when the day of the month has changed since the last call. Call it before every
   /// request; it does nothing until the configuration has loaded.
   void zero_clock_reset();
+  /// Forgets everything, as before the first login. The references below stay good.
+  void clear();
 
   const Tables& tables;
   const Clock& clock;

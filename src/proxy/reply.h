@@ -19,6 +19,10 @@ struct Reply {
   const Json& retval() const { return body["retval"]; }
   /// A field of `retval`.
   const Json& operator[](std::string_view key) const { return retval()[key]; }
+  /// Whether `retval` is a record or a list.
+  bool hasObject() const { return retval().isRecord() || retval().isList(); }
+  /// Whether `retval` says in so many words that all went well.
+  bool isConfirmed() const { return retval()["errorno"] == Json(0); }
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;

@@ -74,6 +74,8 @@ Signals& Client::signals() const {
 }
 
 void Client::reloadAssets() {
+  signals().emit(LoggedOut{});
+  player().clear();
   parts_->tables.load(assets(), log());
   stage().reloadAssets();
 }

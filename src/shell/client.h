@@ -58,8 +58,8 @@ class Client {
     return static_cast<T&>(addService(typeid(T), new T(*this)));
   }
 
-  /// Reads tables, layouts and pictures anew after a patch has replaced files. Only while nobody is logged in, since
-  /// it ends all references to rows.
+  /// Reads tables, layouts and pictures anew after a patch has replaced files. That ends all references to rows, so
+  /// whoever was logged in is forgotten.
   void reloadAssets();
 
  private:

@@ -38,7 +38,7 @@ bool Popup::open() {
     if (Widget* button = ui().tryFind(name)) button->onTap([this] { hide(); });
   }
 
-  if (style_.animated) {
+  if (style_.animated && !style_.opensAtOnce) {
     ground_->setOpacity(0);
     ground_->runAction(act::fadeIn(kFadeInSeconds));
     layerBackground_->setScale(kSmallScale);

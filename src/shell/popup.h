@@ -12,6 +12,8 @@ struct PopupStyle {
   bool animated = true;
   /// How dark the screen beneath gets, 0 to 255.
   int dim = 150;
+  /// Leaves the zoom-in out, and keeps the zoom-out.
+  bool opensAtOnce = false;
 };
 
 /// The base of all popups. A popup lies on the base scene over whatever screen is current and blocks what is beneath
