@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tripod {
+
+class CheckBox;
+class Widget;
+
+/// Check boxes of which exactly one is selected. A tap on a box, or on one of its children such as its caption,
+/// selects it. Options count from 1. A member of its view.
+class CheckBoxGroup {
+ public:
+  /// Takes over freshly built boxes and selects the first. `onSelect` hears the player's choices.
+  void attach(Widget& ui, const std::vector<std::string>& names, std::function<void(int option)> onSelect = {});
+  void select(int option);
+  int selected() const { return selected_; }
+
+ private:
+  std::vector<std::shared_ptr<CheckBox>> boxes_;
+  int selected_ = 1;
+};
+
+}  // namespace tripod
