@@ -11,6 +11,11 @@ void ChapterRecord::fields(Fields& f) {
   f("stars", stars)("battle_number", battle_number)("ap", ap);
 }
 
+Amount RoleMaps::priceOfSweepWait(Seconds wait) {
+  constexpr Seconds kWaitPerIngot = 180;
+  return (std::max<Seconds>(wait, 0) + kWaitPerIngot - 1) / kWaitPerIngot;
+}
+
 ChapterRecord& RoleMaps::record(int chapter) {
   if (chapter > info.size()) info.rows.resize(chapter);
   return info.rows.at(chapter - 1);

@@ -3,6 +3,7 @@
 #include "data/flag_string.h"
 #include "data/map_index.h"
 #include "data/number_list.h"
+#include "data/units.h"
 
 namespace tripod {
 
@@ -22,6 +23,11 @@ struct ChapterRecord {
 /// The campaign progress.
 struct RoleMaps {
   static constexpr int kFullStars = 3;
+  /// The most runs of one sweep.
+  static constexpr int kMostSweeps = 5;
+
+  /// The ingots that end a sweep wait of that length: one for each three minutes begun.
+  static Amount priceOfSweepWait(Seconds wait);
 
   /// By chapter. A chapter without a record reads as an empty one.
   Table<ChapterRecord> info;

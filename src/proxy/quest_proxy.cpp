@@ -11,4 +11,11 @@ void QuestProxy::onDataInitCompleteHandler(const Reply& reply) {
   player().quest.buildChains(tables());
 }
 
+void QuestProxy::update_daily(int catalog, int amount) {
+  if (player().quest.info.daily_complete.isSet(catalog)) return;
+  doCallInBackground("quest.update_daily", {{"catalog", catalog}, {"amount", amount}}, [this](const Reply& reply) {
+    updateRecord(player().quest.info.daily_quest, reply["daily_quest"]);
+  });
+}
+
 }  // namespace tripod

@@ -10,6 +10,8 @@ class QuestProxy final : public PROXY {
   using PROXY::PROXY;
 
   void create() override { load("quest.getInfo"); }
+  /// Counts actions towards a daily quest, in the background, unless its reward has been claimed today.
+  void update_daily(int catalog, int amount);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;

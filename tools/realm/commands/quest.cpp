@@ -22,10 +22,18 @@ void getInfo(Call& call) {
   call.reply("info", info);
 }
 
+void updateDaily(Call& call) {
+  const Record quests = dailyQuests(call);
+  const int catalog = call.number("catalog", 1, kDailyCounters);
+  quests.setNumber("daily_quest", catalog, quests.numbers("daily_quest").at(catalog) + call.number("amount"));
+  call.replyFields(quests, {"daily_quest"});
+}
+
 }  // namespace
 
 void addQuestCommands(Commands& commands) {
   commands.add("quest.getInfo", getInfo);
+  commands.add("quest.update_daily", updateDaily);
 }
 
 }  // namespace tripod::realm
