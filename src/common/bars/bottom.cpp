@@ -1,5 +1,6 @@
 #include "common/bars/bottom.h"
 
+#include "proxy/shop_proxy.h"
 #include "shell/signals.h"
 #include "shell/window_factory.h"
 #include "shell/z_order.h"
@@ -28,7 +29,7 @@ void Bottom::addToParent(Node& parent) {
   addButton(3, [this] { windows().replaceWindow("adventure"); });
   addButton(4, [this] { windows().replaceWindow("activity"); });
   addButton(5, [this] { windows().replaceWindow("contend"); });
-  addButton(6, [this] { windows().replaceWindow("shop_list"); });
+  addButton(6, [this] { get<ShopProxy>().getInfo(); });
   update();
 }
 

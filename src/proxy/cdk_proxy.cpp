@@ -1,0 +1,11 @@
+#include "proxy/cdk_proxy.h"
+
+namespace tripod {
+
+void CdkProxy::getCDK(const std::string& code) {
+  doCall("cdk.getCDK", {{"cdk", code}}, [this](const Reply& reply) {
+    if (reply.body.has("retval")) notify(GiftCodeRedeemed{reply.gains.items_list});
+  });
+}
+
+}  // namespace tripod
