@@ -16,7 +16,7 @@ struct DrillInfo {
   int max = 0;
   int times = 0;
   /// 0 while a drill is open.
-  int bOk = 0;
+  int bOk = 1;
 
   void fields(Fields& f);
 };
@@ -73,6 +73,8 @@ struct RankingEntry {
 
 /// The daily activities and the two rankings, with the player's places (0 for none).
 struct RoleActivity {
+  /// Whether the server has sent `data`.
+  bool loaded = false;
   ActivityData data;
   std::vector<RankingEntry> level_ladder;
   int my_level_ladder = 0;

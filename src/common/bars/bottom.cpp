@@ -1,5 +1,6 @@
 #include "common/bars/bottom.h"
 
+#include "common/pages/event_pages.h"
 #include "proxy/shop_proxy.h"
 #include "shell/signals.h"
 #include "shell/window_factory.h"
@@ -48,6 +49,7 @@ void Bottom::setVisible(bool flag) {
 void Bottom::update() {
   if (!isBuilt()) return;
   find("img_selected").setPosition(find(buttonName(selected)).position());
+  ui().setVisible("btn_4/img_tips", get<EventPages>().isTips(EventHost::kHall));
 }
 
 }  // namespace tripod

@@ -1,0 +1,35 @@
+#include "common/pages/page.h"
+
+#include <utility>
+
+namespace tripod {
+
+std::function<void()> Page::updater() {
+  return [this] {
+    if (shown_) update();
+  };
+}
+
+void Page::show(Node& place) {
+  if (!isBuilt()) {
+    build(looks_.layout, place);
+    create();
+  }
+  ui().setEnabled(true);
+  if (!std::exchange(shown_, true)) onShow();
+  update();
+}
+
+// The widgets stay, to be seen sliding away, but take no more touches.
+void Page::hide() {
+  shown_ = false;
+  endScope();
+  if (isBuilt()) ui().setEnabled(false);
+}
+
+void Page::drop() {
+  shown_ = false;
+  discard();
+}
+
+}  // namespace tripod

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/view.h"
+
+namespace tripod {
+
+/// One tab of a `PageHost`. The page lasts for the run, and its widgets from its first showing to the host's teardown.
+/// Its `scope()` ends whenever it is hidden, so its timers and bound callbacks run only on the page in sight.
+class Page : public View {
+ public:
+  struct Looks {
+    std::string layout;
+    /// The name of a picture in "images/top_scroll_button/", and the caption beneath it.
+    std::string tab;
+    std::string title;
+  };
+
+  Page(Client& client, Looks looks) : View(client), looks_(std::move(looks)) {}
+
+ protected:
+  /// Wires fresh widgets.
+  virtual void create() {}
+  /// Once for each showing, before its first `update`: the place to start timers.
+  virtual void onShow() {}
+  /// Refreshes the content. Only ever called on the page in sight.
+  virtual void update() = 0;
+
+  /// The callback to give a sender: it updates the page if it is in sight when the reply comes, also when the player
+  /// has been away in between.
+  std::function<void()> updater();
+
+ private:
+  friend class PageHost;
+
+  void show(Node& place);
+  void hide();
+  void drop();
+
+  Looks looks_;
+  bool shown_ = false;
+};
+
+}  // namespace tripod

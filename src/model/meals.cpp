@@ -1,0 +1,54 @@
+#include "model/meals.h"
+
+#include <algorithm>
+
+#include "model/calendar.h"
+
+namespace tripod {
+namespace {
+
+constexpr Seconds kHour = 3600;
+constexpr Seconds kMoonHour = 22 * kHour;
+
+/// In seconds since midnight.
+struct Serving {
+  Seconds from;
+  Seconds until;
+
+  MealState stateAt(Seconds time) const {
+    if (time < from) return MealState::kNotYet;
+    return time < until ? MealState::kReady : MealState::kMissed;
+  }
+  /// The server's stamp may be a moment later than the touch, so the end counts.
+  bool holds(Seconds stamp) const { return stamp >= from && stamp <= until; }
+};
+
+constexpr Serving kNoon{12 * kHour, 14 * kHour};
+constexpr Serving kEvening{18 * kHour, 20 * kHour};
+
+}  // namespace
+
+Servings bunServings(Seconds now, Seconds lastMeal) {
+  const Seconds midnight = midnightOf(now);
+  const Seconds time = now - midnight;
+  const Seconds eaten = lastMeal - midnight;
+  if (eaten < kNoon.from) return {kNoon.stateAt(time), kEvening.stateAt(time)};
+  if (kNoon.holds(eaten)) return {MealState::kTaken, kEvening.stateAt(time)};
+  if (kEvening.holds(eaten)) return {MealState::kMissed, MealState::kTaken};
+  return {};
+}
+
+Servings moonCakeServings(Seconds now, int moonEat) {
+  return nightFoodServings(now >= midnightOf(now) + kMoonHour, moonEat);
+}
+
+Servings nightFoodServings(bool open, int moonEat) {
+  if (moonEat != 0) return {MealState::kTaken};
+  return {open ? MealState::kReady : MealState::kNotYet};
+}
+
+bool isEatable(const Servings& servings) {
+  return std::ranges::find(servings, MealState::kReady) != servings.end();
+}
+
+}  // namespace tripod
