@@ -38,6 +38,10 @@ void showWearer(Widget& card, std::string_view label, const std::optional<std::s
   if (Widget* mark = card.tryFind("img_equitmented")) mark->setVisible(wearer.has_value());
 }
 
+std::string orBlank(const std::string& text) {
+  return text.empty() ? " " : text;
+}
+
 Color attributeColor(const AttributeEntry& entry) {
   return entry.color_grade ? gradeColor(*entry.color_grade) : kBlack;
 }

@@ -34,6 +34,8 @@ void showInfoCard(Widget& card, const Object& object, std::string_view frame = "
 void showWearer(Widget& card, std::string_view label, const std::optional<std::string>& wearer,
                 std::string_view caption = "装备于");
 
+/// The text, or a single blank in place of none, which keeps a label's height.
+std::string orBlank(const std::string& text);
 /// A talent's grade colour, else black.
 Color attributeColor(const AttributeEntry& entry);
 

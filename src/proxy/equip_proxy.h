@@ -1,18 +1,65 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "proxy/proxy.h"
 
 namespace tripod {
 
-/// The requests about equipment.
+struct EquipEnchanted {
+  static constexpr auto kMethod = "enchant";
+  /// Null when the reply names no owned piece.
+  std::shared_ptr<cEquip> piece;
+};
+
+/// All worn pieces have been enhanced, and the container may hold new objects.
+struct EquipAllEnchanted {
+  static constexpr auto kMethod = "one_enchant";
+};
+
+struct EquipSold {
+  static constexpr auto kMethod = "sell";
+  Amount inc_gold = 0;
+};
+
+struct EquipRepaired {
+  static constexpr auto kMethod = "repair";
+  /// Null when the reply names no owned piece.
+  std::shared_ptr<cEquip> piece;
+};
+
+struct HorseFed {
+  static constexpr auto kMethod = "feed";
+  /// Null when the reply names no owned mount.
+  std::shared_ptr<cHorse> mount;
+};
+
+/// The requests about equipment. Pieces are named by their instance ids.
 class EquipProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
   void create() override { load("equip.getList"); }
 
+  /// Raises the piece by `times` levels.
+  void enchant(int id, int times);
+  /// Asks the player, then enhances every worn piece and says how it went.
+  void one_enchant();
+  void sell(const std::vector<int>& pieces);
+  void repair(int id);
+  void feed(int mountId, const std::vector<int>& pieces);
+
  private:
+  /// The handler hears only of replies that are records.
+  void send(std::string command, Json data, ReplyHandler handler);
+
   void onDataInitCompleteHandler(const Reply& reply) override;
+  void onEnchantCompleteHandler(const Reply& reply, int times);
+  void onOneEnchantCompleteHandler(const Reply& reply);
+  void onSellCompleteHandler(const Reply& reply);
+  void onRepairCompleteHandler(const Reply& reply);
+  void onFeedCompleteHandler(const Reply& reply);
 };
 
 }  // namespace tripod

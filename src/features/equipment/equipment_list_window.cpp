@@ -1,0 +1,65 @@
+#include "features/equipment/equipment_list_window.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "common/equipment_info.h"
+#include "common/info_card.h"
+#include "common/list_screen.h"
+#include "features/equipment/equipment_repair.h"
+#include "features/equipment/equipment_select_window.h"
+#include "features/equipment/pieces.h"
+#include "model/role_equip.h"
+#include "proxy/equip_proxy.h"
+#include "shell/params/equipment_params.h"
+
+namespace tripod {
+
+void EquipmentListWindow::create(const WindowParams&) {
+  tabs_.attach(ui(), [this](int tab) { catalogChange(tab); });
+  tabs_.select(kAllTypes);
+  ui().onTap("btn_sell", [this] { windows().replaceWindow("equipment_select", EquipmentSaleParams{tabs_.current()}); });
+  ui().onTap("btn_enchant_1key", [this] { get<EquipProxy>().one_enchant(); });
+}
+
+void EquipmentListWindow::onEnter(const WindowParams&) {
+  catalogChange(tabs_.current());
+  showBars();
+}
+
+void EquipmentListWindow::onNotification(const Notification& message) {
+  // A sale or an enhancement may be answered only after the player has come back here.
+  if (message.is<EquipRepaired, EquipAllEnchanted, EquipSold, EquipEnchanted>()) catalogChange(tabs_.current());
+}
+
+void EquipmentListWindow::catalogChange(int tab) {
+  Pieces pieces = inCatalog(player().equip.data, tab);
+  std::ranges::stable_sort(pieces, std::greater{}, [](const auto& piece) { return piece->info().grade; });
+  const Scroll scroll = tabs_.select(tab) ? Scroll::kToTop : Scroll::kStay;
+  showList(
+      ui(), std::move(pieces), [this](Widget& row, const auto& piece) { fillRow(row, piece); }, scroll);
+}
+
+void EquipmentListWindow::fillRow(Widget& row, const std::shared_ptr<cEquip>& piece) {
+  showInfoCard(row, *piece);
+  row.setText("lbl_attack", numberToText(piece->getPower()));
+  showWearer(row, "lbl_equipment", piece->getEquipInStr());
+  showAttributeLines(row, *piece);
+  offerActions(row, piece);
+}
+
+void EquipmentListWindow::offerActions(Widget& row, const std::shared_ptr<cEquip>& piece) {
+  row.onTap("img_item_bg", [this, piece] { get<EquipmentInfo>().show({.equipment = piece, .parent = name()}); });
+
+  auto& repair = row.find("btn_repair");
+  repair.setVisible(piece->info().repair_equip > 0);
+  repair.onTap([this, piece] { get<EquipmentRepair>().show(*piece); });
+
+  auto& enchant = row.find("btn_enchant");
+  const double height = row.size().height;
+  enchant.setY(repair.isVisible() ? height - repair.position().y : height / 2);
+  enchant.setEnabled(player().level() > piece->level());
+  enchant.onTap([this, id = piece->id()] { windows().replaceWindow("equipment_enchant", EnchantParams{name(), id}); });
+}
+
+}  // namespace tripod

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/popup.h"
+
+namespace tripod {
+
+class cEquip;
+struct EquipRow;
+
+/// Shows what the repair of a damaged piece costs and gives, and sends it.
+class EquipmentRepair final : public Popup {
+ public:
+  explicit EquipmentRepair(Client& client) : Popup(client, "brisko/equipment_repair_ui.json") {}
+
+  void show(const cEquip& piece);
+
+ private:
+  void update(const cEquip& piece);
+  void showMaterials(const EquipRow& type);
+};
+
+}  // namespace tripod
