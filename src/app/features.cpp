@@ -2,12 +2,16 @@
 
 #include "features/equipment/feature.h"
 #include "features/soldiers/feature.h"
+#include "features/campaign/feature.h"
+#include "shell/window_factory.h"
 
 namespace tripod {
 
 void registerFeatures(Client& client) {
   registerEquipment(client);
   registerSoldiers(client);
+  auto& windows = client.get<WindowFactory>();
+  registerCampaign(windows);
 }
 
 }  // namespace tripod

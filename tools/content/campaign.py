@@ -20,18 +20,19 @@ class Kind(NamedTuple):
     power: float
 
 
-KINDS = {"plain": Kind(0, 100, 0, 1, 1, 1), "elite": Kind(1, 10, 1, 1.3, 1.5, 1.08),
-         "boss": Kind(2, 5, 1, 1.6, 2, 1.15), "treasure": Kind(3, 3, 1, 1, 8, 1)}
+KINDS = {"plain": Kind(0, 100, 0, 1, 1, 1), "elite": Kind(1, 10, 1, 1.3, 1.5, 1.07),
+         "boss": Kind(2, 5, 1, 1.6, 2, 1.13), "treasure": Kind(3, 3, 1, 1, 8, 1)}
 FIRST_STAGE = {"gold": 50, "exp": 60, "power": 694}
 PLAYER = "我"
 DIALOGUE_KEYS = {"before": "1", "after": "2"}
 LEFT, RIGHT = 1, 2
 
 CHAPTERS_PER_STAMINA = 8
+LEVELS_PER_FOE = 5
 MOST_FOES = 10
 # (level, power of a plain stage), joined by straight lines. The campaign's balance test holds them against real fights.
-POWER_CURVE = ((1, 700), (5, 2400), (10, 8000), (15, 15500), (20, 25000), (30, 50000), (40, 82000), (60, 130000),
-               (80, 185000), (100, 240000))
+POWER_CURVE = ((1, 700), (3, 880), (5, 1200), (6, 2000), (9, 4000), (12, 6900), (15, 9600), (18, 14200), (23, 23000),
+               (28, 32500), (34, 50000), (40, 82000), (50, 108000), (60, 135000), (70, 162000), (100, 225000))
 # The last chapter whose loot is of each grade.
 LOOT_GRADES = ((1, 1), (5, 2), (30, 3))
 ELITE_LOOT = ("培养丹", "进阶丹", "建材箱", "残页袋", "步兵兵符", "骑兵兵符", "弓兵兵符", "修复材料箱")
@@ -100,7 +101,7 @@ def _loot(number, stage):
 def _army(stage, level):
     """The named foes, then rank and file up to about the number of troops that the lord commands by then."""
     names = stage.foes.split()
-    size = max(len(names), min(MOST_FOES, 3 + int(level) // 5) if level >= 3 else 2)
+    size = max(len(names), min(MOST_FOES, 2 + int(level) // LEVELS_PER_FOE))
     ranks = itertools.cycle(source.lookup("armies", stage.army).ranks.split())
     return [cast.named(name) for name in itertools.islice(itertools.chain(names, ranks), size)]
 

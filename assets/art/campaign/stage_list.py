@@ -7,7 +7,7 @@ ROW_WIDTH, ROW_HEIGHT = 616, 150
 
 def row(paper, edge, seal=""):
     """A sheet that thins out to the right, so that the chapter's scene shows through."""
-    sheet = linear(lighten(paper, 0.3), (0.5, alpha(paper, 0.94)), (0.78, alpha(paper, 0.5)), (1, alpha(paper, 0.3)), angle=0)
+    sheet = linear(lighten(paper, 0.3), (0.6, alpha(paper, 0.94)), (0.82, alpha(paper, 0.5)), (1, alpha(paper, 0.3)), angle=0)
     stamp = seal and group(rect(-19, -36, 38, 72, shaded(edge), r=6, stroke=GOLD, sw=1.5), column(seal, 0, -14, 26, CREAM),
                            at=(392, 70), rotate=6)
     return canvas(ROW_WIDTH, ROW_HEIGHT, inset_rect(ROW_WIDTH, ROW_HEIGHT, 3, sheet, 14, stroke=darken(edge, 0.5), sw=6),

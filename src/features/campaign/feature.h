@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tripod {
+
+class WindowFactory;
+
+void registerCampaign(WindowFactory& windows);
+
+}  // namespace tripod
