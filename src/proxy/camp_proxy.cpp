@@ -6,6 +6,14 @@
 
 namespace tripod {
 
+void CampProxy::appoint(std::string command, int id, int index) {
+  doCall(std::move(command), {{"id", id}, {"index", index}}, [this](const Reply& reply) {
+    if (!reply.retval().has("fujiang")) return;
+    updateRecord(player().camp.info.fujiang, reply["fujiang"]);
+    windows().replaceWindow("camp_fujiang");
+  });
+}
+
 void CampProxy::onDataInitCompleteHandler(const Reply& reply) {
   player().camp.info = readRecord<CampInfo>(reply.retval());
 }

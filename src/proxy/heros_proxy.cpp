@@ -3,6 +3,7 @@
 #include "model/player.h"
 #include "model/role_heros.h"
 #include "model/role_issue.h"
+#include "shell/params/choice_params.h"
 #include "shell/params/hero_params.h"
 
 namespace tripod {
@@ -31,7 +32,7 @@ void HerosProxy::foster(int id, int times, bool stone) {
 
 void HerosProxy::foster_ok(int id, FosterVerdict ok) {
   send("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
-    windows().replaceWindow("hero_foster", HeroChoiceParams{takeFosterPoints(reply)});
+    windows().replaceWindow("hero_foster", ChoiceParams<cHero>{"foster_ok", takeFosterPoints(reply)});
   });
 }
 

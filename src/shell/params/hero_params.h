@@ -35,12 +35,6 @@ struct HeroParams {
   std::shared_ptr<cHero> hero;
 };
 
-/// Returns with a hero to the screen that asked: "hero_inherit" gets its donor, "hero_foster" the fostered hero.
-struct HeroChoiceParams {
-  /// Null when nothing was chosen.
-  std::shared_ptr<cHero> item;
-};
-
 /// Opens "hero_foster_result".
 struct FosterResultParams {
   std::shared_ptr<cHero> hero;

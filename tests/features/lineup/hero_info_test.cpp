@@ -1,0 +1,135 @@
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "model/role_equip.h"
+#include "model/role_soldier.h"
+#include "support/lineup.h"
+
+namespace tripod {
+namespace {
+
+std::string leaderName(const Game& game, int sort) {
+  return game.player().troops.at(sort)->hero()->name();
+}
+
+TEST(LineupScreen, HeadsSwipesAndThePageParameterSelectATroop) {
+  Game game;
+  game.enterGame("hero_info");
+  EXPECT_EQ(game.text("lbl_name"), game.player().role.char_name);
+  EXPECT_FALSE(game.isVisible("btn_change"));
+
+  game.tap("pnl_head_3");
+  EXPECT_EQ(game.text("lbl_name"), leaderName(game, 3));
+  EXPECT_EQ(game.text("lbl_power"), std::to_string(static_cast<int>(game.player().troops.at(3)->getPower())));
+  EXPECT_TRUE(game.isVisible("pnl_head_3/img_selected"));
+  game.wait(0.5);
+  game.drag({450, 600}, {170, 600});
+  EXPECT_EQ(game.text("lbl_name"), leaderName(game, 4));
+  EXPECT_FALSE(game.isVisible("lbl_talnet1"));
+
+  game.open("hero_info", PageParams{7});
+  game.wait(1);
+  game.open("hero_info", PageParams{10});
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_name"), leaderName(game, 8));
+  EXPECT_TRUE(game.canTap("pnl_head_8"));
+  EXPECT_FALSE(game.isVisible("img_lock"));
+}
+
+TEST(LineupScreen, ALockedHeadNamesItsLevelAndOpensWhenTheLordReachesIt) {
+  Game game(Lord::kNewcomer);
+  game.enterGame("hero_info");
+  game.wait(1);
+  EXPECT_EQ(dynamic_cast<ScrollView&>(game.find("sv_heads")).offset(), 0);
+  game.tap("pnl_head_3");
+  EXPECT_EQ(game.text("float_text"), "等级5开启");
+
+  game.player().heros.getPlayer()->data.level = 5;
+  game.open("hero_info", UpdateParams{});
+  game.tap("pnl_head_3");
+  EXPECT_EQ(game.window(), "hero_select");
+  game.tap("btn_ok");
+  EXPECT_EQ(game.network().count("troops.add"), 0);
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), "hero_info");
+}
+
+TEST(LineupScreen, SurvivesAnEmptyLineupAndGapsInIt) {
+  Game game;
+  game.enterGame();
+  troopData(game, 2).hero = 0;
+  game.open("hero_info");
+  game.wait(1);
+  game.open("hero_info", PageParams{1});
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_name"), leaderName(game, 3));
+
+  game.player().troops.data.clear();
+  game.open("hero_info", UpdateParams{});
+  for (const char* widget : {"PageView_heros", "img_weapon", "img_army", "btn_change"}) game.tap(widget);
+  EXPECT_EQ(game.window(), "hero_info");
+}
+
+TEST(LineupScreen, SlotsShowWhatIsWornFreeOrMissing) {
+  Game game;
+  game.enterGame();
+  troopData(game, 1).equip1 = 0;
+  troopData(game, 1).equip2 = 987654;
+  game.open("hero_info");
+  EXPECT_TRUE(game.isVisible("img_weapon/img_text"));
+  EXPECT_TRUE(game.isVisible("img_weapon/img_tips"));
+  EXPECT_FALSE(game.isVisible("img_cloth/img_text"));
+  EXPECT_FALSE(game.isVisible("img_cloth/img_tips"));
+  EXPECT_FALSE(game.isVisible("img_horse/img_tips"));
+  EXPECT_EQ(game.text("img_army/lbl_level"), "300");
+  game.tap("img_cloth");
+  EXPECT_FALSE(game.isVisible("popup"));
+  game.tap("img_accessory");
+  EXPECT_EQ(game.text("popup/lbl_name"), game.player().troops.at(1)->equip(3)->info().name);
+}
+
+TEST(LineupScreen, TheSoldierAmountIsBoundedByTheReserve) {
+  Game game;
+  game.enterGame("hero_info");
+  troopData(game, 1).soldier_number = 10;
+  game.player().soldier.getSoldierById(troopData(game, 1).soldier_id)->data.amount = 20;
+  game.tap("img_army");
+  game.tap("btn_max");
+  game.tap("popup/btn_save");
+  EXPECT_EQ(game.text("img_army/lbl_level"), "30");
+}
+
+TEST(LineupScreen, ReportsTheRefill) {
+  Game game;
+  game.enterGame("hero_info");
+  const auto refill = [&](const Json& retval) {
+    game.network().answer("troops.fast_soldier", retval);
+    game.tap("btn_1key_soilder");
+  };
+  refill(Json::record());
+  EXPECT_FALSE(game.isVisible("float_text"));
+  refill({{"b_gou", "0"}});
+  EXPECT_EQ(game.text("float_text"), "补兵成功！");
+  refill({{"b_gou", "1"}});
+  EXPECT_EQ(game.closeMessage(), "士兵不足，是否去招募士兵？");
+}
+
+TEST(LineupScreen, TheDetailMarksActiveBondsAndOffersGrowth) {
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  const int companion = game.player().heros.getPlayer()->info().relations[0].targets().at(1);
+  game.player().heros.add({.id = 50, .hero_id = companion});
+  game.player().troops.add({.hero = 50});
+  game.open("hero_info");
+  EXPECT_FALSE(game.find("pnl_list_1/imgs").isEnabled());
+  EXPECT_TRUE(game.find("pnl_list_2/imgs").isEnabled());
+  EXPECT_FALSE(game.isVisible("pnl_list_6"));
+
+  game.tap("pnl_yuanfen");
+  EXPECT_EQ(dynamic_cast<Label&>(game.find("lbl_talnet1")).style().color, (Color{132, 84, 16}));
+  EXPECT_EQ(dynamic_cast<Label&>(game.find("lbl_talnet2")).style().color, kBlack);
+  EXPECT_TRUE(game.isVisible("btn_foster"));
+  EXPECT_FALSE(game.isVisible("btn_inherit"));
+}
+
+}  // namespace
+}  // namespace tripod

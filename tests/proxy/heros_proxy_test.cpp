@@ -1,0 +1,80 @@
+#include "proxy/heros_proxy.h"
+
+#include "model/role_heros.h"
+#include "model/role_issue.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+class HerosProxyTest : public testing::Test {
+ protected:
+  HerosProxyTest() : game(Lord::kNewcomer) {
+    game.enterGame();
+    for (const int id : {50, 51})
+      game.player().heros.add({.id = id, .hero_id = 5, .level = 9, .foster = {1, 2, 3, 4, 5}});
+  }
+
+  void reply(const std::string& command, const Json& retval, const std::function<void(HerosProxy&)>& send) {
+    game.network().answer(command, retval);
+    send(game.get<HerosProxy>());
+    game.frames(2);
+  }
+  std::shared_ptr<cHero> hero(int id) const { return game.player().heros.getHeroById(id); }
+
+  Game game;
+};
+
+TEST_F(HerosProxyTest, FosteringStoresOnlyThePointsSent) {
+  reply("hero.foster", {{"id", "50"}, {"foster_temp", "9 0 0 0 0"}}, [](auto& heros) { heros.foster(50, 10, true); });
+  EXPECT_EQ(game.network().lastBody("hero.foster")["stone"], Json(1));
+  EXPECT_EQ(hero(50)->data.foster.text(), "1 2 3 4 5");
+  EXPECT_EQ(hero(50)->data.foster_temp.text(), "9 0 0 0 0");
+
+  reply("hero.foster_ok", {{"id", 50}, {"foster", "10 2 3 4 5"}},
+        [](auto& heros) { heros.foster_ok(50, HerosProxy::FosterVerdict::kKeep); });
+  EXPECT_EQ(hero(50)->foster(Stat::kHp), 10);
+}
+
+TEST_F(HerosProxyTest, InheritanceResetsOrConsumesTheDonor) {
+  const auto inherit = [this](HerosProxy::InheritPill pill) {
+    reply("hero.inherit",
+          {{"target_id", "50"}, {"level", "20"}, {"exp", 7}, {"dec_id", "51"}, {"type", static_cast<int>(pill)}},
+          [pill](auto& heros) { heros.inherit(51, 50, pill); });
+  };
+  inherit(HerosProxy::InheritPill::kSecret);
+  EXPECT_EQ(hero(50)->level(), 20);
+  EXPECT_EQ(hero(51)->level(), 1);
+  EXPECT_EQ(hero(51)->data.foster.text(), "0 0 0 0 0");
+  inherit(HerosProxy::InheritPill::kPlain);
+  EXPECT_EQ(hero(51), nullptr);
+}
+
+TEST_F(HerosProxyTest, TheLordAdvancesUnderHisOwnNameButOnlyToAKnownType) {
+  const auto lord = game.player().heros.getPlayer();
+  reply("hero.up_qianxiu", {{"id", lord->id()}, {"up_level", "4"}}, [](auto& heros) { heros.up_qianxiu(1); });
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", 900'000'000}}, [](auto& heros) { heros.jinjie(1); });
+  EXPECT_EQ(lord->data.up_level, 4);
+
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", "30"}}, [](auto& heros) { heros.jinjie(1); });
+  EXPECT_EQ(lord->info().id, 30);
+  EXPECT_EQ(lord->data.up_level, 1);
+  EXPECT_EQ(lord->name(), game.player().role.char_name);
+  EXPECT_TRUE(game.player().issue.info.hero.isSet(30));
+}
+
+TEST_F(HerosProxyTest, FusionPassesGrowthOnToTheNewHero) {
+  reply("hero.heti",
+        {{"dec_hero", "50,51"},
+         {"inc_hero", "60 30 9 0"},
+         {"foster", "2 4 6 8 10"},
+         {"skill_exp_info", {{"level", "3"}, {"exp", 40}}}},
+        [](auto& heros) { heros.heti(1); });
+  EXPECT_EQ(hero(50), nullptr);
+  EXPECT_EQ(hero(51), nullptr);
+  EXPECT_EQ(hero(60)->foster(Stat::kInt), 10);
+  EXPECT_EQ(hero(60)->data.skill_level, 3);
+}
+
+}  // namespace
+}  // namespace tripod
