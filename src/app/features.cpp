@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "features/battle/feature.h"
 #include "features/equipment/feature.h"
 #include "features/lineup/feature.h"
 #include "features/soldiers/feature.h"
@@ -14,6 +15,7 @@ void registerFeatures(Client& client) {
   registerSoldiers(client);
   auto& windows = client.get<WindowFactory>();
   registerCampaign(windows);
+  registerBattle(client);
 }
 
 }  // namespace tripod

@@ -56,8 +56,8 @@ BaseInfo armies(const Tables& tables) {
   BaseInfo sides{.att = {{"十八路诸侯", "88888", kLiuBei, kLevel}},
                  .def = {{"董卓军", std::nullopt, kDongZhuo, kLevel}}};
   sides.att.square[0] = {always(kCritical, champion(tables, kGuanYu, kHeavyCavalry, 42000, 6000)),
-                         champion(tables, kLiuBei, kBowmen, 44000, 4200),
-                         always(kBlock, champion(tables, kZhangFei, kHalberdiers, 42000, 5200))};
+                         always(kBlock, champion(tables, kZhangFei, kHalberdiers, 76000, 5200)),
+                         champion(tables, kLiuBei, kBowmen, 34000, 4200)};
   sides.att.role_skill = {stratagemEntry(tables.BasicMice[kFireStratagem], kSkillLevel)};
   sides.def.square[0] = {champion(tables, kHuaXiong, kHalberdiers, 8000, 6200),
                          eager(champion(tables, kLiRu, kBowmen, 7000, 4400))};

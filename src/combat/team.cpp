@@ -8,13 +8,13 @@ namespace {
 /// For each acting column, the order in which the opposite columns are tried.
 constexpr int kTargetPriority[kColumns][kColumns] = {{1, 2, 3, 4}, {2, 3, 1, 4}, {3, 4, 2, 1}, {4, 3, 2, 1}};
 
-std::vector<BattleHero*> livingHeroes(const BattleArmy& army) {
-  std::vector<BattleHero*> living;
-  std::ranges::copy_if(army.list, std::back_inserter(living), &BattleHero::alive);
-  return living;
-}
-
 }  // namespace
+
+std::vector<BattleHero*> BattleArmy::living() const {
+  std::vector<BattleHero*> heroes;
+  std::ranges::copy_if(list, std::back_inserter(heroes), &BattleHero::alive);
+  return heroes;
+}
 
 bool BattleArmy::wipedOut() const {
   return std::ranges::none_of(list, &BattleHero::alive);
@@ -29,7 +29,7 @@ BattleHero* cTeam::heroInColumn(int column) const {
 }
 
 std::vector<BattleHero*> cTeam::getObjectives(int column, SkillTarget sort) const {
-  const auto living = livingHeroes(front());
+  const auto living = front().living();
   if (living.empty() || sort == SkillTarget::kGroup) return living;
   if (sort == SkillTarget::kWeakest) return {*std::ranges::min_element(living, {}, &BattleHero::hp)};
   if (sort != SkillTarget::kSingle || column < 1 || column > kColumns) return {};
@@ -41,12 +41,11 @@ std::vector<BattleHero*> cTeam::getObjectives(int column, SkillTarget sort) cons
 }
 
 bool cTeam::rotate() {
-  for (int turn = 1; turn < kArmies; ++turn) {
+  for (int turn = 1; turn <= kArmies; ++turn) {
     std::ranges::rotate(list, list.begin() + 1);
-    list.front().count = static_cast<int>(livingHeroes(front()).size());
-    if (front().count > 0) return true;
+    list.front().count = static_cast<int>(front().living().size());
+    if (front().count > 0) return turn < kArmies;
   }
-  std::ranges::rotate(list, list.begin() + 1);
   return false;
 }
 

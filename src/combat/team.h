@@ -17,6 +17,7 @@ struct BattleArmy {
   /// By column. The heroes belong to the battlefield.
   std::vector<BattleHero*> list;
 
+  std::vector<BattleHero*> living() const;
   bool wipedOut() const;
 };
 

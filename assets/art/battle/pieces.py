@@ -9,12 +9,12 @@ RISE, FALL = linear("#fff6b8", "#ffb020"), linear("#e8d0ff", "#9a50e8")
 
 def card_back():
     return canvas(148, 188, rect(5, 8, 140, 178, alpha(BLACK, 0.45), r=12),
-                  rect(4, 2, 140, 178, radial("#e9d8ac", "#b99a62", "#6a4c2a", center=(0.55, 0.35), radius=0.75), r=10))
+                  rect(4, 2, 140, 178, radial("#f0e2bc", "#8a9a8a", "#2c4444", center=(0.55, 0.35), radius=0.75), r=10))
 
 
 def card_frame():
     """Goes over the portrait: the rim, a strip for the name and a foot for the bars."""
-    return canvas(148, 188, rect(6, 4, 34, 134, linear("#1c110ae8", (0.7, "#1c110ab0"), "#1c110a00", angle=0)),
+    return canvas(148, 188, rect(6, 4, 27, 134, linear(CREAM, PAPER), stroke=BRONZE, sw=1.5),
                   rect(5, 136, 138, 43, linear("#4a2e1c", "#22140c"), r=6), line(6, 136, 142, 136, GOLD, 2),
                   rect(4, 2, 140, 178, r=10, stroke="#2a1808", sw=4), rect(4, 2, 140, 178, r=10, stroke=GILT, sw=2.5),
                   mirrored(path("M2 26V10Q2 0 12 0H28L23 6H13Q8 6 8 11V21Z", GILT, stroke="#3a220e", sw=1), x=74))

@@ -1,0 +1,125 @@
+#include "features/battle/battle_window.h"
+
+#include "common/dialogue_overlay.h"
+#include "common/guide/help_nav_overlay.h"
+#include "features/battle/battle_ending.h"
+#include "features/battle/battle_guide.h"
+#include "features/battle/scenery.h"
+#include "model/config.h"
+#include "model/player.h"
+#include "proxy/map_proxy.h"
+#include "proxy/troops_proxy.h"
+#include "shell/sound_switches.h"
+
+namespace tripod {
+namespace {
+
+constexpr auto kLayout = "brisko/combat_v1_0_ui.json";
+constexpr Vec2 kAutoTextOffset{-40, 40};
+
+combat::Rules rulesOf(const Config& config, Random& random) {
+  return {config.combat_crit_hurt, config.combat_block_hurt, combat::drawsFrom(random)};
+}
+
+}  // namespace
+
+/// What lasts for one fight.
+struct BattleWindow::Battle {
+  Battle(BattleWindow& window, const BattleParams& params, const combat::BattleRetval& record)
+      : field(record.baseInfo, window.tables()),
+        stage(window.ui(), window.tables(), record.baseInfo, field, window.controls()),
+        formation(window.ui(), field, window.player().config.soldier_ratio),
+        steps(field, stage, formation, window.tables(), window.se()),
+        processes(field, steps, formation, record.combat, rulesOf(window.player().config, window.random()),
+                  window.hooks()),
+        ending(window.client(), stage, field, params,
+               {[this] { loop.cancel(); }, [this](bool pending) { processes.holdNextClash(pending); }}) {}
+
+  combat::Battlefield field;
+  BattleStage stage;
+  Formation formation;
+  DisplaySteps steps;
+  ProcessList processes;
+  BattleEnding ending;
+  Timer loop;
+};
+
+BattleWindow::BattleWindow(Client& client) : WINDOW(client, kName, kLayout) {}
+
+BattleWindow::~BattleWindow() = default;
+
+const combat::Battlefield* BattleWindow::battlefield() const {
+  return battle_ ? &battle_->field : nullptr;
+}
+
+void BattleWindow::onEnter(const WindowParams& params) {
+  // A second fight's reply can arrive while one is on the screen; it starts on fresh widgets.
+  if (std::exchange(battle_, nullptr)) build(kLayout, scene());
+  get<HelpNavOverlay>().hide();
+  hideBars();
+
+  const auto battle = params.get<BattleParams>();
+  const Scenery scenery = sceneryOf(battle, tables());
+  bgm().fight(scenery.music);
+  if (scenery.background) ui().setImage("img_background", *scenery.background);
+  if (!battle.result.retval) return;
+
+  battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval);
+  battle_->processes.setAutoFight(auto_choice_);
+  battle_->stage.setAuto(battle_->processes.auto_fight(), !battle_->processes.replay_mode());
+  battle_->loop = eachFrame([this] { battle_->processes.step(); });
+  start(battle.result.dialogue.before);
+}
+
+void BattleWindow::onExit(bool) {
+  bgm().play();
+}
+
+void BattleWindow::prepareExit() {
+  battle_.reset();
+}
+
+void BattleWindow::onNotification(const Notification& message) {
+  if (const auto* saved = message.as<MapSaved>(); saved && battle_) battle_->ending.onSaved(saved->params);
+  if (const auto* refill = message.as<SoldiersRefilled>(); refill && refill->b_gou && !refill->fellShort()) {
+    windows().showFloatlabel("补兵成功！");
+  }
+}
+
+void BattleWindow::start(const std::vector<DialogueLine>& openingLines) {
+  const auto begin = bind([this] { fx::showStart(ui(), [this](const Armature&) { battle_->processes.start(); }); });
+  if (openingLines.empty()) return begin();
+  after(0, [this, openingLines, begin] { get<DialogueOverlay>().show(openingLines, begin); });
+}
+
+BattleStage::Handlers BattleWindow::controls() {
+  return {.onStratagem = [this](int slot, const Node& button) { tapStratagem(slot, button); },
+          .onAuto = [this](bool on, const Node& box) { switchAuto(on, box); },
+          .onSkip = [this] { battle_->ending.skip(); }};
+}
+
+ProcessList::Hooks BattleWindow::hooks() {
+  return {.showDialogue = [this](const auto& lines, auto resume) { get<DialogueOverlay>().show(lines, resume); },
+          .showHelp = [this](const auto& help, auto resume) { showHelpMarker(get<HelpNavOverlay>(), help, resume); },
+          .guideTurn = [this](auto resume) { return showFirstCombatGuide(get<HelpNavOverlay>(), resume); },
+          .onRound = [this](int round) { battle_->ending.offerSkip(round); },
+          .onEnd = [this] { battle_->ending.finish(); }};
+}
+
+void BattleWindow::tapStratagem(int slot, const Node& button) {
+  ProcessList& processes = battle_->processes;
+  if (slot == 0 && processes.replay_mode() && processes.resumeFromGuide()) return get<HelpNavOverlay>().hide();
+
+  const auto& stratagems = battle_->field.team(combat::Camp::kAttacker).role_skill;
+  if (slot >= std::ssize(stratagems)) return;
+  if (processes.auto_fight()) return windows().showFloatlabel("自动战斗时不能释放技能", &button);
+  processes.addSkillInQueue(combat::Camp::kAttacker, stratagems[slot]);
+}
+
+void BattleWindow::switchAuto(bool on, const Node& box) {
+  auto_choice_ = on;
+  battle_->processes.setAutoFight(on);
+  windows().showFloatlabel(on ? "自动战斗开启" : "自动战斗关闭", &box, kAutoTextOffset);
+}
+
+}  // namespace tripod

@@ -1,0 +1,170 @@
+#include "features/battle/display_steps.h"
+
+#include "data/tables.h"
+#include "engine/widgets/widget.h"
+#include "shell/sound_switches.h"
+
+namespace tripod {
+namespace {
+
+using combat::Camp;
+using combat::RoundObject;
+using combat::TargetEntry;
+
+constexpr auto kPlainChargeUp = "in_1000";
+constexpr auto kPlainCut = "skill_1029";
+constexpr auto kPlainThrust = "skill_1014";
+constexpr Vec2 kAttackersStratagem{320, 630};
+constexpr Vec2 kDefendersStratagem{320, 432};
+/// How far below the first a second number starts.
+constexpr double kSecondTickDrop = 50;
+constexpr double kReflectDrop = 30;
+
+/// Shows the amount if it is above 0, and tells whether it is.
+bool popNumber(const HeroFigure& figure, fx::Number kind, std::optional<double> amount, double below,
+               AnimationWaits& waits) {
+  if (amount.value_or(0) <= 0) return false;
+  waits.add(fx::showNumber(figure.effects(), kind, *amount, below, waits.ended()));
+  return true;
+}
+
+void showTicks(const HeroFigure& actor, const RoundObject& action, AnimationWaits& waits) {
+  const bool healed = popNumber(actor, fx::Number::kHeal, action.continueh_hp, 0, waits);
+  popNumber(actor, fx::Number::kDamage, action.dotHurt, healed ? kSecondTickDrop : 0, waits);
+}
+
+void dropSpentMarkers(Node& effects, const RoundObject& action) {
+  if (action.dotRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kDamageOverTime, false);
+  if (action.controlRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kStun, false);
+  if (action.chenmoRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kSilence, false);
+}
+
+void showStatuses(Node& effects, const TargetEntry& entry, combat::AttributeShift shift) {
+  if (entry.dotRound) fx::setMarker(effects, fx::Marker::kDamageOverTime, true);
+  if (entry.controlRound) fx::setMarker(effects, fx::Marker::kStun, true);
+  if (entry.chenmoRound) fx::setMarker(effects, fx::Marker::kSilence, true);
+  if (entry.miss) fx::showMiss(effects);
+  if (shift.attack != 0) fx::showAttackChange(effects, shift.attack);
+  if (shift.defence != 0) fx::showDefenceChange(effects, shift.defence);
+}
+
+}  // namespace
+
+void DisplaySteps::playHeroStartAni(const RoundObject& action, AnimationWaits& waits) {
+  if (field_.beginRound(action)) {
+    stage_.showRound(field_.shownRound());
+    stage_.update_spirit();
+  }
+  field_.applyTurnStart(action);
+  HeroFigure* actor = formation_.figure(action.a_index);
+  if (!actor) return;
+
+  const SkillRow* move = moveOf(action);
+  actor->announce(move ? move->name : "");
+  formation_.raise(field_.actingCamp(action));
+  stage_.effectLayer().setVisible(false);
+  showTicks(*actor, action, waits);
+  actor->checkDeath();
+  dropSpentMarkers(actor->effects(), action);
+
+  if (action.controlRound || !action.round) {
+    waits.add(actor->recoil(waits.ended()));
+  } else {
+    waits.add(actor->chargeUp(move ? move->attack_effect : kPlainChargeUp, waits.ended()));
+  }
+  actor->updateHeroDisplay();
+}
+
+void DisplaySteps::playHeroHurtAni(const RoundObject& object, AnimationWaits& waits) {
+  for (std::size_t position = 0; position < object.targets().size(); ++position) showHit(object, position, waits);
+  if (!object.targets().empty()) playSound(hitEffectOf(object));
+  if (HeroFigure* actor = formation_.figure(object.a_index)) {
+    lunge(*actor, object);
+    actor->updateHeroDisplay();
+  }
+  stage_.update_spirit();
+}
+
+void DisplaySteps::playHeroFanjiAni(const RoundObject& action, AnimationWaits& waits) {
+  field_.applyAfterEffects(action);
+  HeroFigure* actor = formation_.figure(action.a_index);
+  if (!actor) return;
+
+  popNumber(*actor, fx::Number::kHeal, action.add_hp, 0, waits);
+  if (popNumber(*actor, fx::Number::kDamage, action.dec_hp, kReflectDrop, waits)) {
+    actor->recoil();
+    actor->checkDeath();
+  }
+  actor->updateHeroDisplay();
+}
+
+void DisplaySteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& waits) {
+  const Camp camp = field_.actingCamp(cast);
+  const int id = cast.skill_id.value_or(0);
+  field_.applyCast(cast);
+  stage_.update_spirit();
+  stage_.effectLayer().setVisible(true);
+  fx::shake(stage_.screen());
+  stage_.announceStratagem(camp, id);
+
+  const std::string& effect = tables_.BasicMice[id].combat_effect;
+  if (effect.empty()) return;
+  const Vec2 at = camp == Camp::kAttacker ? kAttackersStratagem : kDefendersStratagem;
+  waits.add(fx::showEffect(stage_.effectLayer(), effect, at, waits.ended()));
+  playSound(effect);
+}
+
+void DisplaySteps::showHit(const RoundObject& object, std::size_t position, AnimationWaits& waits) {
+  const TargetEntry& entry = object.targets()[position];
+  const combat::AttributeShift shift = field_.applyHit(object, position);
+  HeroFigure* target = formation_.figure(entry.d_index);
+  if (!target) return;
+
+  if (isAlly(object, entry)) {
+    target->brighten();
+  } else {
+    target->recoil();
+  }
+  Node& effects = target->effects();
+  waits.add(fx::showEffect(effects, hitEffectOf(object), {}, waits.ended([target] { target->checkDeath(); })));
+  const bool hurt = popNumber(*target, entry.crit ? fx::Number::kCritical : fx::Number::kDamage, entry.hurt, 0, waits);
+  if (hurt && entry.crit) fx::shake(stage_.screen());
+  if (entry.block) waits.add(fx::showBlock(effects, waits.ended()));
+  if (entry.add_hp) waits.add(fx::showNumber(effects, fx::Number::kHeal, *entry.add_hp, 0, waits.ended()));
+  if (!target->isBuried()) showStatuses(effects, entry, shift);
+  target->updateHeroDisplay();
+}
+
+/// Towards the middle of the enemies that it hits.
+void DisplaySteps::lunge(HeroFigure& actor, const RoundObject& action) {
+  Vec2 sum;
+  int enemies = 0;
+  for (const TargetEntry& entry : action.targets()) {
+    const HeroFigure* target = formation_.figure(entry.d_index);
+    if (!target || isAlly(action, entry)) continue;
+    sum += target->effects().toWorld({});
+    ++enemies;
+  }
+  if (enemies > 0) actor.lungeAt(sum / enemies);
+}
+
+const SkillRow* DisplaySteps::moveOf(const RoundObject& action) const {
+  return tables_.BasicSkills.find(action.skill_id.value_or(0));
+}
+
+std::string DisplaySteps::hitEffectOf(const RoundObject& object) const {
+  if (object.isStratagem()) return tables_.BasicMice[object.skill_id.value_or(0)].hit_effect;
+  if (const SkillRow* move = moveOf(object)) return move->hit_effect;
+  const combat::BattleHero* actor = field_.hero(object.a_index);
+  return actor && actor->data.fight == 1 ? kPlainCut : kPlainThrust;
+}
+
+bool DisplaySteps::isAlly(const RoundObject& object, const TargetEntry& entry) const {
+  return field_.hero(entry.d_index)->camp == field_.actingCamp(object);
+}
+
+void DisplaySteps::playSound(const std::string& effect) const {
+  if (!effect.empty()) se_.play("sounds/skills/" + effect + ".mp3");
+}
+
+}  // namespace tripod

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <deque>
+#include <list>
+
+#include "base/scope.h"
+#include "combat/stepper.h"
+#include "features/battle/display_steps.h"
+#include "features/battle/replay_cursor.h"
+
+namespace tripod {
+
+/// A small state machine whose `method` names its next step. One base process runs the heroes' actions; each stratagem
+/// cast in a computed fight has a skill process beside it.
+struct BattleProcess {
+  enum class Type { kBase, kSkill };
+  enum class Method {
+    kStartingCompute,
+    kJuqi,
+    kPlayHeroStartAni,
+    kCombatHurtCompute,
+    kPlayHeroHurtAni,
+    kPlayHeroFanjiAni,
+    kPlayMiceSkillAni,
+    kResume,
+    kNextTurn,
+    // These three hold the process.
+    kDialogue,
+    kHelp,
+    kShowFightResult,
+    /// It leaves the list at the end of the frame.
+    kEnded,
+  };
+
+  Type type = Type::kBase;
+  Method method = Method::kStartingCompute;
+  /// Whether the method's display step has started its animations.
+  bool waiting = false;
+  combat::RoundObject roundObject;
+  AnimationWaits ani_playing;
+};
+
+/// Advances a fight frame by frame: replays a record, or computes it and lets both sides cast their stratagems.
+class ProcessList {
+ public:
+  using Resume = std::function<void()>;
+
+  struct Hooks {
+    /// Both call `resume` when the player has read them; a hole in the guide never does.
+    std::function<void(const std::vector<DialogueLine>& lines, Resume resume)> showDialogue;
+    std::function<void(const combat::HelpMarker& help, Resume resume)> showHelp;
+    /// Called before each computed turn; true when it shows a guide, which holds the turn until `resume`.
+    std::function<bool(Resume resume)> guideTurn;
+    std::function<void(int round)> onRound;
+    /// The record has run out, or a side is wiped out.
+    std::function<void()> onEnd;
+  };
+
+  /// Replays `clashes` where there are any, and else computes the fight by `rules`.
+  ProcessList(combat::Battlefield& field, DisplaySteps& steps, Formation& formation,
+              std::optional<std::vector<combat::Clash>> clashes, combat::Rules rules, Hooks hooks);
+
+  bool replay_mode() const { return cursor_.has_value(); }
+  /// Whether the attacker's stratagems are cast for the player; always so in a replay.
+  bool auto_fight() const { return auto_fight_ || replay_mode(); }
+  void setAutoFight(bool on) { auto_fight_ = on; }
+
+  /// Lets the heroes begin.
+  void start() { clash_due_ = true; }
+  /// One frame: a stratagem cast, every process's step, then the enemy's and Auto's choice of a stratagem.
+  void step();
+
+  /// Queues a cast, unless the stratagem is not ready or the armies are rotating.
+  void addSkillInQueue(combat::Camp camp, const combat::StratagemEntry& stratagem);
+  /// Goes on with a fight that a guide is holding. False when none is.
+  bool resumeFromGuide();
+  /// While held, the clash after a rotation waits.
+  void holdNextClash(bool held) { held_ = held; }
+
+ private:
+  using Method = BattleProcess::Method;
+  using Step = void (DisplaySteps::*)(const combat::RoundObject&, AnimationWaits&);
+
+  struct Cast {
+    combat::Camp camp;
+    const combat::StratagemEntry* stratagem;
+  };
+
+  void castQueuedStratagem();
+  void queueFirstReady(combat::Camp camp);
+  void step(BattleProcess& process);
+  void display(BattleProcess& process, Step step, Method next);
+  void startAction(BattleProcess& process);
+  void playHits(BattleProcess& process);
+  void walkReplay(BattleProcess& process);
+  void beginTurn(BattleProcess& process);
+  void follow(BattleProcess& process, combat::Stepper::Next next);
+  Resume afterGuide();
+  void rotateWhenIdle(BattleProcess& process);
+  /// Where the base process goes for its next round object.
+  Method nextObject() const { return replay_mode() ? Method::kStartingCompute : Method::kJuqi; }
+
+  combat::Battlefield& field_;
+  DisplaySteps& steps_;
+  Formation& formation_;
+  std::optional<ReplayCursor> cursor_;
+  combat::Stepper stepper_;
+  Hooks hooks_;
+
+  std::list<BattleProcess> process_list_;
+  std::deque<Cast> skill_queue_;
+  bool auto_fight_ = false;
+  bool scrolling_ = false;
+  /// A clash is ready to get its base process.
+  bool clash_due_ = false;
+  bool held_ = false;
+  Scope scope_;
+};
+
+}  // namespace tripod

@@ -1,0 +1,31 @@
+#include "features/battle/scenery.h"
+
+#include "data/tables.h"
+#include "shell/params/battle_params.h"
+
+namespace tripod {
+namespace {
+
+bool isBetweenPlayers(const std::string& parent) {
+  return parent == "arena" || parent == "leitai" || parent == "activity" || parent == "mail";
+}
+
+bool isBossFight(const combat::BattleRetval& fight, const Tables& tables) {
+  if (!fight.map_id) return false;
+  if (fight.type == 1 || fight.type == 4 || fight.type == 5) return true;
+  const MapRow* stage = tables.BasicMapInfo.getMapByID(*fight.map_id);
+  return !stage || stage->type != StageType::kPlain;
+}
+
+}  // namespace
+
+Scenery sceneryOf(const BattleParams& params, const Tables& tables) {
+  if (isBetweenPlayers(params.parent)) return {params.parent, "images/pvp_combat_background.png"};
+  Scenery scenery;
+  const auto& fight = params.result.retval;
+  if (fight && fight->map_name) scenery.background = "images/pve_combat_background_1.png";
+  if (fight && isBossFight(*fight, tables)) scenery.music = "boss";
+  return scenery;
+}
+
+}  // namespace tripod

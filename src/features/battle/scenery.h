@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tripod {
+
+class Tables;
+struct BattleParams;
+
+/// Where a fight takes place.
+struct Scenery {
+  /// For `BGM::fight`.
+  std::string music;
+  /// None for the layout's own.
+  std::optional<std::string> background;
+};
+
+Scenery sceneryOf(const BattleParams& params, const Tables& tables);
+
+}  // namespace tripod

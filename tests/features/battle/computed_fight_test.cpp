@@ -1,0 +1,185 @@
+#include "common/level_up.h"
+#include "engine/widgets.h"
+#include "features/battle/battle_fixture.h"
+
+namespace tripod {
+namespace {
+
+using combat::Camp;
+
+class ComputedFight : public BattleTest {
+ protected:
+  void untilEnergy(int energy) {
+    game.until("the energy", [&] { return field().team(Camp::kAttacker).power_v >= energy; });
+  }
+};
+
+TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
+  game.network().answer("map.save",
+                        {{"results", "1"},
+                         {"m_stars", "2"},
+                         {"add_exp", "60"},
+                         {"inc_gold", "500"},
+                         {"d_soldier_list", Json::list({{{"id", "3"}, {"amount", "7"}}, {{"id", 0}, {"amount", 0}}})}});
+  open();
+  EXPECT_EQ(game.text("pnl_top/lbl_power"), "???");
+  game.until("hero_2/LoadingBar_hp");
+  game.wait(0.6);
+  EXPECT_EQ(game.find("pnl_army_top_2").position(), Vec2(0, 580));
+  EXPECT_EQ(game.find("hero_2").position(), Vec2(320, 0));
+  EXPECT_FALSE(game.isVisible("hero_1"));
+
+  game.until("pnl_result");
+  const Json report = game.network().lastBody("map.save");
+  EXPECT_EQ(report["result"].toInt(), 1);
+  EXPECT_EQ(report["hp"].toText(), ",1 800 1000");
+  EXPECT_EQ(game.text("pnl_item1/lbl_amount"), "500");
+  EXPECT_FALSE(game.isVisible("pnl_item2") || game.isVisible("img_star3") || game.isVisible("btn_1key_train"));
+  EXPECT_TRUE(game.isVisible("img_star2"));
+  EXPECT_EQ(game.text("pnl_1/lbl_exp"), "60");
+  EXPECT_EQ(game.text("pnl_1/lbl_army"), "-7");
+  EXPECT_EQ(game.find("pnl_1/img_solider").image(), "combat_solider_2.png");
+  EXPECT_EQ(game.text("pnl_2/lbl_army"), "0");
+  EXPECT_EQ(game.text("pnl_3/lbl_army"), "");
+
+  game.tap("btn_close");
+  EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
+}
+
+TEST_F(ComputedFight, TheFirstGuideHoldsTheFirstTurnForFiveTaps) {
+  game.player().role.first_guide = FlagString();
+  open();
+  game.until("img_finger");
+  for (int tap = 0; tap < 5; ++tap) {
+    game.wait(1);
+    EXPECT_EQ(health(1), 150);
+    game.touch({320, 480});
+  }
+  game.until("the first answer", [&] { return health(0) < 1000; });
+  EXPECT_EQ(health(1), 50);
+}
+
+TEST_F(ComputedFight, AStratagemIsCastOnceByHandAndNotAtAllUnderAuto) {
+  fight().baseInfo.def.square[0] = {hero(5000)};
+  fight().baseInfo.att.role_skill = {flood(20, 2)};
+  open();
+  untilEnergy(1);
+  game.tap("pnl_skill_bottom/skill_1");
+  untilEnergy(2);
+  EXPECT_TRUE(game.isVisible("skill_1/skill_enable"));
+  for (int tap = 0; tap < 2; ++tap) game.touch({384, 88});
+  game.until("the flood", [&] { return health(1) < 4000; });
+  EXPECT_EQ(health(1), 5000 - 2 * 100 - 1000);
+  EXPECT_EQ(field().team(Camp::kAttacker).power_v, 0);
+  EXPECT_EQ(game.find("skill_1/pnl_coldown").size().height, 95);
+
+  game.tap("btn_auto");
+  game.until("Auto's flood", [&] { return health(1) < 2900; });
+  open();
+  EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("btn_auto")).isSelected());
+}
+
+TEST_F(ComputedFight, ArmiesWaitForAStratagemsHitsAndASideItWipesOutLoses) {
+  // The first blow fells the first army while the flood is on its way; the second army drowns in the next one.
+  fight().baseInfo.def.square = {{{{hero(100)}, {hero(100000)}, {}}}};
+  fight().baseInfo.att.role_skill = {flood(100, 1)};
+  game.network().answer("map.save", {{"results", 1}});
+  open();
+  game.tap("btn_auto");
+  game.until("hero_2/LoadingBar_hp");
+  EXPECT_EQ(health(1), -100);
+  game.until("pnl_result");
+  EXPECT_LE(health(2), 0);
+  EXPECT_EQ(game.network().count("map.save"), 1);
+}
+
+TEST_F(ComputedFight, SkipNeedsAClearedStageAndTheSecondRound) {
+  fight().baseInfo.def.square[0] = {hero(5000)};
+  game.player().role.map = 0;
+  open();
+  game.until("round 2", [&] { return field().shownRound() == 2; });
+  EXPECT_FALSE(game.isVisible("btn_skip"));
+
+  game.player().role.map = 1;
+  open();
+  game.until("btn_skip");
+  EXPECT_EQ(game.text("lbl_round"), "第2轮");
+  game.network().answer("map.save", {{"results", 1}, {"up_level", 2}});
+  game.tap("btn_skip");
+  const Json report = game.network().lastBody("map.save");
+  EXPECT_EQ(report["skip"].toInt() + report["result"].toInt(), 2);
+  EXPECT_EQ(report["hp"].toText(), ",1 1 1");
+  EXPECT_TRUE(game.get<LevelUp>().display());
+  EXPECT_FALSE(game.isVisible("pnl_result"));
+}
+
+TEST_F(ComputedFight, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {
+  game.network().refuse("map.save", 1022);
+  game.network().refuse("map.save", 1022);
+  game.player().role.map = 1;
+  open();
+  game.until("btn_skip");
+  game.tap("btn_skip");
+  game.closeMessage();
+  untilSent(2);
+  game.until("messagebox");
+  game.wait(0.3);
+  game.closeMessage();
+  EXPECT_EQ(game.window(), "adventure");
+}
+
+TEST_F(ComputedFight, AReportWaitsForASkipThatFails) {
+  fight().baseInfo.def.square[1].clear();
+  game.network().refuse("map.save", 1022);
+  game.network().answer("map.save", {{"results", 1}});
+  game.network().hold("map.save");
+  game.player().role.map = 1;
+  open();
+  game.until("btn_skip");
+  game.tap("btn_skip");
+  game.wait(5);
+  game.network().release();
+  game.until("pnl_result");
+  EXPECT_FALSE(game.network().lastBody("map.save").has("skip"));
+}
+
+TEST_F(ComputedFight, ALossOffersTheOneKeyRequests) {
+  fight().baseInfo.att.square[0] = {hero(50)};
+  game.network().answer("map.save", {{"results", "0"}, {"inc_gold", 5}});
+  open();
+  game.until("pnl_result");
+  EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 0);
+  EXPECT_FALSE(game.isVisible("pnl_item1"));
+
+  for (const int fellShort : {1, 0}) {
+    game.network().answer("troops.fast_soldier", {{"b_gou", fellShort}});
+    game.tap("btn_1key_soilder");
+    EXPECT_EQ(shows("补兵成功！"), !fellShort);
+  }
+
+  const struct {
+    const char* button;
+    int type;
+    Json reply;
+    const char* message;
+  } trainings[] = {
+      {"btn_ok", 2, {{"dec_stone", "30"}, {"add_times", "3"}}, "训练成功，消耗元宝30"},
+      {"btn_cancel", 1, {{"dec_gold", 200}, {"dec_stone", 1}}, "训练成功，消耗银两200"},
+      {"btn_cancel", 1, {{"isTrain", "1"}, {"type", "1"}}, "银两不足！"},
+      {"btn_ok", 2, {{"isTrain", 1}, {"type", 2}}, "元宝不足！"},
+      {"btn_ok", 2, {{"isTrain", 0}}, "没有坐骑需要训练！"},
+  };
+  game.player().role.horse_train_times = 0;
+  for (const auto& each : trainings) {
+    game.network().answer("horse.one_train", each.reply);
+    game.tap("btn_1key_train");
+    game.tap(each.button);
+    game.wait(0.3);
+    EXPECT_EQ(game.network().lastBody("horse.one_train")["type"].toInt(), each.type);
+    EXPECT_EQ(game.closeMessage(), each.message);
+  }
+  EXPECT_EQ(game.player().role.horse_train_times, 3);
+}
+
+}  // namespace
+}  // namespace tripod
