@@ -1,11 +1,10 @@
 #include "app/features.h"
 
 #include "features/battle/feature.h"
+#include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
 #include "features/lineup/feature.h"
 #include "features/soldiers/feature.h"
-#include "features/campaign/feature.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 
@@ -16,6 +15,7 @@ void registerFeatures(Client& client) {
   auto& windows = client.get<WindowFactory>();
   registerCampaign(windows);
   registerBattle(client);
+  registerCampaign(client);
 }
 
 }  // namespace tripod

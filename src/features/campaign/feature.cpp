@@ -4,8 +4,8 @@
 
 namespace tripod {
 
-void registerCampaign(WindowFactory& windows) {
-  windows.add<AdventureWindow>();
+void registerCampaign(Client& client) {
+  client.get<WindowFactory>().add<AdventureWindow>();
 }
 
 }  // namespace tripod

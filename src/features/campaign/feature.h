@@ -2,8 +2,8 @@
 
 namespace tripod {
 
-class WindowFactory;
+class Client;
 
-void registerCampaign(WindowFactory& windows);
+void registerCampaign(Client& client);
 
 }  // namespace tripod
