@@ -4,6 +4,9 @@
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
 #include "features/lineup/feature.h"
+#include "features/campaign/feature.h"
+#include "features/equipment/feature.h"
+#include "features/home/feature.h"
 #include "features/soldiers/feature.h"
 
 namespace tripod {
@@ -16,6 +19,8 @@ void registerFeatures(Client& client) {
   registerCampaign(windows);
   registerBattle(client);
   registerCampaign(client);
+  registerHome(client);
+  registerSoldiers(client);
 }
 
 }  // namespace tripod

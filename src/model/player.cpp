@@ -116,6 +116,7 @@ int Player::level() const {
 void Player::loadConfig(const Json& reply) {
   config = Config{.loaded = true, .fix_time = clock.now(), .soldier_ratio = 0};
   updateRecord(config, reply);
+  if (!reply["user_center"].isNumber()) config.user_center = 0;  // The one switch that text does not set.
   config.fix_time -= clock.now();
   config.day = calendarOf(now()).day;
 }

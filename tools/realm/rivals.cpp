@@ -39,6 +39,10 @@ void createRival(const Character& rival) {
   raiseArmy(rival, {.level = model.level, .grade = model.grade, .seed = static_cast<std::uint64_t>(rival.guid())});
 }
 
+std::string rivalName(Guid guid) {
+  return kRivals.at(guid - 1).name;
+}
+
 bool isRivalName(const std::string& name) {
   return std::ranges::any_of(kRivals, [&](const Rival& rival) { return name == rival.name; });
 }

@@ -9,6 +9,7 @@ inline constexpr int kRivalCount = 12;
 
 /// Rivals are made when they are first asked for, and are the same in every realm.
 void createRival(const Character& rival);
+std::string rivalName(Guid guid);
 bool isRivalName(const std::string& name);
 
 }  // namespace tripod::realm

@@ -1,0 +1,216 @@
+#include "features/home/main_window.h"
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "common/notice_wnd.h"
+#include "common/pages/event_pages.h"
+#include "common/recover_ap.h"
+#include "engine/widgets/scroll_view.h"
+#include "features/home/pigeons.h"
+#include "features/home/qiandao.h"
+#include "features/home/rules.h"
+#include "model/config.h"
+#include "model/formatters.h"
+#include "model/regeneration.h"
+#include "model/role.h"
+#include "model/role_heros.h"
+#include "model/role_items.h"
+#include "model/role_mail.h"
+#include "model/role_troops.h"
+#include "native/native.h"
+#include "proxy/camp_proxy.h"
+#include "proxy/mail_proxy.h"
+#include "proxy/map_proxy.h"
+#include "proxy/notice_proxy.h"
+#include "proxy/reward_proxy.h"
+#include "proxy/troops_proxy.h"
+#include "shell/item_icon.h"
+#include "shell/reward_popups.h"
+#include "shell/signals.h"
+
+namespace tripod {
+namespace {
+
+constexpr double kPigeonSeconds = 8;
+constexpr double kTickerSeconds = 5;
+constexpr double kTickerSlideSeconds = 1;
+
+/// The tags of the buildings.
+enum Building { kCamp = 1, kStratagems, kRing, kLegion, kComingSoon };
+
+struct Entry {
+  const char* button;
+  const char* window;
+};
+
+constexpr Entry kWindowEntries[] = {{"btn_charge", "charge"},
+                                    {"btn_rewards", "rewards"},
+                                    {"btn_time_limit", "activity_time_limit"},
+                                    {"pnl_vip", "vip"},
+                                    {"btn_chat", "chatroom"},
+                                    {"sv_buttons_2/btn_1", "hero_list"},
+                                    {"sv_buttons_2/btn_2", "equipment_list"},
+                                    {"sv_buttons_2/btn_3", "zhaoshi_list"},
+                                    {"sv_buttons_2/btn_4", "horse"},
+                                    {"sv_buttons_2/btn_5", "army_hire"},
+                                    {"sv_buttons_2/btn_6", "storage"},
+                                    {"sv_buttons_2/btn_7", "issue"},
+                                    {"sv_buttons_2/btn_8", "setup"}};
+
+}  // namespace
+
+MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.json") {
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
+}
+
+void MainWindow::create(const WindowParams&) {
+  wireEntries();
+  wireBuildings();
+  windows().initTopAndBottom();
+  pigeonFly();
+  gifts_.emplace(client(), ui());
+  every(1, [this] { regenerate(); });
+}
+
+void MainWindow::wireEntries() {
+  for (const Entry& entry : kWindowEntries) {
+    ui().onTap(entry.button, [this, entry] { windows().replaceWindow(entry.window); });
+  }
+  ui().onTap("btn_notice", [this] { get<NoticeProxy>().get_realm(); });
+  ui().onTap("btn_mail", [this] { get<MailProxy>().getList(); });
+  ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
+  ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
+  ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
+}
+
+void MainWindow::wireBuildings() {
+  const auto onTap = [this](Building tag, std::function<void(const Widget& building)> action) {
+    Widget* building = find("ScrollView_home_button").findByTag<Widget>(tag);
+    building->onTap([building, action = std::move(action)] { action(*building); });
+  };
+  onTap(kCamp, [this](const Widget&) { windows().replaceWindow("camp"); });
+  onTap(kStratagems, [this](const Widget&) { windows().replaceWindow("mice_list"); });
+  onTap(kRing, [this](const Widget& ring) {
+    if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow("leitai");
+  });
+  onTap(kLegion, [this](const Widget& gate) {
+    if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow("juntuan");
+  });
+  onTap(kComingSoon, [this](const Widget& harbour) { windows().showFloatlabel("即将开启", &harbour); });
+}
+
+bool MainWindow::checkLevel(int level, const Widget& building) {
+  if (player().level() >= level) return true;
+  windows().showFloatlabel(fmt::format("角色等级{}开放", level), &building);
+  return false;
+}
+
+void MainWindow::pigeonFly() {
+  const auto launch = [this] { launchPigeons(scene(), random()); };
+  launch();
+  every(kPigeonSeconds, launch);
+}
+
+void MainWindow::onEnter(const WindowParams&) {
+  windows().showTopNotice(true);
+  windows().showBottom(true);
+  if (std::exchange(firstEntry_, false)) greet();
+  if (player().role.guideFinished()) showReminders();
+  showLord();
+  showCurrencies();
+  showPower();
+  get<ChatroomProxy>().resume();
+  stepTicker();
+  regenerate();
+}
+
+void MainWindow::prepareExit() {
+  gifts_.reset();
+  get<ChatroomProxy>().pause();
+}
+
+void MainWindow::onNotification(const Notification& message) {
+  if (const auto* chat = message.as<ChatRead>()) {
+    queueChat(chat->messages);
+  } else if (const auto* loaded = message.as<NoticeLoaded>()) {
+    get<NoticeWnd>().show(loaded->notice);
+  } else if (const auto* claimed = message.as<RewardClaimed>()) {
+    if (!claimed->items_list.empty()) showRewards(client(), claimed->items_list);
+    gifts_->onClaimed(claimed->catalog);
+  } else if (message.is<MailRefreshed>()) {
+    ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew());
+  } else if (message.is<ItemsGained>()) {
+    showBagDot();
+  }
+  showCurrencies();
+}
+
+void MainWindow::greet() {
+  if (wantsRoleReport(native().getPlatform())) native().loginGameRole(roleReport(player()));
+  if (player().role.help_nav_step == Role::kGuideFinished) get<NoticeProxy>().get_realm();
+}
+
+void MainWindow::showReminders() {
+  // A frame later, so that the popup opens over the finished screen.
+  if (checkSignIn(player())) after(0, [this] { get<Qiandao>().show(); });
+  get<MailProxy>().refresh();
+  ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player()));
+  ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player()));
+  ui().setVisible("btn_rewards/img_tips", get<EventPages>().isTips(EventHost::kRewards));
+  showBagDot();
+}
+
+void MainWindow::showBagDot() {
+  ui().setVisible("sv_buttons_2/btn_6/img_tips", player().items.getIsOpenLiBao());
+}
+
+void MainWindow::showLord() {
+  if (const auto lord = player().heros.getPlayer()) showIcon(find("img_head"), lord->info());
+  ui().setText("lbl_name", player().role.char_name);
+  ui().setText("lbl_level", fmt::format("Lv.{}", player().level()));
+  ui().setText("lbl_vip", player().role.vip);
+  const double percent = experiencePercent(player());
+  ui().setText("lbl_exp", fmt::format("{:3.2f}%", percent));
+  ui().setPercent("LoadingBar_exp", percent);
+}
+
+void MainWindow::showCurrencies() {
+  const Role& role = player().role;
+  ui().setText("lbl_stone", role.stone);
+  ui().setText("lbl_gold", numberFormat(static_cast<double>(role.gold)));
+  ui().setText("lbl_gongxun", numberFormat(static_cast<double>(role.honour)));
+}
+
+void MainWindow::showPower() {
+  const double power = player().troops.getPower();
+  if (player().role.power != power) get<TroopsProxy>().updatePower();
+  ui().setText("lbl_power", numberToText(power));
+}
+
+void MainWindow::regenerate() {
+  updateActionPoint(player());
+  updateOrder(player());
+  updateHay(player());
+  ui().setText("lbl_ap", fmt::format("{}/{}", player().role.action_point, player().config.max_action_point));
+  ui().setText("lbl_junliang", fmt::format("{}/{}", player().role.hay, player().config.max_hay));
+}
+
+void MainWindow::queueChat(const std::vector<ChatMessage>& messages) {
+  chatroom_msg_.insert(chatroom_msg_.end(), messages.begin(), messages.end());
+  if (ticker_.active()) return;
+  stepTicker();
+  ticker_ = every(kTickerSeconds, [this] { stepTicker(); });
+}
+
+void MainWindow::stepTicker() {
+  if (chatroom_msg_.empty()) return ticker_.cancel();
+  const ChatMessage& message = chatroom_msg_.front();
+  auto& view = find<ScrollView>("sv_chatroom");
+  view.setText(lowerLineIsNext_ ? "lbl_text2" : "lbl_text1", fmt::format("[{}]:{}", message.name, message.content));
+  view.scrollTo(lowerLineIsNext_ ? view.maxOffset() : 0, kTickerSlideSeconds);
+  lowerLineIsNext_ = !lowerLineIsNext_;
+  chatroom_msg_.pop_front();
+}
+
+}  // namespace tripod

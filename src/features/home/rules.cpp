@@ -1,0 +1,104 @@
+#include "features/home/rules.h"
+
+#include <fmt/core.h>
+
+#include "data/hero_rows.h"
+#include "data/quest_rows.h"
+#include "data/reward_rows.h"
+#include "model/account.h"
+#include "model/calendar.h"
+#include "model/config.h"
+#include "model/quest_goal.h"
+#include "model/role.h"
+#include "model/role_heros.h"
+#include "model/role_quest.h"
+#include "model/role_reward.h"
+
+namespace tripod {
+namespace {
+
+constexpr std::array<std::string_view, 9> kChannelsWithoutReport{"downjoy",  "i4", "ios_91", "ipay", "itools",
+                                                                 "kuaiyong", "pp", "tongbu", "local"};
+
+/// Rounded, since a day on which the clocks change is an hour short or long.
+Seconds daysBetween(Seconds earlier, Seconds later) {
+  return std::llround(static_cast<double>(midnightOf(later) - midnightOf(earlier)) / kSecondsPerDay);
+}
+
+std::string inQuotes(std::string_view text) {
+  std::string result = "'";
+  for (const char letter : text) {
+    if (letter == '\'' || letter == '\\') result += '\\';
+    result += letter;
+  }
+  return result + "'";
+}
+
+}  // namespace
+
+bool checkSignIn(Player& player) {
+  Role& role = player.role;
+  const bool never = role.sign_in_stamp <= 0;
+  const Seconds days = daysBetween(role.sign_in_stamp, player.now());
+  if (never || days > 1) role.sign_in_day = 0;
+  return never || days != 0;
+}
+
+const RewardRow* nextGift(const Player& player, int catalog) {
+  const FlagString& status = player.reward.getRewardByCatalog(catalog).status;
+  const auto& rows = player.tables.BasicRewards[catalog];
+  for (int position = 1; position <= rows.size(); ++position) {
+    if (status.digit(position) == 0) return &rows[position];
+  }
+  return nullptr;
+}
+
+const RewardRow* openingGiftNow(const Player& player) {
+  const Seconds now = player.now();
+  if (now >= player.config.open_time) return nullptr;
+  const Seconds lastClaim = player.reward.getRewardByCatalog(kOpeningGifts).data;
+  const Seconds noon = midnightOf(now) + kSecondsPerDay / 2;
+  const Seconds halfDayStart = now >= noon ? noon : midnightOf(now);
+  return lastClaim < halfDayStart ? nextGift(player, kOpeningGifts) : nullptr;
+}
+
+bool hasDailyQuestToClaim(const Player& player) {
+  const QuestInfo& info = player.quest.info;
+  const auto& rows = player.tables.BasicQuestDaily;
+  for (int position = 1; position <= std::min(rows.size(), info.daily_quest.size()); ++position) {
+    const bool done = rows[position].require <= info.daily_quest.at(position);
+    if (done && info.daily_complete.digit(position) == 0) return true;
+  }
+  return false;
+}
+
+bool hasMainQuestToClaim(const Player& player) {
+  const RoleQuest& quest = player.quest;
+  for (int kind = 1; kind <= quest.basic.size(); ++kind) {
+    const auto& chain = quest.basic[kind];
+    const int claimed = quest.info.main_quest_1.at(kind);
+    if (claimed >= 0 && claimed < std::ssize(chain) && questGoal(player, *chain[claimed]).isMet()) return true;
+  }
+  return false;
+}
+
+double experiencePercent(const Player& player) {
+  const auto lord = player.heros.getPlayer();
+  const Amount needed = player.tables.BasicExp[player.level()].hero_exp;
+  if (!lord || needed <= 0) return 0;
+  return static_cast<double>(lord->data.exp) / static_cast<double>(needed) * 100;
+}
+
+std::string roleReport(const Player& player) {
+  const Role& role = player.role;
+  const RealmInfo& realm = player.account.realm;
+  return fmt::format(
+      "{{'guid':{}, 'char_name':{}, 'level': {}, 'serverName':{}, 'serverId': {}, 'stone': {}, 'vip': {}}}", role.guid,
+      inQuotes(role.char_name), player.level(), inQuotes(realm.name), realm.id, role.stone, role.vip);
+}
+
+bool wantsRoleReport(std::string_view channel) {
+  return std::ranges::count(kChannelsWithoutReport, channel) == 0;
+}
+
+}  // namespace tripod

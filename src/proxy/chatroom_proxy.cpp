@@ -1,0 +1,68 @@
+#include "proxy/chatroom_proxy.h"
+
+#include "data/fields.h"
+#include "engine/stage.h"
+#include "model/player.h"
+#include "model/role_juntuan.h"
+#include "shell/signals.h"
+
+namespace tripod {
+namespace {
+
+constexpr double kPollSeconds = 10;
+constexpr std::size_t kBufferSize = 21;
+
+}  // namespace
+
+void ChatMessage::fields(Fields& f) {
+  f("index", index)("channel", channel)("guild", guild)("guid", guid);
+  f("name", name)("content", content)("vip", vip)("icon", icon);
+}
+
+ChatroomProxy::ChatroomProxy(Client& client) : PROXY(client) {
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
+    login_.reset();
+    chat_list_.clear();
+    index_ = 0;
+  });
+}
+
+void ChatroomProxy::resume() {
+  pause();
+  scheduleFunction();
+  scheduler_ = stage().scheduler().every(login_, kPollSeconds, [this] { scheduleFunction(); });
+}
+
+void ChatroomProxy::scheduleFunction() {
+  const auto& legion = player().juntuan.info;
+  read(ChatChannel::kWorld, legion ? legion->id : 0);
+}
+
+void ChatroomProxy::read(ChatChannel channel, int guild) {
+  doCallInBackground("chatroom.read", {{"index", index_}, {"channel", static_cast<int>(channel)}, {"guild", guild}},
+                     login_.bind([this](const Reply& reply) { onRead(reply); }));
+}
+
+void ChatroomProxy::onRead(const Reply& reply) {
+  if (reply.retval().isNull()) return;
+  index_ = reply["index"].toInt64(index_);
+
+  ChatRead news;
+  for (ChatMessage& message : readRecord<std::vector<ChatMessage>>(reply["retval"])) {
+    if (buffer(message)) news.messages.push_back(std::move(message));
+  }
+  if (reply["kicked"] == Json(1)) {
+    player().juntuan.info.reset();
+    player().juntuan.list.clear();
+  }
+  notify(news);
+}
+
+bool ChatroomProxy::buffer(const ChatMessage& message) {
+  if (chat_list_.size() >= kBufferSize) chat_list_.pop_front();
+  if (!chat_list_.empty() && chat_list_.back().index >= message.index) return false;
+  chat_list_.push_back(message);
+  return true;
+}
+
+}  // namespace tripod

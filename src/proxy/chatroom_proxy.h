@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+
+#include "data/units.h"
+#include "engine/scheduler.h"
+#include "proxy/proxy.h"
+
+namespace tripod {
+
+class Fields;
+
+enum class ChatChannel { kNone, kWorld, kLegion };
+
+struct ChatMessage {
+  /// Rises with each message.
+  std::int64_t index = 0;
+  ChatChannel channel = ChatChannel::kNone;
+  /// The legion of a legion message.
+  int guild = 0;
+  Guid guid = 0;
+  std::string name;
+  std::string content;
+  int vip = 0;
+  /// The portrait of the sender's lord.
+  int icon = 0;
+
+  void fields(Fields& f);
+};
+
+/// A poll has been answered.
+struct ChatRead {
+  static constexpr auto kMethod = "read";
+  /// Those not seen before, oldest first.
+  std::vector<ChatMessage> messages;
+};
+
+/// Polls the chat in the background and keeps its newest messages.
+class ChatroomProxy final : public PROXY {
+ public:
+  explicit ChatroomProxy(Client& client);
+
+  void read(ChatChannel channel, int guild);
+  /// One poll, which brings the messages of both channels.
+  void scheduleFunction();
+  /// Polls at once and then regularly, until `pause`.
+  void resume();
+  void pause() { scheduler_.cancel(); }
+
+  /// Oldest first.
+  const std::deque<ChatMessage>& chat_list() const { return chat_list_; }
+
+ private:
+  void onRead(const Reply& reply);
+  /// False for a message that has been seen.
+  bool buffer(const ChatMessage& message);
+
+  std::deque<ChatMessage> chat_list_;
+  std::int64_t index_ = 0;
+  Timer scheduler_;
+  /// Ends at logout, and with it the polling and the replies still on their way.
+  Scope login_;
+};
+
+}  // namespace tripod

@@ -1,0 +1,79 @@
+#include "realm/commands.h"
+
+namespace tripod::realm {
+namespace {
+
+constexpr int kWorldChannel = 1;
+constexpr Amount kMessagesKept = 20;
+constexpr Seconds kTalkInterval = 20;
+
+struct Remark {
+  Guid rival;
+  const char* content;
+};
+
+/// The rivals' conversation, which goes round and round.
+constexpr std::array<Remark, 16> kTalk{{{5, "又来新主公了，欢迎欢迎！"},
+                                        {1, "请教各位，体力用完了怎么办？"},
+                                        {7, "中午和傍晚记得去活动里吃包子"},
+                                        {2, "黄巾军好凶，我的兵又打光了"},
+                                        {9, "步克弓，弓克骑，骑克步，别硬拼"},
+                                        {4, "刚抓到一匹好马，跑得飞快"},
+                                        {12, "竞技场第一坐得好生寂寞"},
+                                        {11, "楼上莫狂，待我借得东风"},
+                                        {3, "装备强化之后，战力涨了一大截"},
+                                        {6, "连签七天有元宝，可别断了"},
+                                        {8, "凑齐缘分的英雄真是厉害"},
+                                        {1, "何时才能招到关二爷啊"},
+                                        {10, "军营的公务别忘了，功勋不嫌多"},
+                                        {5, "卡关了就先补兵，再换个阵型"},
+                                        {7, "锦囊用得巧，以少也能胜多"},
+                                        {9, "诸位，战场上见！"}}};
+
+/// The messages are the children of this record, keyed by their index.
+Record messagesOf(World& world) {
+  return world.shared("chat");
+}
+
+void say(const Character& speaker, const std::string& content) {
+  const Amount index = speaker.world().nextId("chat");
+  const Record messages = messagesOf(speaker.world());
+  messages.child(index).set({{"index", index},
+                             {"channel", kWorldChannel},
+                             {"guild", 0},
+                             {"guid", speaker.guid()},
+                             {"name", speaker.name()},
+                             {"content", content},
+                             {"vip", speaker.vip()},
+                             {"icon", speaker.icon()}});
+  messages.child(index - kMessagesKept).erase();
+}
+
+/// The rivals talk only while somebody listens.
+void letRivalsTalk(World& world) {
+  const Record talk = world.shared("rival_talk");
+  if (world.now() < talk["stamp"] + kTalkInterval) return;
+  const Remark& remark = kTalk[talk["count"] % kTalk.size()];
+  talk.set({{"stamp", world.now()}, {"count", talk["count"] + 1}});
+  say(world.character(remark.rival), remark.content);
+}
+
+void read(Call& call) {
+  letRivalsTalk(call.world());
+  Amount newest = 0;
+  Json news = Json::list();
+  for (const Record& message : messagesOf(call.world()).children()) {
+    newest = message["index"];
+    if (newest > call.body()["index"].toInt64()) news.push(message.json());
+  }
+  call.reply("index", newest);
+  call.reply("retval", news);
+}
+
+}  // namespace
+
+void addChatroomCommands(Commands& commands) {
+  commands.add("chatroom.read", read);
+}
+
+}  // namespace tripod::realm
