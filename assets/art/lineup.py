@@ -5,6 +5,7 @@ from drawing import *
 SLOTS = {"weapon": ("🗡️", "武器"), "cloth": ("🥋", "防具"), "accessory": ("📿", "饰品"), "horse": ("🐎", "坐骑"),
          "move": ("📕", "招式"), "army": ("🚩", "士兵")}
 STATS = {"hp": "❤️", "attack": "🗡️", "def": "🛡️", "power": "💪", "int": "📜"}
+PLUS = "M24 8V40M8 24H40"
 FORMATIONS = {"tian": ("天", (3, 3, 4)), "di": ("地", (3, 4, 3)), "ren": ("人", (4, 3, 3))}
 
 
@@ -35,12 +36,13 @@ def drill_ground():
                        else [rect(x, -196 + bar * 12, 22, 7, INK) for x in (-26, 4)] for bar in range(3)],
                       rotate=n * 45) for n in range(8)]
     emblem = [circle(0, 0, 212, stroke=INK, sw=4), circle(0, 0, 150, stroke=INK, sw=2), trigrams,
-              circle(0, 0, 100, stroke=INK, sw=3), path("M0-100A100 100 0 0 1 0 100A50 50 0 0 1 0 0A50 50 0 0 0 0-100", INK)]
+              circle(0, 0, 100, stroke=INK, sw=3),
+              path("M0-100A100 100 0 0 1 0 100A50 50 0 0 1 0 0A50 50 0 0 0 0-100", INK)]
     yard = [rect(10, 236, 620, 484, linear("#dcc48e", "#c4a468"), r=18, stroke="#5a3c1e", sw=5),
-            rect(20, 246, 600, 464, r=10, stroke=BRONZE, sw=1.5), group(corners(600, 464, 6, BRONZE, 1.4), at=(20, 246)),
+            rect(20, 246, 600, 464, r=10, stroke=BRONZE, sw=1.5),
+            group(corners(600, 464, 6, BRONZE, 1.4), at=(20, 246)),
             group(emblem, at=(340, 478), opacity=0.11)]
-    return landscape("day", yard, tent(70, 900, 0.9), tent(570, 900, 0.9), banner(160, 920, 0.9, word="阵"),
-                     banner(480, 920, 0.9, flip=True), horizon=0.2, seed=3, trees=False)
+    return landscape("day", yard, tent(80, 910, 0.85), tent(560, 910, 0.85), horizon=0.2, seed=3, trees=False)
 
 
 def formation_name(word, rows, lit):
@@ -69,7 +71,9 @@ def declare(out):
                           seed=4, trees=False))
 
     out.picture("btn_formation.png", round_icon("🚩", "布阵", 104, JADE))
-    out.picture("lineup_plus.png", canvas(48, 48, curve("M24 8V40M8 24H40", INK, 12), curve("M24 8V40M8 24H40", PALE_GOLD, 7)))
+    out.picture("lineup_plus.png", canvas(48, 48, curve(PLUS, INK, 12), curve(PLUS, PALE_GOLD, 7)))
+    out.picture("lineup_slot_shade.png",
+                canvas(88, 32, rect(0, 0, 88, 32, linear(alpha(BLACK, 0), (0.35, alpha(BLACK, 0.6))), r=6)))
     out.picture("lineup_bond_on.png", knot(RED, PALE_GOLD))
     out.picture("lineup_bond_off.png", knot("#b4a688", PAPER))
     for name, (symbol, word) in SLOTS.items():
@@ -83,7 +87,8 @@ def declare(out):
     for n, word in enumerate(("前军", "中军", "后军"), 1):
         out.picture(f"troops_row_{n}.png",
                     canvas(52, 112, path("M4 6H48V108L26 92L4 108Z", shaded(LACQUER), stroke=GOLD, sw=2),
-                           rect(0, 1, 52, 7, GILT, r=3, stroke=INK, sw=1), column(word, 26, 33, 28, PALE_GOLD, outline=INK)))
+                           rect(0, 1, 52, 7, GILT, r=3, stroke=INK, sw=1),
+                           column(word, 26, 33, 28, PALE_GOLD, outline=INK)))
     for name, (word, rows) in FORMATIONS.items():
         out.picture(f"troops_{name}.png", formation_name(word, rows, False))
         out.picture(f"troops_{name}_2.png", formation_name(word, rows, True))

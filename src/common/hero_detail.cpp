@@ -50,6 +50,7 @@ void HeroDetail::showBonds(const cHero& hero) {
     line.setVisible(bond.exists());
     line.setText(bond.name + ":" + bond.desc);
     line.setTextColor(bondColor(active[i]));
+    line.setImage("img_bond", active[i] ? "lineup_bond_on.png" : "lineup_bond_off.png");
   }
 }
 
