@@ -6,13 +6,19 @@
 namespace tripod {
 namespace {
 
+/// The announcement lies over or under the sign-in, depending on how quickly it has arrived.
+void closeNoticeIfOnTop(Game& game) {
+  if (game.canTap("notice_wnd/btn_close_1")) game.tap("notice_wnd/btn_close_1");
+}
+
 void signIn(Game& game) {
   game.until("qiandao");
   game.wait(1);
-  if (game.isVisible("notice_wnd/btn_close_1")) game.tap("notice_wnd/btn_close_1");
+  closeNoticeIfOnTop(game);
   game.tap("btn_qiandao");
   game.until("get_item");
   game.tap("get_item/btn_close");
+  closeNoticeIfOnTop(game);
 }
 
 JOURNEY(ADayAtHome, Lord::kVeteran) {

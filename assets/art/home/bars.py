@@ -17,10 +17,15 @@ def sword(angle):
                  path("M-18 20Q0 28 18 20L14 32H-14Z", GILT, **edge), circle(0, 57, 6, GILT, **edge), rotate=angle)
 
 
+def flag(color, side, angle):
+    cloth = path("M0-96Q28-104 58-92L50-80L60-68L50-56L56-42Q26-52 0-42Z", shaded(color), stroke=PALE_GOLD, sw=3)
+    return group(cloth, line(0, 0, 0, -100, GOLD, 5), circle(0, -102, 5, GILT), at=(-8, 52), rotate=angle,
+                 scale=(1, 1) if side > 0 else (-0.75, 0.9))
+
+
 BUTTONS = [
     ("主城", hall(0, 48, 0.58, storeys=2, color="#c9902e")),
-    ("阵容", join(group(banner(0, 0, 0.52, JADE, flip=True), at=(-4, 52), rotate=-16),
-                group(banner(0, 0, 0.6, RED, "帅"), at=(-4, 56), rotate=8))),
+    ("阵容", flag(JADE, -1, -10) + flag(RED, 1, 4) + text("帅", 24, -18, 34, CREAM, INK)),
     ("征战", sword(-42) + sword(42)),
     ("活动", lantern(-30, 14, 0.72) + lantern(14, -2, 1.15)),
     ("竞技", cauldron(0, 50, 0.8)),

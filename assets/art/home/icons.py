@@ -47,11 +47,11 @@ def declare(out):
         out.picture(f"home_shelf_{number}.png", canvas(78, 90, parchment(78, 90), place(icon(symbol, 58), 39, 34),
                                                        text(label, 39, 71, 21, INK)))
     for name, symbol in SETTINGS.items():
-        out.picture(f"setup_icon_{name}.png", round_icon(symbol, size=80, color=JADE))
+        out.picture(f"setup_icon_{name}.png", round_icon(symbol, size=80, color=PAPER))
 
     out.picture("images/home_header.png", canvas(640, 134, plank(640, 134), rect(0, 130, 640, 4, GILT)))
     out.picture("home_chat.png", round_icon("💬", size=50, color=JADE))
-    out.picture("home_vip.png", canvas(46, 30, text("VIP", 23, 17, 24, GOLD_LEAF, "#5a1410", 2)))
+    out.picture("home_vip.png", canvas(46, 30, text("VIP", 23, 12, 24, GOLD_LEAF, "#5a1410", 2)))
     out.font("vip-number", glyphs(DIGITS, 24))
     out.picture("setup_opened.png", switch(True))
     out.picture("setup_closed.png", switch(False))

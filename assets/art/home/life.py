@@ -6,7 +6,7 @@ from art.home.scene import POSTS
 from drawing import *
 
 BANNER_FRAMES = 6
-BANNERS = {"red": (RED, "汉"), "blue": (AZURE, "军"), "gold": ("#c98f2c", "擂")}
+BANNERS = {"red": (RED, "汉"), "blue": (AZURE, "军")}
 # Everything in the sky and on the ground repeats after this many seconds.
 SKY_SECONDS = 120
 GROUND_SECONDS = 24

@@ -30,13 +30,20 @@ def town():
     return join(houses, groves, group(wall(0, 0, 800, 60, "#c4b696", gate=False), at=(400, 484), scale=0.7))
 
 
+def waterfall():
+    return join(ellipse(62, 534, 44, 9, "#6fb8c4", stroke="#e8f4ec", sw=1.5),
+                path("M50 452Q44 490 44 532H76Q72 490 66 452Z", linear("#9fd4dc", "#e8f8f8")),
+                curve("M54 458l-3 66M60 462v66M65 460l4 62", WHITE, 1.6, dash="14 7"), mist(60, 530, 76, 26, WHITE, 0.9))
+
+
 def cliff():
     face = "M-10 420L40 412L128 416L160 428L156 452L176 474L170 500L196 524Q100 548-10 536Z"
     cracks = "M24 440l8 30l-12 34M70 446l-6 26l14 40M118 440l12 30l-8 22l18 28M150 462l-6 22"
     return join(path(face, linear("#a9a488", "#6f7a68", "#55705a"), **EDGE), curve(cracks, INK, 1.4, opacity=0.4),
                 path("M-10 412Q70 398 150 414Q170 426 152 434Q120 430 100 440Q50 432 30 442Q10 434-10 440Z",
                      shaded("#7fae5c"), stroke="#3f6238", sw=1.2),
-                pine(8, 424, 0.62), pine(158, 430, 0.42, flip=True), rock(182, 530, 0.45), rock(30, 542, 0.55),
+                rock(104, 520, 0.7, "#9a9c84"), rock(150, 500, 0.5, "#9a9c84"), waterfall(),
+                pine(8, 424, 0.62), pine(158, 430, 0.42, flip=True), rock(182, 530, 0.45), rock(8, 540, 0.55),
                 tree(140, 540, 0.4, seed=4))
 
 
