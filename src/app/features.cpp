@@ -5,6 +5,7 @@
 #include "features/equipment/feature.h"
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
+#include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
 
 namespace tripod {
@@ -15,6 +16,7 @@ void registerFeatures(Client& client) {
   registerEquipment(client);
   registerHome(client);
   registerLineup(client);
+  registerShop(client);
   registerSoldiers(client);
 }
 

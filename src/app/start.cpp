@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "app/features.h"
+#include "app/payment_dialog.h"
 #include "app/platform_dialog.h"
 #include "base/log.h"
 #include "common/bars/bars.h"
@@ -44,6 +45,9 @@ void wireClient(Client& client) {
   };
   hooks.showExitConfirm = [&client] { client.get<PlatformDialog>().askToQuit(); };
   hooks.showUserCenter = [&client] { client.get<PlatformDialog>().showUserCenter(); };
+  hooks.showPayment = [&client](const PaymentOrder& order, PaymentAnswer answer) {
+    client.get<PaymentDialog>().show(order, std::move(answer));
+  };
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
   client.stage().onBackKey([&client] { client.get<WindowFactory>().backToHome(); });

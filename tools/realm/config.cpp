@@ -57,13 +57,13 @@ constexpr const char* kConfig = R"({
   "guild_tz_stamp": 60,
 
   "pay_list": [
-    {"money": 25, "unit": "元", "type": 0, "icon": "items/0-vip.png", "desc": "月卡：连续30天，每天领取"},
-    {"money": 6, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "60元宝"},
-    {"money": 30, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "300元宝"},
-    {"money": 98, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "980元宝"},
-    {"money": 198, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "1980元宝"},
-    {"money": 328, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "3280元宝"},
-    {"money": 648, "unit": "元", "type": 1, "icon": "items/0-2.png", "desc": "6480元宝"}],
+    {"money": 25, "unit": "元", "type": 0, "icon": "images/pay_month.png", "desc": "连续30天每天领"},
+    {"money": 6, "unit": "元", "type": 1, "icon": "images/pay_1.png", "desc": "60元宝"},
+    {"money": 30, "unit": "元", "type": 1, "icon": "images/pay_2.png", "desc": "300元宝"},
+    {"money": 98, "unit": "元", "type": 1, "icon": "images/pay_3.png", "desc": "980元宝"},
+    {"money": 198, "unit": "元", "type": 1, "icon": "images/pay_4.png", "desc": "1980元宝"},
+    {"money": 328, "unit": "元", "type": 1, "icon": "images/pay_5.png", "desc": "3280元宝"},
+    {"money": 648, "unit": "元", "type": 1, "icon": "images/pay_6.png", "desc": "6480元宝"}],
   "pay_stone_bei": [[500, 1.1], [1000, 1.2], [3000, 1.3], [6000, 1.5], [10000, 2]],
   "buy_pan_times": [{"money": 6, "unit": "元"}, {"money": 25, "unit": "元"}]
 })";

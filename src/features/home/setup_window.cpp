@@ -1,5 +1,6 @@
 #include "features/home/setup_window.h"
 
+#include "common/cdkey_wnd.h"
 #include "features/home/system_feedback.h"
 #include "model/config.h"
 #include "model/player.h"
@@ -31,6 +32,7 @@ void SetupWindow::create(const WindowParams&) {
     update();
   });
   ui().onTap("btn_usercenter", [this] { native().doPlatformOpenUserCenter(); });
+  ui().onTap("btn_change", [this] { get<CdkeyWnd>().show(); });
   ui().onTap("btn_feedback", [this] { get<SystemFeedback>().show(); });
   ui().onTap("btn_quit", [this] { quit(); });
   ui().onTap("btn_back", [this] { windows().replaceWindow("main"); });

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/popup.h"
+
+namespace tripod {
+
+/// Takes a gift code. The current screen hears `GiftCodeRedeemed` with what it gave.
+class CdkeyWnd final : public Popup {
+ public:
+  explicit CdkeyWnd(Client& client) : Popup(client, "brisko/cdkey_ui.json") {}
+
+  /// `close` is called once the popup has closed.
+  void show(std::function<void()> close = {});
+
+ private:
+  void redeem();
+  void onClosed() override;
+
+  std::function<void()> close_;
+};
+
+}  // namespace tripod
