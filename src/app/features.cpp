@@ -3,6 +3,7 @@
 #include "features/battle/feature.h"
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
+#include "features/events/feature.h"
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
 #include "features/shop/feature.h"
@@ -14,6 +15,7 @@ void registerFeatures(Client& client) {
   registerBattle(client);
   registerCampaign(client);
   registerEquipment(client);
+  registerEvents(client);
   registerHome(client);
   registerLineup(client);
   registerShop(client);

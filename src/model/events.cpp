@@ -82,7 +82,7 @@ bool isOver(const Player& player, Event event) {
 }
 
 bool isOpen(const Player& player, Event event) {
-  return checkActivityOpened(player, getActivityConfig(player, scheduleIdOf(event))).open;
+  return checkActivityOpened(player, scheduleOf(player, event)).open;
 }
 
 bool hasIdleTrainingSlot(const Player& player) {
@@ -129,13 +129,14 @@ EventHost hostOf(Event event) {
   return event >= Event::kFirstCharge ? EventHost::kTimeLimit : EventHost::kHall;
 }
 
-const char* scheduleIdOf(Event event) {
-  return listingOf(event).schedule;
+const ActivityConfig* scheduleOf(const Player& player, Event event) {
+  const Listing& listing = listingOf(event);
+  return listing.switches == nullptr ? getActivityConfig(player, listing.schedule) : nullptr;
 }
 
 bool isShow(const Player& player, Event event) {
   const Listing& listing = listingOf(event);
-  if (listing.switches == nullptr) return checkActivityShow(player, getActivityConfig(player, listing.schedule));
+  if (listing.switches == nullptr) return checkActivityShow(player, scheduleOf(player, event));
   return (player.config.*listing.switches).isSet(listing.index) && !isOver(player, event);
 }
 

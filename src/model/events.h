@@ -3,6 +3,7 @@
 namespace tripod {
 
 class Player;
+struct ActivityConfig;
 
 /// The three tabbed windows of the events.
 enum class EventHost { kHall, kTimeLimit, kRewards };
@@ -22,8 +23,8 @@ enum class Event {
 // clang-format on
 
 EventHost hostOf(Event event);
-/// The id of the schedule entry that lists the event; empty when a switch of the configuration does.
-const char* scheduleIdOf(Event event);
+/// The schedule entry that lists the event; null when there is none, or a switch of the configuration lists it.
+const ActivityConfig* scheduleOf(const Player& player, Event event);
 /// Whether the server offers the event to this player now.
 bool isShow(const Player& player, Event event);
 /// The red dot: whether the event is offered and has something to take or do now.

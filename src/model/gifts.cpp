@@ -44,7 +44,7 @@ Gifts catalogGifts(const Player& player, Catalog catalog) {
   const FlagString& claims = player.reward.getRewardByCatalog(number).status;
   Gifts gifts;
   for (const RewardRow& row : player.tables.BasicRewards[number]) {
-    append(gifts, {.row = &row, .reward = &row.reward, .require = row.require}, claims,
+    append(gifts, {.row = &row, .reward = &row.reward, .sort = row.sort, .require = row.require}, claims,
            isReached(player, catalog, row.require));
   }
   if (catalog == Catalog::kNewRealmCharge && !gifts.empty()) gifts.erase(gifts.begin());

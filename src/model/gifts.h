@@ -28,6 +28,7 @@ struct Gift {
   const Reward* reward = nullptr;
   /// Its character in the flag string of the claims, from 1.
   int position = 0;
+  int sort = 0;
   Amount require = 0;
   ClaimState state = ClaimState::kWaiting;
 };

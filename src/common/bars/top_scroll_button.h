@@ -5,7 +5,7 @@
 
 namespace tripod {
 
-/// An empty strip below the player bar, which no screen shows at present.
+/// The strip of a `PageHost` without any tabs, which no screen shows at present.
 class TopScrollButton final : public View {
  public:
   using View::View;

@@ -1,4 +1,7 @@
+#include "model/config.h"
+#include "model/meals.h"
 #include "realm/commands.h"
+#include "realm/gifts.h"
 
 namespace tripod::realm {
 namespace {
@@ -6,6 +9,9 @@ namespace {
 /// The sixteen cells of the explore wheel, as item and amount.
 constexpr ItemNeed kExploreCells[] = {{110, 5}, {146, 1}, {153, 1}, {114, 1}, {107, 1}, {110, 10}, {147, 1}, {155, 1},
                                       {104, 1}, {157, 2}, {152, 1}, {113, 1}, {108, 1}, {166, 1},  {164, 1}, {156, 1}};
+
+constexpr int kMealStamina = 20;
+constexpr int kNightFoodOrders = 5;
 
 Json exploreList() {
   Json cells = Json::list();
@@ -32,10 +38,55 @@ void activityInfo(Call& call) {
   call.reply("train_info", call.me().state("train").wireList());
 }
 
+void serve(Call& call, const Servings& servings) {
+  require(isEatable(servings), Error::kEventClosed);
+  call.restore(kActionPoint, kMealStamina);
+  call.reply("add_action_point", kMealStamina);
+}
+
+void baozi(Call& call) {
+  serve(call, bunServings(call.now(), call.role()["ap_get_stamp"]));
+  call.role().set("ap_get_stamp", call.now());
+  call.replyFields(call.role(), {"ap_get_stamp"});
+}
+
+/// The moon cake and the night meal are one meal.
+void serveLateMeal(Call& call, const Servings& servings) {
+  require(call.role().add("moon_eat") == 1, Error::kAlreadyClaimed);
+  serve(call, servings);
+  call.replyFields(call.role(), {"moon_eat"});
+}
+
+void moonEat(Call& call) {
+  serveLateMeal(call, moonCakeServings(call.now(), 0));
+}
+
+void nightFood(Call& call) {
+  serveLateMeal(call, nightFoodServings(call.isEventOpen(kNightFoodEvent), 0));
+  call.restore(kOrder, kNightFoodOrders);
+  call.reply("add_order", kNightFoodOrders);
+}
+
+void getLevelReward(Call& call) {
+  claimGift(call, levelGifts(*call.me().player()), call.role(), "level_reward");
+}
+
+void getRushLevel(Call& call) {
+  require(call.role().add("rush_level") == 1, Error::kAlreadyClaimed);
+  require(call.now() <= rushDeadline(call.role()["register_time"]), Error::kEventClosed);
+  require(call.me().level() >= kRushLevel, Error::kLevelTooLow);
+  call.grant(call.config().level_up_rush);
+}
+
 }  // namespace
 
 void addActivityCommands(Commands& commands) {
   commands.add("activity.activity_info", activityInfo);
+  commands.add("activity.baozi", baozi);
+  commands.add("activity.moon_eat", moonEat);
+  commands.add("activity.night_food", nightFood);
+  commands.add("activity.getLevelReward", getLevelReward);
+  commands.add("activity.getRushLevel", getRushLevel);
 }
 
 }  // namespace tripod::realm

@@ -1,23 +1,53 @@
+#include "data/fields.h"
+#include "model/calendar.h"
+#include "model/config.h"
+#include "model/player.h"
+#include "model/role_reward.h"
 #include "realm/commands.h"
+#include "realm/gifts.h"
 
 namespace tripod::realm {
 namespace {
 
-/// The claim records are the children of "claims", keyed by catalogue. The `Ledger` counts the ingots spent.
 void getInfo(Call& call) {
-  const Record state = call.me().state("reward");
-  call.reply("list", state.child("claims").wireList());
-  call.reply("xiaofei", std::to_string(state["xiaofei"]));
-  call.reply("xiaofei2", std::to_string(state["xiaofei"]));
-  call.reply("xiaofei_daily", call.me().today("reward")["xiaofei_daily"]);
-  call.reply("charge_stone", state["charge_stone"]);
-  call.reply("charge_stone_new_realm", state["charge_stone"]);
+  call.replyWhole(rewardInfo(call.me()));
+}
+
+int catalogOfRow(const Tables& tables, int id) {
+  for (const Table<RewardRow>& rows : tables.BasicRewards) {
+    if (const RewardRow* row = rows.firstWhere([id](const RewardRow& each) { return each.id == id; }))
+      return row->catalog;
+  }
+  refuse(Error::kNotFound);
+}
+
+/// One opening gift up to noon and one after it, while the realm's opening lasts.
+void takeOpeningTurn(Call& call, const Record& claims) {
+  const Seconds noon = call.world().midnight() + kSecondsPerDay / 2;
+  require(call.now() < call.config().open_time, Error::kEventClosed);
+  require(claims["data"] < (call.now() >= noon ? noon : call.world().midnight()), Error::kCoolingDown);
+  claims.set("data", call.now());
+}
+
+/// For the online gifts, the client's count of the minutes is taken on trust.
+void claim(Call& call) {
+  const int number = catalogOfRow(call.tables(), call.number("id"));
+  const auto catalog = static_cast<Catalog>(number);
+  const auto player = playerWithRewards(call.me());
+  const Record claims = call.me().state("reward").child("claims").child(number).withDefaults(
+      writeRecord(player->reward.getRewardByCatalog(number)));
+
+  if (catalog == Catalog::kOpening) takeOpeningTurn(call, claims);
+  if (catalog == Catalog::kFirstCharge) require(player->reward.charge_stone > 0, Error::kConditionNotMet);
+  claimGift(call, catalogGifts(*player, catalog), claims, "status");
+  call.replyFields(claims, {"catalog", "data"});
 }
 
 }  // namespace
 
 void addRewardCommands(Commands& commands) {
   commands.add("reward.getInfo", getInfo);
+  commands.add("reward.get", claim);
 }
 
 }  // namespace tripod::realm

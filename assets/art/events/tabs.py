@@ -1,0 +1,37 @@
+"""The tabs of the event windows, and the stamp of a claimed gift."""
+
+from art.objects import goods
+from drawing import *
+
+from . import dishes
+from .props import TREASURE_GOLD, TREASURE_RED, ingots
+
+TABS = {
+    "btn_ap": dishes.buns(),
+    "btn_act_moon_eat": dishes.moon_cakes(),
+    "btn_act_night_food": dishes.night_food(),
+    "btn_act_first_charge_gift": "🧧",
+    "btn_act_charge": ingots(0, 36, 0.56, 2),
+    "btn_act_consume_gift": "🎁",
+    "btn_level_gift": goods.seal(TREASURE_GOLD, TREASURE_RED),
+    "btn_rewards_level_up_rush": "🏇",
+    "btn_day7_gift": "🏮",
+    "btn_act_jitian": goods.sack(TREASURE_RED, TREASURE_GOLD),
+    "btn_act_use_stone2": goods.coin(TREASURE_GOLD, TREASURE_RED),
+    "btn_act_use_stone1": goods.chest(TREASURE_RED, TREASURE_GOLD),
+}
+
+
+def claimed_stamp():
+    return canvas(132, 84, group(rect(-56, -25, 112, 50, alpha(RED, 0.08), r=8, stroke=RED, sw=4),
+                                 rect(-50, -19, 100, 38, r=4, stroke=RED, sw=1.2), text("已领取", 0, 0, 28, RED),
+                                 at=(66, 42), rotate=-12, opacity=0.9))
+
+
+def declare(out):
+    folder = "images/top_scroll_button"
+    out.picture(f"{folder}/btn_background_1.png", button_face(102, 108, WOOD, rim=BRONZE))
+    out.picture(f"{folder}/btn_background_2.png", button_face(102, 108, RED))
+    for name, symbol in TABS.items():
+        out.picture(f"{folder}/{name}.png", icon(symbol, 72))
+    out.picture("events_claimed.png", claimed_stamp())

@@ -1,0 +1,36 @@
+#include "features/events/claim_list_page.h"
+
+#include "engine/widgets/table_view.h"
+#include "features/events/page_parts.h"
+#include "shell/item_icon.h"
+
+namespace tripod {
+
+void ClaimListPage::create() {
+  if (list_.banner) ui().setImage("img_banner", list_.banner);
+  if (list_.desc) ui().setText("img_banner/lbl_desc", list_.desc);
+  if (list_.amount) ui().setText("lbl_amount", list_.amount(player()));
+  ui().setText("lbl_time", periodText(player(), list_.event));
+}
+
+void ClaimListPage::update() {
+  const Gifts gifts = list_.gifts(player());
+  find<TableView>("sv_items").setRows(std::ssize(gifts), [this, gifts](Widget& row, int index) {
+    fillRow(row, gifts[index]);
+  });
+}
+
+void ClaimListPage::fillRow(Widget& row, const Gift& gift) {
+  row.setText("lbl_name", gift.row->name);
+  row.setText("lbl_desc", gift.row->desc);
+  showIcon(row.find("img_head"), gift.row->picture(), gift.row->grade);
+  if (row.tryFind("lbl_level")) row.setText("lbl_level", gift.require);
+
+  row.setVisible("img_get", gift.state == ClaimState::kClaimed);
+  Widget& claim = row.find("btn_get");
+  claim.setVisible(gift.state != ClaimState::kClaimed);
+  claim.setEnabled(gift.state == ClaimState::kClaimable);
+  claim.onTap([this, id = gift.row->id] { list_.claim(client(), id, updater()); });
+}
+
+}  // namespace tripod

@@ -1,0 +1,38 @@
+#include "features/events/page_parts.h"
+
+#include <fmt/core.h>
+
+#include "engine/widgets/widget.h"
+#include "model/activity_config.h"
+#include "model/calendar.h"
+#include "shell/item_icon.h"
+
+namespace tripod {
+namespace {
+
+std::string dateText(Seconds moment) {
+  const CalendarTime date = calendarOf(moment);
+  return fmt::format("{}-{:02}-{:02}", date.year, date.month, date.day);
+}
+
+}  // namespace
+
+std::string periodText(const Player& player, Event event) {
+  const ActivityConfig* entry = scheduleOf(player, event);
+  if (entry == nullptr || entry->startDate.empty() || entry->endDate.empty()) return "";
+  // An event that ends at midnight has the day before as its last.
+  return fmt::format("活动时间：{}至{}", dateText(GetTimeTableByString(entry->startDate)),
+                     dateText(GetTimeTableByString(entry->endDate) - 1));
+}
+
+void showRewardPanels(const Widget& page, const DisplayItems& items) {
+  for (std::size_t i = 0; Widget* panel = page.tryFind(fmt::format("pnl_item{}", i + 1)); ++i) {
+    panel->setVisible(i < items.size());
+    if (i >= items.size()) continue;
+    showIcon(panel->find("ImageView_1531"), items[i]);
+    panel->setText("lbl_amount", items[i].amount);
+    panel->setText("lbl_name", items[i].name);
+  }
+}
+
+}  // namespace tripod

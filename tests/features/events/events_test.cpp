@@ -1,0 +1,229 @@
+#include "model/calendar.h"
+#include "model/config.h"
+#include "model/role_activity.h"
+#include "model/role_reward.h"
+#include "proxy/activity_proxy.h"
+#include "proxy/reward_proxy.h"
+#include "shell/loading.h"
+#include "shell/window_factory.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+constexpr Seconds kHour = 3600;
+
+// Tabs of the rewards window, and of the time-limited one.
+constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kConsumeTab = 5, kDailyTab = 6;
+
+class Events : public testing::Test {
+ protected:
+  Events() { game.enterGame(); }
+
+  void open(const std::string& window, WindowParams params = {}) {
+    game.open(window, std::move(params));
+    game.until("tab_1");
+  }
+
+  /// 0 for none.
+  int selectedTab() const {
+    const auto backgrounds = game.findAll("ScrollView_botton/img_bg");
+    const auto lit =
+        std::ranges::find_if(backgrounds, [](const Widget* each) { return each->image().ends_with("_2.png"); });
+    return lit == backgrounds.end() ? 0 : (*lit)->parent()->tag();
+  }
+
+  /// As if the player had bought and spent so many ingots today.
+  void payAndSpend(Amount ingots) {
+    game.realm().editCharacter([ingots](const realm::Character& me) {
+      me.state("reward").set({{"xiaofei", ingots}, {"charge_stone", ingots}});
+      me.today("reward").set("xiaofei_daily", ingots);
+      me.role().set("pay_continue_days", 1);
+    });
+    game.relogin();
+  }
+
+  Game game;
+};
+
+TEST_F(Events, TheOpenerOrTheFirstDotChoosesThePage) {
+  game.player().role.level_reward = FlagString("111111111111");
+  game.player().reward.xiaofei = 200;
+  open("rewards");
+  EXPECT_EQ(selectedTab(), kSpendTab);
+  game.open("rewards", BackParams{});
+  EXPECT_EQ(selectedTab(), kSpendTab);
+
+  game.open("rewards", PageParams{9});
+  EXPECT_EQ(selectedTab(), 0);
+  EXPECT_FALSE(game.isVisible("btn_get"));
+  game.tap("tab_1");
+  game.wait(0.5);
+  game.drag({500, 700}, {100, 700});
+  EXPECT_EQ(selectedTab(), kRushTab);
+
+  game.player().reward.charge_stone = 60;
+  open("activity_time_limit");
+  EXPECT_TRUE(game.isVisible("tab_3/img_tips"));
+  EXPECT_EQ(selectedTab(), 1) << "this window does not seek a dot";
+}
+
+TEST_F(Events, LeavingBeforeTheBuildCancelsItAndItsOverlay) {
+  auto& windows = game.get<WindowFactory>();
+  windows.replaceWindow("rewards");
+  game.frames(1);
+  ASSERT_TRUE(game.get<Loading>().display());
+  windows.replaceWindow("activity");
+  EXPECT_FALSE(game.get<Loading>().display());
+
+  game.player().config.activity_show = FlagString("");
+  game.wait(2);
+  EXPECT_FALSE(game.isVisible("tab_1"));
+  EXPECT_FALSE(game.get<Loading>().display());
+}
+
+TEST_F(Events, EveryListGrantsItsFirstGiftAndTheServerRemembers) {
+  payAndSpend(1000);
+  const struct {
+    const char* window;
+    int tab;
+    const char* first;
+    const char* amount;
+  } lists[] = {
+      {"rewards", kLevelTab, "廖化", ""},
+      {"rewards", kDay7Tab, "登录第1天", ""},
+      {"rewards", kJitianTab, "连续充值1天", "已连续充值1天"},
+      {"rewards", kRebateTab, "10级返利", ""},
+      {"rewards", kSpendTab, "累计消费200元宝", ""},
+      {"activity_time_limit", kChargeTab, "累计充值60元宝", "已充值1000元宝"},
+      {"activity_time_limit", kNewRealmTab, "新服充值60元宝", "已充值1000元宝"},
+      {"activity_time_limit", kConsumeTab, "活动消费100元宝", "已消费1000元宝"},
+      {"activity_time_limit", kDailyTab, "今日消费100元宝", "已消费1000元宝"},
+  };
+  for (const auto& list : lists) {
+    open(list.window, PageParams{list.tab});
+    EXPECT_EQ(game.text("sv_items/lbl_name"), list.first);
+    EXPECT_EQ(game.text("img_banner/lbl_amount"), list.amount);
+    game.tap("btn_get");
+    game.tap("get_item/btn_close_1");
+    EXPECT_NE(game.text("sv_items/lbl_name"), list.first);
+  }
+  EXPECT_EQ(game.text("lbl_time"), "活动时间：2026-06-09至2026-07-09");
+
+  game.relogin();
+  for (const auto& list : lists) {
+    open(list.window, PageParams{list.tab});
+    EXPECT_NE(game.text("sv_items/lbl_name"), list.first);
+  }
+}
+
+TEST_F(Events, TheFirstChargeGiftIsRefusedUntilThereIsATopUp) {
+  open("activity_time_limit", PageParams{kFirstChargeTab});
+  game.tap("btn_get");
+  EXPECT_EQ(game.closeMessage(), "主公，条件尚未达成！");
+
+  payAndSpend(60);
+  open("activity_time_limit");
+  game.tap("btn_get");
+  EXPECT_EQ(game.text("Label_1054_Copy0"), "获得物品") << "five gains need the list";
+  game.tap("btn_close_1");
+  EXPECT_FALSE(game.isVisible("btn_get"));
+}
+
+TEST_F(Events, ALateReplyCountsAndIsShownButDrawsOnlyOnThePageInSight) {
+  const auto claimThen = [this](const std::function<void()>& leave) {
+    open("rewards", PageParams{kLevelTab});
+    game.network().hold("activity.getLevelReward");
+    game.tap("btn_get");
+    leave();
+    game.network().release();
+    game.until("get_item");
+    game.tap("get_item/btn_close_1");
+  };
+  claimThen([this] { game.tap("tab_3"); });
+  EXPECT_EQ(selectedTab(), kDay7Tab);
+  claimThen([this] { open("activity"); });
+  claimThen([this] {
+    game.tap("tab_3");
+    game.tap("tab_1");
+  });
+  EXPECT_EQ(game.text("lbl_level"), "14");
+  EXPECT_TRUE(game.player().role.level_reward.text().starts_with("1110"));
+}
+
+TEST_F(Events, TheRushCountsDownAndItsEndLeavesTheDotsOnTheirTabs) {
+  game.player().role.pay_continue_days = 1;
+  open("rewards", PageParams{kRushTab});
+  EXPECT_THAT(game.text("lbl_time"), testing::StartsWith("15"));
+  game.skipTime(7 * kSecondsPerDay);
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_time"), "已过期");
+  EXPECT_FALSE(game.canTap("btn_get"));
+  EXPECT_FALSE(game.isVisible("tab_3/img_tips"));
+  EXPECT_TRUE(game.isVisible("tab_4/img_tips"));
+}
+
+TEST_F(Events, TheRushGiftIsClaimedOnce) {
+  open("rewards", PageParams{kRushTab});
+  game.tap("btn_get");
+  game.tap("get_item/btn_close_1");
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_time"), "已经领取");
+
+  game.get<ActivityProxy>().getRushLevel();
+  game.until("messagebox");
+  EXPECT_EQ(game.closeMessage(), "主公，这份奖励已经领取过了！");
+  game.relogin();
+  open("rewards");
+  EXPECT_EQ(game.text("tab_2/lbl_tab"), "七日登录");
+}
+
+TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
+  game.skipTime(12 * kHour);
+  open("activity");
+  game.network().answer("activity.moon_eat", {{"add_action_point", "5"}});
+  game.tap("pnl_yuebin");
+  EXPECT_FALSE(game.isVisible("messagebox")) << "a reply without the flag is ignored";
+
+  game.tap("pnl_yuebin");
+  EXPECT_EQ(game.closeMessage(), "中秋赏月吃月饼，体力增加了20");
+  open("activity_time_limit", PageParams{kNightFoodTab});
+  EXPECT_EQ(game.text("lbl_1"), "已吃");
+  EXPECT_FALSE(game.isVisible("pnl_yuebin"));
+}
+
+TEST_F(Events, AnEntryWithoutHoursIsOpenAndSaysSoOnce) {
+  for (ActivityConfig& entry : game.player().config.system_activity_config) entry.startTime = "";
+  open("activity_time_limit", PageParams{kNightFoodTab});
+  game.wait(0.5);
+  EXPECT_EQ(game.closeMessage(), "错误的活动配置！");
+  game.wait(2);
+  EXPECT_TRUE(game.canTap("pnl_yuebin"));
+}
+
+TEST_F(Events, RepliesChangeOnlyWhatTheyCarry) {
+  open("activity");
+  LotteryInfo& lottery = game.player().activity.data.lottery;
+  lottery = {.open_number = 7, .old_number = 3};
+  game.network().answer("activity.lottery_on", {{"buy_gold", "500"}, {"old_number", 9}});
+  game.get<ActivityProxy>().lottery_on(2, 500);
+  game.wait(0.5);
+  EXPECT_EQ(game.closeMessage(), "投注成功！");
+  EXPECT_EQ(std::tuple(lottery.buy_gold, lottery.open_number, lottery.old_number), std::tuple(500, 7, 3));
+
+  game.network().answer("hero.train_end", {{"list", Json::list()}, {"hero_id", 9999}, {"add_exp", "120"}});
+  game.get<ActivityProxy>().train_end(1, 1);
+  game.wait(0.5);
+  EXPECT_EQ(game.closeMessage(), "训练完成，获得经验120");
+
+  open("rewards");
+  game.network().answer("reward.get", {{"catalog", "1"}, {"status", "01"}, {"data", "77"}, {"inc_gold", 5}});
+  game.get<RewardProxy>().get(2);
+  game.until("get_item");
+  const RewardRecord& record = game.player().reward.getRewardByCatalog(1);
+  EXPECT_EQ(std::tuple(record.status.text(), record.data), std::tuple("01", 77));
+}
+
+}  // namespace
+}  // namespace tripod
