@@ -21,7 +21,7 @@ def battlefield(mood, seed, *shapes):
 def burning_camp():
     return battlefield("war", 4, trampled("#8a6444", 2), palisade(-10, 250, 250, 40), tent(90, 232, 0.6),
                        tent(570, 240, 0.7), flame(200, 238, 0.6), flame(620, 262, 0.8), flame(20, 300, 0.5),
-                       banner(600, 800, 1, LACQUER, "战", flip=True), rock(430, 800, 0.7, "#5a4a40"))
+                       banner(410, 806, 0.85, LACQUER, "战"), rock(404, 812, 0.6, "#5a4a40"))
 
 
 def frontier_pass():

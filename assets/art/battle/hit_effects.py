@@ -127,9 +127,9 @@ def charm():
 
 def charge(tint, emblem):
     """Light gathers, then bursts. It lasts long enough for the move's name to be read."""
-    gathering = [particle("streak", 0.36 * a, 0.28, toward(angle, 150), toward(angle, 30), scale=1.3, grow=0.5, rotation=angle,
+    gathering = [particle("streak", 0.36 * a, 0.28, toward(angle, 200), toward(angle, 70), scale=1.3, grow=0.5, rotation=angle,
                           tint=tint, light=True, ease="in") for angle, a, _ in spread(14, 360)]
-    return [glow(0, 0.8, tint, 2.8, opacity=150), emblem, ring(0.1, 0.45, tint, 2, 0.4), gathering, ring(0.58, 0.22, WHITE, 0.6, 2)]
+    return [glow(0, 0.8, tint, 3.4), emblem, ring(0.1, 0.45, tint, 2.6, 0.9), gathering, ring(0.58, 0.22, WHITE, 1, 2.4)]
 
 
 def declare(out):
@@ -139,10 +139,10 @@ def declare(out):
         out.json(f"ani/skill_{number}.json", armature("effect", effect(), end_event="effectEnd"))
 
     charges = {
-        1000: ring(0, 0.26, "#fff0c0", 1.7, 0.9),
-        1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.5, grow=1, spin=80, tint=EMBER, light=True)),
-        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=0.7, grow=1.25, spin=160, tint="#9ab8ff", light=True)),
-        1003: charge(LIFE, rising("ui_sparkle.png", 8, 170, 120, light=True)),
+        1000: ring(0, 0.26, "#fff0c0", 1.9, 1.1),
+        1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.7, grow=1.3, spin=80, tint=EMBER, light=True)),
+        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#9ab8ff", light=True)),
+        1003: charge(LIFE, rising("ui_sparkle.png", 12, 260, 170, light=True)),
     }
     for number, sprites in charges.items():
         out.json(f"ani/in_{number}.json", armature("in", sprites, end_event="inEnd"))

@@ -76,9 +76,9 @@ def declare(out):
                                                stroke="#7a4408")))
     out.picture("jt_win.png", verdict("胜", RED))
     out.picture("jt_lose.png", verdict("负", "#46505c"))
-    for name, symbol, label in (("heroes", "🛡️", "培养英雄"), ("equipment", "🗡️", "强化装备"), ("horses", "🐎", "训练坐骑")):
+    for name, symbol, label in (("heroes", "🛡️", "英雄"), ("equipment", "🗡️", "装备"), ("horses", "🐎", "坐骑")):
         out.picture(f"combat_advice_{name}.png", square_icon(symbol, label, 112))
 
-    out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, "#ffb090", "#f03820"), "#3c0806"))
+    out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, (0.45, WHITE), (0.8, "#ff5a38")), "#3c0806"))
     out.font("add_hp", glyphs(SIGNS, 44, linear("#f4ffd8", "#48d840"), "#0c3010"))
     out.font("crit_hit", glyphs(SIGNS, 56, linear(WHITE, "#ffe040", "#ff9c10"), "#3c0806"))

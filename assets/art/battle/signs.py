@@ -55,7 +55,8 @@ def start():
 
 
 def victory():
-    return [sprite("ui_rays.png", key(0.3, opacity=255), key(8, rotation=180, opacity=255), opacity=0, additive=True),
+    return [sprite("ui_rays.png", key(0.3, opacity=220), key(8, rotation=180), opacity=0, scale=0.7, y=20,
+                   additive=True),
             sprite("combat_win.png", key(0.22, scale=0.92, opacity=255, ease="in"), key(0.34, scale=1), scale=2.6, opacity=0),
             ring(0.2, 0.5, "#ffd860", 1, 4), sparks(0.22, "#ffd860", 16, 280)]
 

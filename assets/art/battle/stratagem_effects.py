@@ -7,10 +7,16 @@ FIELD = 640
 SECONDS = 0.9
 
 
-def wash(tint):
-    """Darkens the field, then colours a band across it."""
-    return [particle("band", 0, SECONDS, scale=[11, 40], tint="#000000", opacity=120, hold=0.75),
-            particle("band", 0, SECONDS, scale=[11, 1], grow=[11, 6], tint=tint, light=True, opacity=110, hold=0.7)]
+def assault(tint, *sprites):
+    """Over a band of colour across the enemy's row."""
+    return [particle("band", 0, SECONDS, scale=[11, 1], grow=[11, 6], tint=tint, light=True, opacity=110, hold=0.7), *sprites]
+
+
+def blessing(tint, picture, count, scale):
+    """A stratagem that helps its own side plays at the same place as the others, so it fills the field evenly."""
+    motes = [particle(picture, 0.4 * a, 0.5, (x, 760 * b - 440), (x, 760 * b - 300), scale=scale * 0.6, grow=scale)
+             for x, a, b in spread(count, FIELD - 40)]
+    return [particle("band", 0, SECONDS, scale=[11, 40], tint=tint, light=True, opacity=60, hold=0.7), motes]
 
 
 def rockfall():
@@ -27,26 +33,27 @@ def flood():
     return [waves, hit.spray(0.3, 16, FIELD, 190)]
 
 
-def great_seal(tint, spin):
-    return particle("trigrams", 0, 0.88, scale=3.4, grow=1.9, spin=spin, tint=tint, light=True, hold=0.7)
+def great_seal():
+    return [particle("trigrams", 0, 0.88, scale=3.4, grow=1.9, spin=-140, tint=hit.HEX, light=True, hold=0.7),
+            particle("talisman", 0.1, 0.75, scale=4, grow=2, ease="back")]
 
 
 def declare(out):
     effects = {
-        2001: ("#a07838", hit.arrows(30, FIELD, 170, 0.18, 0.44)),
-        2002: ("#a06830", rockfall()),
-        2003: (hit.EMBER, hit.fire(16, FIELD, 1.8)),
-        2004: ("#4060e0", [hit.lightning(0.32 * a, (x, 50 * b - 40), 1.15) for x, a, b in spread(4, FIELD)]),
-        2005: ("#2080e0", flood()),
-        2006: ("#40b090", [hit.whirlwind(-300, 420, 1.7, SECONDS), hit.whirlwind(300, -420, 1.3, SECONDS)]),
-        2007: ("#50a020", hit.poison(9, FIELD, 1.9)),
-        2008: ("#40c060", [great_seal(hit.LIFE, 60), hit.rising("cross", 18, FIELD, 220, 1.5)]),
-        2009: ("#d0a030", [great_seal(hit.GILDING, 90), particle("shield", 0.1, 0.75, scale=3.4, grow=1.7, ease="back")]),
-        2010: ("#e03820", [hit.rising("streak", 18, FIELD, 260, 3, tint="#ffb060", light=True),
-                           hit.rising("flag", 5, FIELD, 110, 1.3)]),
-        2011: ("#7028c0", [great_seal(hit.HEX, -140), particle("talisman", 0.1, 0.75, scale=4, grow=2, ease="back")]),
-        2012: ("#c09020", [[ring(0.12 * n, 0.5, "#ffe080", 0.4, 5) for n in range(4)], impact(0.05, hit.GILDING, 2.6),
-                           hit.rising("ui_star.png", 10, FIELD, 170, 1.6, spin=260)]),
+        2001: assault("#a07838", hit.arrows(30, FIELD, 170, 0.18, 0.44)),
+        2002: assault("#a06830", rockfall()),
+        2003: assault(hit.EMBER, hit.fire(16, FIELD, 1.8)),
+        2004: assault("#4060e0", [hit.lightning(0.32 * a, (x, 50 * b - 40), 1.15) for x, a, b in spread(4, FIELD)]),
+        2005: assault("#2080e0", flood()),
+        2006: assault("#40b090", hit.whirlwind(-300, 420, 1.7, SECONDS), hit.whirlwind(300, -420, 1.3, SECONDS)),
+        2007: assault("#50a020", hit.poison(9, FIELD, 1.9)),
+        2008: blessing("#40c060", "cross", 34, 1.5),
+        2009: blessing("#d0a030", "shield", 14, 0.9),
+        2010: blessing("#e03820", "flag", 14, 1.1),
+        2011: assault("#7028c0", great_seal()),
+        2012: assault("#c09020", [ring(0.12 * n, 0.5, "#ffe080", 0.4, 5) for n in range(4)], impact(0.05, hit.GILDING, 2.6),
+                      hit.rising("ui_star.png", 10, FIELD, 170, 1.6, spin=260)),
     }
-    for number, (tint, sprites) in effects.items():
-        out.json(f"ani/skill_{number}.json", armature("effect", wash(tint), sprites, end_event="effectEnd"))
+    dusk = particle("band", 0, SECONDS, scale=[11, 40], tint="#000000", opacity=120, hold=0.75)
+    for number, sprites in effects.items():
+        out.json(f"ani/skill_{number}.json", armature("effect", dusk, sprites, end_event="effectEnd"))

@@ -14,6 +14,7 @@
 #include "proxy/horse_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/troops_proxy.h"
+#include "shell/signals.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -152,6 +153,8 @@ void BattleEnding::goBack() const {
   Client& game = client();
   const BattleParams params = battle_params_;
   game.get<WindowFactory>().replaceWindow(params.parent, wayBack(params));
+  if (params.camp_data && (*params.camp_data)["b_update"].toInt() == 1)
+    game.signals().emit(CampRewardDue{*params.camp_data});
 }
 
 void BattleEnding::after(double seconds, std::function<void()> callback) const {

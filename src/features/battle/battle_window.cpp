@@ -2,6 +2,7 @@
 
 #include "common/dialogue_overlay.h"
 #include "common/guide/help_nav_overlay.h"
+#include "engine/stage.h"
 #include "features/battle/battle_ending.h"
 #include "features/battle/battle_guide.h"
 #include "features/battle/scenery.h"
@@ -73,6 +74,8 @@ void BattleWindow::onEnter(const WindowParams& params) {
 
 void BattleWindow::onExit(bool) {
   bgm().play();
+  // By then the widgets are gone, and with them the last users of the battle's pictures.
+  stage().scheduler().nextFrame(lifetime(), [this] { stage().purgeTextures(); });
 }
 
 void BattleWindow::prepareExit() {

@@ -35,8 +35,14 @@ struct BattleParams {
   std::optional<BattleLook> look;
   /// The legion window's page to return to.
   int index = 1;
-  /// The `retval` of the camp's business reply; with `b_update` 1 the camp's reward popup shows it after the return.
+  /// The `retval` of the camp's business reply; see `CampRewardDue`.
   std::optional<Json> camp_data;
+};
+
+/// A signal: a battle whose `camp_data` has `b_update` 1 has returned to its caller. The camp's reward popup `camp_get`
+/// connects to it and shows the data.
+struct CampRewardDue {
+  Json camp_data;
 };
 
 }  // namespace tripod

@@ -59,7 +59,7 @@ TEST_F(ComputedFight, TheFirstGuideHoldsTheFirstTurnForFiveTaps) {
   EXPECT_EQ(health(1), 50);
 }
 
-TEST_F(ComputedFight, AStratagemIsCastOnceByHandAndNotAtAllUnderAuto) {
+TEST_F(ComputedFight, AStratagemIsCastOnceByHandThenByAutoWhichIsRemembered) {
   fight().baseInfo.def.square[0] = {hero(5000)};
   fight().baseInfo.att.role_skill = {flood(20, 2)};
   open();

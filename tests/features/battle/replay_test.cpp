@@ -7,6 +7,7 @@
 #include "features/battle/scenery.h"
 #include "realm/fights.h"
 #include "realm/world.h"
+#include "shell/signals.h"
 
 namespace tripod {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using combat::RoundObject;
 
 constexpr char kArena[] = "arena";
+constexpr char kCamp[] = "camp";
 constexpr char kLegion[] = "juntuan";
 constexpr char kMovie[] = "movie";
 
@@ -117,6 +119,17 @@ TEST_F(Replay, EachCallerGetsItsOwnWayBack) {
   EXPECT_TRUE(skipAndReturnTo<kAdventure>().empty());
   params.index = 5;
   EXPECT_EQ(skipAndReturnTo<kLegion>().get<PageParams>().index, 5);
+}
+
+TEST_F(Replay, TheCampsRewardFollowsTheReturnWhenItIsDue) {
+  Scope scope;
+  std::vector<std::string> shownOver;
+  game.client().signals().connect<CampRewardDue>(scope, [&](const auto&) { shownOver.push_back(game.window()); });
+  for (const char* due : {"0", "1"}) {
+    params.camp_data = Json{{"b_update", due}};
+    skipAndReturnTo<kCamp>();
+  }
+  EXPECT_THAT(shownOver, testing::ElementsAre("camp"));
 }
 
 TEST_F(Replay, AStoredFightEndsWithTheReviewPanel) {
