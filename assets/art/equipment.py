@@ -1,5 +1,6 @@
 """The forge in which equipment is enhanced."""
 
+from art.objects.pictures import figure
 from drawing import *
 
 FIRE = "#f0641e"
@@ -29,13 +30,18 @@ def anvil(x, y):
                  line(-134, 4, 106, 4, "#ffd9a0", 4, opacity=0.8), at=(x, y))
 
 
+def wares():
+    for picture, x, y in (("twin_swords steel gold", 72, 322), ("shield bronze red", 568, 322),
+                          ("armour iron red", 82, 432), ("hammer iron red", 556, 430)):
+        yield shadow(group(figure(picture), at=(x, y), scale=0.95))
+
+
 def forge():
     embers = (circle(x, y, 2.2, "#ffc860", opacity=0.8) for x, y, *_ in scatter(46, 110, 160, 420, 260, seed=4))
     return canvas(640, 960, rect(0, 0, 640, 960, "#1e130d"), bricks(), furnace(),
                   rect(0, 452, 640, 508, linear("#4a3222", "#160d08")), halo(320, 330, 330, FIRE, 0.45),
                   lantern(66, 196), lantern(574, 196), anvil(330, 352),
-                  emoji("🔨", 512, 428, 92, rotate=12), emoji("🪵", 84, 440, 90), emoji("⚔️", 68, 328, 84),
-                  emoji("🛡️", 574, 322, 78), embers, vignette(640, 960))
+                  wares(), embers, vignette(640, 960))
 
 
 def sparks():

@@ -5,7 +5,7 @@ from drawing import *
 
 def barracks():
     return landscape("dusk", tent(96, 112, 0.62), tent(548, 112, 0.62), banner(190, 116, 0.55, word="兵"),
-                     banner(452, 116, 0.55, word="募", flip=True), palisade(0, 124, 640, 26),
+                     banner(452, 116, 0.55, word="募", flip=True), palisade(320, 124, 640, 26),
                      calligraphy("招兵买马", 320, 56, 44), rect(0, 117, 640, 3, GILT),
                      height=120, horizon=0.7, trees=False)
 

@@ -2,24 +2,10 @@
 #include "model/calendar.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "support/sign_in.h"
 
 namespace tripod {
 namespace {
-
-/// The announcement lies over or under the sign-in, depending on how quickly it has arrived.
-void closeNoticeIfOnTop(Game& game) {
-  if (game.canTap("notice_wnd/btn_close_1")) game.tap("notice_wnd/btn_close_1");
-}
-
-void signIn(Game& game) {
-  game.until("qiandao");
-  game.wait(1);
-  closeNoticeIfOnTop(game);
-  game.tap("btn_qiandao");
-  game.until("get_item");
-  game.tap("get_item/btn_close");
-  closeNoticeIfOnTop(game);
-}
 
 JOURNEY(ADayAtHome, Lord::kVeteran) {
   game.enterGame("main");

@@ -7,8 +7,8 @@
 #include "base/numbers.h"
 #include "common/info_card.h"
 #include "common/list_screen.h"
+#include "common/pages/event_pages.h"
 #include "common/requirement_label.h"
-#include "model/activity_config.h"
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/role.h"
@@ -70,14 +70,12 @@ void ArmyHireWindow::onNotification(const Notification& message) {
 }
 
 void ArmyHireWindow::showTypes() {
-  const ActivityOpened event = checkActivityOpened(player(), getActivityConfig(player(), "activity_solider_hire"));
-  if (event.misconfigured) tell(ActivityOpened::kMisconfiguredText);
-
+  const bool isEventOpen = checkActivityOpened(client(), "activity_solider_hire");
   std::vector<const SoldierRow*> types;
   for (const SoldierRow& type : tables().BasicSoldier) types.push_back(&type);
   std::ranges::stable_sort(types, {}, &SoldierRow::index);
   showList(ui(), std::move(types),
-           [this, event](Widget& row, const SoldierRow* type) { fillRow(row, *type, event.open); });
+           [this, isEventOpen](Widget& row, const SoldierRow* type) { fillRow(row, *type, isEventOpen); });
 }
 
 void ArmyHireWindow::fillRow(Widget& row, const SoldierRow& type, bool isEventOpen) {
