@@ -6,6 +6,7 @@
 #include "features/events/feature.h"
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
+#include "features/login/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
 
@@ -18,6 +19,7 @@ void registerFeatures(Client& client) {
   registerEvents(client);
   registerHome(client);
   registerLineup(client);
+  registerLogin(client);
   registerShop(client);
   registerSoldiers(client);
 }

@@ -41,6 +41,11 @@ class DriverError : public std::runtime_error {
 /// every frame waits for the requests in flight. Paths are those of `findVisible`. Failures throw `DriverError`.
 class Driver {
  public:
+  /// What the driver calls a character that it makes, unless the name is taken.
+  static constexpr auto kLordName = "赵子衿";
+  /// Where the opening movie's battle asks for a touch; its dialogues take one anywhere.
+  static constexpr Vec2 kMovieBattleSpot{384, 88};
+
   /// The client is wired but shows nothing until `start`, `login` or `enterGame`.
   explicit Driver(DriverOptions options = {});
   ~Driver();
@@ -49,7 +54,7 @@ class Driver {
   void start();
   /// By touches, from the start to the home screen, with a new account and character if need be.
   void login();
-  /// The short way in for tests: logs the driver's own account in without screens and opens `window`, if any.
+  /// The short way in for tests: logs the stored account, or a new one, in without screens and opens `window`, if any.
   void enterGame(const std::string& window = "", WindowParams params = {});
   /// Ends the client and makes a new one with the same home folder and servers.
   void restart();
@@ -104,7 +109,6 @@ class Driver {
   void awaitRequests();
   bool takesTouch(const Widget& widget) const;
   void touchFor(const Widget& widget, double seconds);
-  Json call(const std::string& command, const Json& body);
 
   DriverOptions options_;
   TemporaryFolder temporaryHome_;
@@ -115,7 +119,6 @@ class Driver {
   std::unique_ptr<Client> client_;
   Network* network_ = nullptr;
   std::int64_t frames_ = 0;
-  bool registered_ = false;
   bool quit_ = false;
 };
 

@@ -1,41 +1,31 @@
 #include "data/fields.h"
 #include "drive/driver.h"
-#include "model/account.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "proxy/account_proxy.h"
 #include "proxy/data_init.h"
 #include "proxy/remoting_client.h"
-#include "shell/window_factory.h"
+#include "proxy/role_proxy.h"
 
 namespace tripod {
 
-Json Driver::call(const std::string& command, const Json& body) {
-  const auto retval = std::make_shared<std::optional<Json>>();
-  get<RemotingClient>().doCall(command, body, [retval](const Reply& reply) { *retval = reply.retval(); });
-  awaitRequests();
-  if (!*retval) throw DriverError(command + " has failed");
-  return **retval;
-}
-
 void Driver::enterGame(const std::string& window, WindowParams params) {
-  auto& remoting = get<RemotingClient>();
-  remoting.useLoginServer();
+  auto& accounts = get<AccountProxy>();
+  accounts.storedName().empty() ? accounts.register1Key() : accounts.login(accounts.storedName(), "", 1);
+  awaitRequests();
 
-  Account& account = player().account;
-  account.platform = client_->native().getPlatform();
-  const Json login = call(std::exchange(registered_, true) ? "account.login" : "account.register",
-                          {{"username", "driver"}, {"password", "driver-password"}, {"phone", "13800000000"}});
-  account.username = login["username"].toText();
-  account.sig_uid = login["sig_uid"].toText();
-  account.auth_key = login["auth_key"].toText();
+  get<RemotingClient>().doCall("realm.getList", {}, [this](const Reply& reply) {
+    player().account.realm = readRecord<RealmInfo>(reply.retval().at(0));
+    get<AccountProxy>().loginToRealm(player().account.realm.id);
+  });
+  awaitRequests();
 
-  account.realm = readRecord<RealmInfo>(call("realm.getList", {}).at(0));
-  call("account.loginToRealm", {{"realm", account.realm.id}});
-  remoting.useRealm(account.realm.ip);
-
-  Json role = call("role.login", {{"uid", account.sig_uid}});
-  if (!role.has("guid")) role = call("role.register", {{"uid", account.sig_uid}, {"char_name", "赵子衿"}, {"id", 1}});
-  player().role = readRecord<Role>(role);
+  player().role = {};
+  get<RoleProxy>().loginToRealm();
+  awaitRequests();
+  if (player().role.guid == 0) get<RoleProxy>().registerRole(kLordName, 1);
+  awaitRequests();
+  if (player().role.guid == 0) throw DriverError("the login has failed");
 
   get<DataInit>().init();
   awaitRequests();

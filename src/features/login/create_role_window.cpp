@@ -1,0 +1,55 @@
+#include "features/login/create_role_window.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/actions.h"
+#include "features/login/create_role_input_name.h"
+#include "features/login/enter_home.h"
+#include "proxy/data_init.h"
+#include "proxy/role_proxy.h"
+
+namespace tripod {
+namespace {
+
+constexpr int kLords = 4;
+constexpr double kFirstDelay = 0.1;
+constexpr double kDelayStep = 0.15;
+constexpr double kSlideSeconds = 0.4;
+constexpr double kSlidePeriod = 0.5;
+constexpr double kHalfBand = 90;
+
+}  // namespace
+
+void CreateRoleWindow::create(const WindowParams&) {
+  for (int id = 1; id <= kLords; ++id) {
+    const Vec2 way{id % 2 == 1 ? kDesignSize.width : -kDesignSize.width, 0};
+    lord(id).runAction(act::sequence({act::delay(kFirstDelay + (id - 1) * kDelayStep),
+                                      act::easeElasticOut(act::moveBy(kSlideSeconds, way), kSlidePeriod)}));
+  }
+  find("pnl_click").onTouch([this](const Touch& touch) {
+    if (touch.phase == TouchPhase::kEnded) chooseAt(ui().toLocal(touch.point).y);
+  });
+}
+
+void CreateRoleWindow::onNotification(const Notification& message) {
+  if (message.is<RoleRegistered>()) {
+    get<CreateRoleInputName>().hide();
+    get<DataInit>().init();
+  } else if (message.is<DataLoaded>()) {
+    enterHome(client());
+  }
+}
+
+void CreateRoleWindow::chooseAt(double y) {
+  for (int id = 1; id <= kLords; ++id) {
+    if (std::abs(y - lord(id).position().y) < kHalfBand) return get<CreateRoleInputName>().show(id);
+  }
+}
+
+Widget& CreateRoleWindow::lord(int id) const {
+  return find(fmt::format("img_{}", id));
+}
+
+}  // namespace tripod

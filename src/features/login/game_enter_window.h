@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "features/login/updating_window.h"
+#include "model/account.h"
+
+namespace tripod {
+
+struct ChannelLogin;
+
+/// The start screen: updates, realm list, announcement, channel and account login, realm login, initial loads. Each
+/// stage starts when the one before has sent its notification, and buttons come alive as the road advances.
+class GameEnterWindow final : public UpdatingWindow {
+ public:
+  static constexpr auto kName = "game_enter";
+  explicit GameEnterWindow(Client& client) : UpdatingWindow(client, kName, "brisko/game_enter.json") {}
+
+ private:
+  void create(const WindowParams&) override;
+  void onEnter(const WindowParams&) override;
+  void onExit(bool) override { flowers_.cancel(); }
+  void onNotification(const Notification& message) override;
+  void onUpdated() override;
+  void flowerDrop();
+
+  void followAccount(const Notification& message);
+  void followRealm(const Notification& message);
+
+  void openPlatformLogin();
+  void onPlatformLoginHandler(const ChannelLogin& answer);
+  void logInWithOwnAccount();
+  void onLoginFailed();
+  /// Shows who has logged in and preselects `last`, or else the first realm.
+  void welcome(std::optional<RealmInfo> last = std::nullopt);
+  void selectRealm(std::optional<RealmInfo> realm);
+  void changeServer();
+  void start();
+  /// Whether this account has reached the movie on this realm before. From now on it has.
+  bool check();
+
+  std::optional<std::vector<RealmInfo>> realms_;
+  std::optional<RealmInfo> selected_realm_;
+  /// Empty until the channel has logged the player in.
+  std::string channel_uid_;
+  bool channel_answered_ = false;
+  Timer flowers_;
+};
+
+}  // namespace tripod

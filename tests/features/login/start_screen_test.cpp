@@ -1,0 +1,218 @@
+#include "engine/user_defaults.h"
+#include "engine/widgets/text_field.h"
+#include "proxy/account_proxy.h"
+#include "proxy/role_proxy.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+class StartScreen : public testing::Test {
+ protected:
+  void arrive() {
+    game.open("game_enter");
+    game.tap("notice_wnd/btn_close");
+  }
+
+  void arriveAgain() {
+    game.restart();
+    arrive();
+  }
+
+  /// Returns the generated password.
+  std::string registerByOneKey() {
+    arrive();
+    game.tap("btn_register_1key");
+    game.wait(0.3);
+    std::string password = static_cast<TextField&>(game.find("register/tf_password")).shownText();
+    game.tap("register/btn_ok");
+    return password;
+  }
+
+  Json lastLogin() const { return game.network().lastBody("account.login"); }
+
+  Game game;
+};
+
+TEST(Splash, TheChannelDecidesTheLogoAndItsPlace) {
+  const std::tuple<const char*, const char*, double> cases[] = {{"local", "images/logo.png", 3},
+                                                                {"downjoy", "images/downjoy_logo.png", 3},
+                                                                {"baidu", "images/baidu_logo.png", 1}};
+  for (const auto& [channel, logo, shownAt] : cases) {
+    Game game(Lord::kNewcomer, {.native = {.serverUrl = "", .channel = channel}});
+    game.start();
+    game.wait(shownAt);
+    EXPECT_EQ(game.find("img_logo").image(), logo);
+    game.wait(3.9 - shownAt);
+    EXPECT_EQ(game.window(), "splash");
+    game.wait(0.2);
+    EXPECT_EQ(game.window(), "game_enter");
+  }
+}
+
+TEST_F(StartScreen, ARefusalWhileTheLoginPopupClosesBringsItBack) {
+  const std::string password = registerByOneKey();
+  game.tap("btn_change_account");
+  game.type("tf_password", "wrong");
+  EXPECT_EQ(static_cast<TextField&>(game.find("tf_password")).shownText().find("wrong"), std::string::npos);
+  game.tap("btn_login");
+  EXPECT_EQ(lastLogin()["token"], "");
+  game.closeMessage();
+  EXPECT_EQ(game.text("login/tf_password"), "");
+
+  game.type("tf_password", password);
+  game.tap("btn_login");
+  EXPECT_FALSE(game.isVisible("messagebox"));
+
+  // The touch at the last showing must not cost the token at this one.
+  game.tap("btn_change_account");
+  game.tap("btn_login");
+  EXPECT_EQ(lastLogin()["password"], "***");
+  EXPECT_NE(lastLogin()["token"], "");
+  EXPECT_FALSE(game.isVisible("messagebox"));
+}
+
+TEST_F(StartScreen, OnlyASavedLoginRunsByItselfAndAPlainTokenIsMovedToSafety) {
+  registerByOneKey();
+  auto& tokens = game.client().native().tokenStore();
+  game.client().defaults().set("token", tokens.read());
+  tokens.erase();
+  arriveAgain();
+  EXPECT_EQ(game.text("lbl_server_name"), "桃园结义");
+  EXPECT_EQ(lastLogin()["save"], "1");
+  EXPECT_EQ(game.client().defaults().get("token"), "");
+
+  game.tap("btn_change_account");
+  game.tap("cb_save");
+  game.tap("btn_login");
+  arriveAgain();
+  EXPECT_EQ(game.network().count("account.login"), 0);
+  EXPECT_EQ(game.text("login/tf_username"), "guest0001");
+}
+
+TEST_F(StartScreen, FormsCheckTheirFieldsBeforeSending) {
+  const std::string password = registerByOneKey();
+  const auto complaint = [&](const char* button) {
+    game.tap(button);
+    return game.closeMessage();
+  };
+  game.tap("btn_change_account");
+  game.tap("login/btn_register");
+  EXPECT_EQ(complaint("register/btn_register"), "请输入帐号！");
+  game.type("tf_username", "liubei");
+  game.type("tf_password", "a");
+  game.type("tf_password_2", "b");
+  EXPECT_EQ(complaint("register/btn_register"), "请输入密码！");
+  game.tap("register/btn_cancel");
+
+  game.tap("btn_change_account");
+  game.tap("btn_reset_passwd");
+  game.type("tf_username", "guest0001");
+  EXPECT_EQ(complaint("btn_ok"), "请输入旧密码！");
+  game.type("tf_password_old", password);
+  game.type("tf_password", "new");
+  EXPECT_EQ(complaint("btn_ok"), "请输入新密码！");
+  game.type("tf_password_2", "new");
+  EXPECT_EQ(complaint("btn_ok"), "密码修改成功！");
+  EXPECT_FALSE(game.isVisible("reset_password"));
+}
+
+TEST_F(StartScreen, TheLastRealmIsPreselectedAndTheMovieShowsOncePerRealm) {
+  registerByOneKey();
+  const auto startOn = [&](const char* row) {
+    game.tap("btn_change_server");
+    game.tap(row);
+    game.tap("btn_start");
+    return game.window();
+  };
+  EXPECT_EQ(startOn("pnl_realm[2]"), "movie");
+  arriveAgain();
+  EXPECT_EQ(game.text("lbl_server_name"), "群雄逐鹿");
+  EXPECT_EQ(startOn("pnl_realm[2]"), "create_role");
+  arriveAgain();
+  EXPECT_EQ(startOn("pnl_realm[1]"), "movie");
+}
+
+TEST_F(StartScreen, ARealmAddressMustBeAHostAndPort) {
+  registerByOneKey();
+  for (const char* ip : {"", "evil.example/x?", "a@b", "host:80/x", "host:"}) {
+    game.restart();
+    game.network().answer("realm.getList", Json::list({Json{{"id", 1}, {"name", "坏"}, {"ip", ip}}}));
+    arrive();
+    game.tap("btn_start");
+    EXPECT_EQ(game.closeMessage(), "登录失败，请稍后再试！") << ip;
+    EXPECT_EQ(game.network().count("account.loginToRealm"), 0);
+  }
+}
+
+TEST_F(StartScreen, FailuresOnTheRoadLeaveAWayOn) {
+  registerByOneKey();
+  game.restart();
+  game.network().refuse("realm.getList", 4);
+  game.open("game_enter");
+  game.closeMessage();
+  game.network().refuse("notice.get", 4);
+  game.tap("btn_change_server");
+  game.closeMessage();
+  for (const char* command : {"account.loginToRealm", "role.login"}) {
+    game.network().answer(command, Json());
+    game.tap("btn_start");
+    EXPECT_TRUE(game.canTap("btn_start")) << command;
+  }
+  game.tap("btn_start");
+  EXPECT_EQ(game.window(), "movie");
+}
+
+TEST_F(StartScreen, AChannelAccountLogsInAgainThroughItsChannelAfterARefusal) {
+  ChannelLogin answer{.uid = std::nullopt};
+  game.client().native().hooks().channelLogin = [&] { return answer; };
+  arrive();
+  answer = {.uid = "77", .token = "from-channel"};
+  game.tap("btn_start");
+  game.closeMessage();
+  EXPECT_FALSE(game.isVisible("login"));
+
+  game.network().answer("account.login", {{"errorno", 0}, {"sig_uid", 5}, {"auth_key", "k"}, {"username", "77"}});
+  game.tap("btn_start");
+  EXPECT_EQ(lastLogin()["token"], "from-channel");
+  EXPECT_EQ(lastLogin()["save"], "0");
+  EXPECT_EQ(game.text("lbl_account"), "77");
+  EXPECT_FALSE(game.isVisible("btn_change_account"));
+}
+
+TEST_F(StartScreen, ALordIsChosenByItsBandAndNamedUntilTheServerAgrees) {
+  registerByOneKey();
+  game.tap("btn_start");
+  game.tap("btn_skip");
+  game.wait(1);
+  const double middle = game.find("img_2").position().y;
+  game.touch({5, middle + 90});
+  EXPECT_FALSE(game.isVisible("btn_create"));
+  game.touch({5, middle + 89});
+  EXPECT_EQ(game.find("create_role_input_name/img").image(), "items/2.png");
+  EXPECT_NE(game.text("TextField_30337"), "");
+
+  game.type("TextField_30337", "");
+  game.tap("btn_create");
+  EXPECT_EQ(game.network().count("role.register"), 0);
+  game.type("TextField_30337", "一二三四五六七八九十百千万");
+  game.network().answer("role.register", {{"errorno", 0}});
+  game.tap("btn_create");
+  game.tap("btn_create");
+  EXPECT_EQ(game.player().role.char_name, "一二三四五六七八九十百千");
+  EXPECT_EQ(game.network().lastBody("role.register")["id"], 2);
+}
+
+TEST(RoleProxy, SigningInRecordsTheDayAndShowsTheGift) {
+  Game game;
+  game.enterGame();
+  game.network().answer("activity.daily", {{"sign_in_day", "3"}, {"sign_in_stamp", "1781085600"}, {"inc_stone", 20}});
+  game.get<RoleProxy>().daily();
+  game.wait(0.3);
+  EXPECT_EQ(game.player().role.sign_in_day, 3);
+  EXPECT_EQ(game.player().role.sign_in_stamp, 1781085600);
+  EXPECT_EQ(game.text("pnl_item_1/lbl_amount"), "20");
+}
+
+}  // namespace
+}  // namespace tripod
