@@ -8,8 +8,10 @@ HORIZON = 0.2
 def trampled(color, seed):
     """Bare earth where the front armies meet, with the arrows and stones of earlier fights."""
     spent = [group(line(0, 0, 0, -26, "#2a1c12", 2), polygon([(0, -20), (-4, -30), (0, -27), (4, -30)], "#cbb890"),
-                   at=(x, y), rotate=60 * turn - 30, opacity=0.7) for x, y, turn in scatter(16, 20, 330, 600, 400, seed)]
-    stones = [rock(x, y, 0.1 + 0.14 * size, darken(color, 0.3)) for x, y, size in scatter(12, 0, 260, 640, 540, seed + 1)]
+                   at=(x, y), rotate=60 * turn - 30, opacity=0.7)
+             for x, y, turn in scatter(16, 20, 330, 600, 400, seed)]
+    stones = [rock(x, y, 0.1 + 0.14 * size, darken(color, 0.3))
+              for x, y, size in scatter(12, 0, 260, 640, 540, seed + 1)]
     return [mist(320, 440, 900, 460, color, 0.75), spent, stones]
 
 
@@ -33,8 +35,10 @@ def frontier_pass():
 
 def tourney_ground():
     paving = [line(320 + n * 62, 236, 320 + n * 150, 960, INK, 1.5, opacity=0.25) for n in range(-6, 7)]
-    courses = [line(0, 236 + 9 * n * n + 22 * n, 640, 236 + 9 * n * n + 22 * n, INK, 1.5, opacity=0.25) for n in range(9)]
-    ring = group(circle(0, 0, 290, alpha(LACQUER, 0.55), stroke=GOLD, sw=7), circle(0, 0, 262, stroke=GOLD, dash="22 12"),
+    courses = [line(0, 236 + 9 * n * n + 22 * n, 640, 236 + 9 * n * n + 22 * n, INK, 1.5, opacity=0.25)
+               for n in range(9)]
+    ring = group(circle(0, 0, 290, alpha(LACQUER, 0.55), stroke=GOLD, sw=7),
+                 circle(0, 0, 262, stroke=GOLD, dash="22 12"),
                  star(0, 0, 200, points=8, inner=0.72, stroke=alpha(GOLD, 0.6), sw=3), at=(320, 440), scale=(1, 0.62))
     return battlefield("dusk", 6, rect(0, 232, 640, 728, linear("#8d7c6c", "#5c5048")), paving, courses, ring,
                        wall(320, 236, 700, 44, gate=False), hall(320, 200, 0.7, storeys=2),

@@ -7,7 +7,8 @@ STEEL_LIGHT, EMBER, VENOM, LIFE, GILDING, HEX = "#d8f0ff", "#ff7a28", "#74e030",
 
 def blade():
     def cut(start, angle):
-        return [particle("slash", start, 0.3, toward(angle + 90, -46), toward(angle + 90, 16), scale=[0.3, 1.5], grow=[1, 0.9],
+        return [particle("slash", start, 0.3, toward(angle + 90, -46), toward(angle + 90, 16), scale=[0.3, 1.5],
+                         grow=[1, 0.9],
                          rotation=angle, tint=tint, light=light) for tint, light in (("#8fd0ff", False), (WHITE, True))]
 
     return [cut(0.04, 42), cut(0.17, 138), impact(0.19, STEEL_LIGHT, 0.9)]
@@ -40,7 +41,8 @@ def smash(start=0.1, at=(0, 0)):
 def fire(count=7, width=130, size=1):
     flames = [particle("flame", 0.22 * a, 0.5, (x, -70), (x * 0.8, size * (50 * b - 5)), scale=0.5 * size,
                        grow=size * (1 + 0.6 * b)) for x, a, b in spread(count, width)]
-    embers = [particle("ui_glow.png", 0.1 + 0.2 * a, 0.45, (x, -20), (x * 1.3, size * (90 + 70 * b)), scale=0.16, tint="#ffd060",
+    embers = [particle("ui_glow.png", 0.1 + 0.2 * a, 0.45, (x, -20), (x * 1.3, size * (90 + 70 * b)), scale=0.16,
+                       tint="#ffd060",
                        light=True) for x, a, b in spread(count, width, 2)]
     return [glow(0, 0.7, EMBER, [width / 50, 2.4 * size]), flames, embers]
 
@@ -67,25 +69,31 @@ def whirlwind(x=0, travel=0, size=1, life=0.7):
         width = size * (0.35 + 0.13 * n)
         y = size * (30 * n - 75)
         sways = [key(life * step / 8, at=rounded((x + travel * step / 8 + 12 * (-1) ** (step + n), y)),
-                     scale=[round(width * (1 - 0.2 * ((step + n) % 2)), 2), 0.8 * size], ease="in_out") for step in range(9)]
+                     scale=[round(width * (1 - 0.2 * ((step + n) % 2)), 2), 0.8 * size], ease="in_out")
+                 for step in range(9)]
         fades = [key(0.04 + 0.025 * n, opacity=235), key(life * 0.7, opacity=235), key(life, opacity=0)]
         return sprite("gust", *sorted(sways + fades, key=lambda each: each["t"]), opacity=0, tint="#d0ffe8")
 
     leaves = [particle("leaf", 0.3 * life * a, 0.6 * life, (x + travel * 0.3 * a - side, -60 * size),
-                       (x + travel * (0.6 + 0.3 * a) + side, size * (20 + 90 * b)), spin=540) for side, a, b in spread(7, 220)]
+                       (x + travel * (0.6 + 0.3 * a) + side, size * (20 + 90 * b)), spin=540)
+              for side, a, b in spread(7, 220)]
     return [[turn(n) for n in range(6)], leaves]
 
 
 def poison(count=4, width=120, size=1):
-    clouds = [particle("smoke", 0.15 * a, 0.6, (x * 0.7, -40), (x, 50 * b - 10), scale=0.5 * size, grow=1.3 * size, spin=50,
+    clouds = [particle("smoke", 0.15 * a, 0.6, (x * 0.7, -40), (x, 50 * b - 10), scale=0.5 * size, grow=1.3 * size,
+                       spin=50,
                        tint=VENOM if a > 0.4 else "#7a40a8", opacity=220) for x, a, b in spread(count, width)]
-    bubbles = [particle("bubble", 0.3 * a, 0.45, (x, -50), (x, size * (30 + 70 * b)), scale=0.3, grow=0.6 + 0.5 * b, tint="#b8ff70")
+    bubbles = [particle("bubble", 0.3 * a, 0.45, (x, -50), (x, size * (30 + 70 * b)), scale=0.3, grow=0.6 + 0.5 * b,
+                        tint="#b8ff70")
                for x, a, b in spread(count * 2, width)]
-    return [clouds, bubbles, particle("skull", 0.15, 0.6, to=(0, 46), scale=0.6 * size, grow=1.2 * size, tint="#d0ffb0")]
+    return [clouds, bubbles, particle("skull", 0.15, 0.6, to=(0, 46), scale=0.6 * size, grow=1.2 * size,
+                                      tint="#d0ffb0")]
 
 
 def rising(picture, count, width, rise, scale=1, **look):
-    return [particle(picture, 0.28 * a, 0.5, (x, -70 + 40 * b), (x, rise * (0.4 + 0.6 * b)), scale=scale * (0.6 + 0.5 * a),
+    return [particle(picture, 0.28 * a, 0.5, (x, -70 + 40 * b), (x, rise * (0.4 + 0.6 * b)),
+                     scale=scale * (0.6 + 0.5 * a),
                      ease="linear", **look) for x, a, b in spread(count, width)]
 
 
@@ -101,7 +109,8 @@ def shield():
 
 
 def rally():
-    flags = [particle("flag", 0.05, 0.65, (side * 60, -50), (side * 66, 30), scale=[side * 0.4, 0.4], grow=[side * 0.65, 0.65],
+    flags = [particle("flag", 0.05, 0.65, (side * 60, -50), (side * 66, 30), scale=[side * 0.4, 0.4],
+                      grow=[side * 0.65, 0.65],
                       spin=side * 14) for side in (-1, 1)]
     return [glow(0, 0.7, "#ff4828", [1.8, 2.8]), rising("streak", 8, 140, 130, 1.8, tint="#ffb060", light=True), flags]
 
@@ -109,17 +118,20 @@ def rally():
 def curse():
     return [particle("ui_glow.png", 0, 0.75, scale=2.4, tint="#200438"),
             particle("trigrams", 0, 0.75, (0, 100), (0, -30), scale=[1.3, 0.8], grow=[0.85, 0.55], tint=HEX),
-            [particle("streak", 0.3 * a, 0.4, (x, 100), (x, -70), scale=1.6, tint=HEX, light=True) for x, a, _ in spread(7, 130)]]
+            [particle("streak", 0.3 * a, 0.4, (x, 100), (x, -70), scale=1.6, tint=HEX, light=True)
+             for x, a, _ in spread(7, 130)]]
 
 
 def stun():
-    stars = [particle("ui_star.png", 0.12, 0.5, (0, 20), toward(angle, 100, (0, 20)), scale=0.6, grow=0.9 + 0.4 * a, spin=260)
+    stars = [particle("ui_star.png", 0.12, 0.5, (0, 20), toward(angle, 100, (0, 20)), scale=0.6, grow=0.9 + 0.4 * a,
+                      spin=260)
              for angle, a, _ in spread(6, 300)]
     return [[ring(0.1 * n, 0.38, "#ffe080", grow=1.9) for n in range(3)], impact(0.05, GILDING), stars]
 
 
 def charm():
-    petals = [particle("petal", 0.25 * a, 0.55, (x - 60, 100 - 60 * b), (x + 40, -80 * b), spin=400, scale=0.8 + 0.5 * a,
+    petals = [particle("petal", 0.25 * a, 0.55, (x - 60, 100 - 60 * b), (x + 40, -80 * b), spin=400,
+                       scale=0.8 + 0.5 * a,
                        ease="linear") for x, a, b in spread(12, 150)]
     return [glow(0, 0.75, "#ff70b0", 2.2, opacity=170), petals,
             particle("heart", 0.12, 0.6, to=(0, 40), scale=0.4, grow=1.3, ease="back")]
@@ -127,13 +139,16 @@ def charm():
 
 def charge(tint, emblem):
     """Light gathers, then bursts. It lasts long enough for the move's name to be read."""
-    gathering = [particle("streak", 0.36 * a, 0.28, toward(angle, 200), toward(angle, 70), scale=1.3, grow=0.5, rotation=angle,
+    gathering = [particle("streak", 0.36 * a, 0.28, toward(angle, 200), toward(angle, 70), scale=1.3, grow=0.5,
+                          rotation=angle,
                           tint=tint, light=True, ease="in") for angle, a, _ in spread(14, 360)]
-    return [glow(0, 0.8, tint, 3.4), emblem, ring(0.1, 0.45, tint, 2.6, 0.9), gathering, ring(0.58, 0.22, WHITE, 1, 2.4)]
+    return [glow(0, 0.8, tint, 3.4), emblem, ring(0.1, 0.45, tint, 2.6, 0.9), gathering,
+            ring(0.58, 0.22, WHITE, 1, 2.4)]
 
 
 def declare(out):
-    hits = {1029: blade, 1014: spear, 1001: arrows, 1002: smash, 1003: fire, 1004: lightning, 1005: water, 1006: whirlwind,
+    hits = {1029: blade, 1014: spear, 1001: arrows, 1002: smash, 1003: fire, 1004: lightning, 1005: water,
+            1006: whirlwind,
             1007: poison, 1008: heal, 1009: shield, 1010: rally, 1011: curse, 1012: stun, 1013: charm}
     for number, effect in hits.items():
         out.json(f"ani/skill_{number}.json", armature("effect", effect(), end_event="effectEnd"))
@@ -141,7 +156,8 @@ def declare(out):
     charges = {
         1000: ring(0, 0.26, "#fff0c0", 1.9, 1.1),
         1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.7, grow=1.3, spin=80, tint=EMBER, light=True)),
-        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#9ab8ff", light=True)),
+        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#9ab8ff",
+                                         light=True)),
         1003: charge(LIFE, rising("ui_sparkle.png", 12, 260, 170, light=True)),
     }
     for number, sprites in charges.items():

@@ -22,7 +22,8 @@ def particle(picture, start, life, at=(0, 0), to=None, scale=1, grow=None, rotat
     end = {"at": rounded(to or at), "scale": scale if grow is None else grow, "rotation": round(rotation + spin)}
     begin = {"at": rounded(at), "scale": scale, "rotation": round(rotation)}
     keys = [key(start, **begin, opacity=0), key(start + life * min(0.12, hold), opacity=opacity),
-            key(start + life * hold, opacity=opacity), key(start + life, opacity=0), key(start + life, **end, ease=ease)]
+            key(start + life * hold, opacity=opacity), key(start + life, opacity=0),
+            key(start + life, **end, ease=ease)]
     return sprite(picture, *keys, **begin, opacity=0, tint=tint, additive=light, **bone)
 
 
@@ -53,7 +54,8 @@ def ring(start, life, tint, scale=0.2, grow=1.6, at=(0, 0)):
 
 
 def sparks(start, tint, count=10, reach=120, at=(0, 0)):
-    return [particle("streak", start, 0.26 + 0.14 * a, toward(angle, 14, at), toward(angle, reach * (0.6 + 0.5 * b), at),
+    return [particle("streak", start, 0.26 + 0.14 * a, toward(angle, 14, at),
+                     toward(angle, reach * (0.6 + 0.5 * b), at),
                      scale=0.9, grow=0.3, rotation=angle, tint=tint, light=True) for angle, a, b in spread(count, 360)]
 
 
@@ -78,4 +80,5 @@ def armature(movement, *sprites, end_event=None, duration=None, loop=False):
         tracks[bones[-1]["name"]] = keys
     duration = duration or max(each["t"] for keys in tracks.values() for each in keys)
     events = {end_event: duration} if end_event else {}
-    return {"bones": bones, "movements": {movement: {"duration": duration, "loop": loop, "events": events, "bones": tracks}}}
+    return {"bones": bones, "movements": {movement: {"duration": duration, "loop": loop, "events": events,
+                                                     "bones": tracks}}}

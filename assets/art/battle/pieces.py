@@ -52,15 +52,18 @@ def declare(out):
     out.picture("combat_anger_back.png", canvas(44, 44, medallion(22, 21, 21, "#241418")))
     out.picture("combat_anger.png", canvas(38, 38, orb(38, "#fff0a0", "#ff9020", "#c82810")))
     out.picture("combat_anger_line.png", canvas(40, 8, ellipse(20, 4, 19, 2.6, "#fff0b0")))
-    out.picture("combat_energy_slot.png", canvas(28, 28, circle(14, 14, 12, "#140c08", stroke=alpha(GOLD, 0.7), sw=1.5)))
+    out.picture("combat_energy_slot.png",
+                canvas(28, 28, circle(14, 14, 12, "#140c08", stroke=alpha(GOLD, 0.7), sw=1.5)))
     out.picture("combat_energy.png", canvas(26, 26, orb(26, "#e8ffff", "#48c8f8", "#1858c0")))
     for kind, (word, color) in ARMS.items():
-        out.picture(f"combat_solider_{kind}.png", canvas(40, 40, medallion(20, 19, 19, color), text(word, 20, 18.5, 22, CREAM, INK)))
+        out.picture(f"combat_solider_{kind}.png",
+                    canvas(40, 40, medallion(20, 19, 19, color), text(word, 20, 18.5, 22, CREAM, INK)))
 
     out.picture("combat_miss.png", title("闪避", 42, fill=linear(WHITE, "#8fe0ff"), outline="#123c64"))
     out.picture("combat_block.png", title("格挡", 34))
     out.picture("combat_crit_bg.png",
-                canvas(200, 130, group(star(0, 0, 98, radial("#ff7a20", "#b01408"), points=11, inner=0.6, stroke="#4a0804"),
+                canvas(200, 130, group(star(0, 0, 98, radial("#ff7a20", "#b01408"), points=11, inner=0.6,
+                                            stroke="#4a0804"),
                                        at=(100, 65), scale=(1, 0.64)), text("暴击", 100, 96, 24, CREAM, "#4a0804")))
     for stat, word in (("attack", "攻"), ("defence", "防")):
         out.picture(f"combat_status_{stat}_up.png", arrow_sign(word, True))

@@ -23,7 +23,8 @@ def arrow():
 
 
 def bolt():
-    trunk = [(70 + (side - 0.5) * 64, n * 38) for n, (_, _, side) in enumerate(scatter(11, 0, 0, 1, 1, 5))] + [(70, 412)]
+    trunk = [(70 + (side - 0.5) * 64, n * 38)
+             for n, (_, _, side) in enumerate(scatter(11, 0, 0, 1, 1, 5))] + [(70, 412)]
     forks = [[(x, y), (x + lean * 22, y + 30), (x + lean * 14, y + 52), (x + lean * 40, y + 92)]
              for (x, y), lean in ((trunk[3], -1), (trunk[6], 1), (trunk[8], -1))]
     outline = through(trunk) + "".join(map(through, forks))
@@ -52,7 +53,8 @@ def trigrams():
 
     return canvas(200, 200, circle(100, 100, 96, stroke=WHITE, sw=4), circle(100, 100, 57, stroke=WHITE),
                   [group(trigram(n), at=(100, 100), rotate=45 * n) for n in range(8)],
-                  circle(100, 100, 36, stroke=WHITE), path("M100 64A36 36 0 0 1 100 136A18 18 0 0 1 100 100A18 18 0 0 0 100 64Z", WHITE))
+                  circle(100, 100, 36, stroke=WHITE),
+                  path("M100 64A36 36 0 0 1 100 136A18 18 0 0 1 100 100A18 18 0 0 0 100 64Z", WHITE))
 
 
 def shield():
@@ -82,9 +84,11 @@ def declare(out):
         "ring": canvas(160, 160, circle(80, 80, 79, radial((0.62, alpha(WHITE, 0)), (0.9, WHITE), alpha(WHITE, 0)))),
         "burst": canvas(160, 160, halo(80, 80, 70, WHITE), star(80, 80, 79, radial(WHITE, alpha(WHITE, 0.3)), 9, 0.25)),
         "streak": canvas(14, 64, ellipse(7, 32, 6, 31, radial(WHITE, (0.5, WHITE), alpha(WHITE, 0)))),
-        "smoke": canvas(120, 110, [halo(x, y, 30 + 8 * size, WHITE, 0.9) for x, y, size in scatter(9, 36, 36, 48, 38, 2)]),
+        "smoke": canvas(120, 110, [halo(x, y, 30 + 8 * size, WHITE, 0.9)
+                                   for x, y, size in scatter(9, 36, 36, 48, 38, 2)]),
         "flame": canvas(140, 150, flame(70, 112, 1)),
-        "rock": canvas(92, 84, polygon([(4, 46), (22, 10), (60, 3), (88, 30), (80, 68), (36, 81)], shaded("#9a8c78", 0.35),
+        "rock": canvas(92, 84, polygon([(4, 46), (22, 10), (60, 3), (88, 30), (80, 68), (36, 81)],
+                                       shaded("#9a8c78", 0.35),
                                        stroke=INK), curve("M22 10L40 38L88 30M40 38L36 81", INK, 1.5, opacity=0.5)),
         "leaf": canvas(36, 20, path("M2 10Q16-4 34 10Q16 24 2 10Z", shaded("#7cc048"), stroke="#24501c", sw=1)),
         "petal": canvas(30, 26, path("M2 13Q12-4 28 7L22 13L28 19Q12 30 2 13Z", linear("#fff0f4", "#ff7ca8", angle=0))),
@@ -93,7 +97,8 @@ def declare(out):
         "cross": canvas(44, 44, halo(22, 22, 22, "#60f070", 0.8), curve("M22 10V34M10 22H34", "#2a9a38", 10),
                         curve("M22 10V34M10 22H34", "#e4ffd8", 6)),
         "flag": canvas(130, 190, banner(20, 184, 1, RED, "攻")),
-        "band": canvas(64, 64, rect(0, 0, 64, 64, linear(alpha(WHITE, 0), (0.3, WHITE), (0.7, WHITE), alpha(WHITE, 0)))),
+        "band": canvas(64, 64, rect(0, 0, 64, 64,
+                                    linear(alpha(WHITE, 0), (0.3, WHITE), (0.7, WHITE), alpha(WHITE, 0)))),
         "skull": icon("💀", 64), "heart": icon("💗", 64),
     }
     for name, drawing in sprites.items():

@@ -9,7 +9,8 @@ SECONDS = 0.9
 
 def assault(tint, *sprites):
     """Over a band of colour across the enemy's row."""
-    return [particle("band", 0, SECONDS, scale=[11, 1], grow=[11, 6], tint=tint, light=True, opacity=110, hold=0.7), *sprites]
+    return [particle("band", 0, SECONDS, scale=[11, 1], grow=[11, 6], tint=tint, light=True, opacity=110, hold=0.7),
+            *sprites]
 
 
 def blessing(tint, picture, count, scale):
@@ -51,7 +52,8 @@ def declare(out):
         2009: blessing("#d0a030", "shield", 14, 0.9),
         2010: blessing("#e03820", "flag", 14, 1.1),
         2011: assault("#7028c0", great_seal()),
-        2012: assault("#c09020", [ring(0.12 * n, 0.5, "#ffe080", 0.4, 5) for n in range(4)], impact(0.05, hit.GILDING, 2.6),
+        2012: assault("#c09020", [ring(0.12 * n, 0.5, "#ffe080", 0.4, 5)
+                                  for n in range(4)], impact(0.05, hit.GILDING, 2.6),
                       hit.rising("ui_star.png", 10, FIELD, 170, 1.6, spin=260)),
     }
     dusk = particle("band", 0, SECONDS, scale=[11, 40], tint="#000000", opacity=120, hold=0.75)
