@@ -31,6 +31,12 @@ JOURNEY(ADayAtHome, Lord::kVeteran) {
   EXPECT_EQ(game.player().role.sign_in_day, 2);
   game.tap("sv_buttons_2/btn_8");
   EXPECT_TRUE(game.isVisible("btn_bgm/img_closed"));
+
+  game.tap("btn_quit");
+  EXPECT_EQ(game.window(), "game_enter");
+  EXPECT_FALSE(game.isVisible("bottom"));
+  game.login();
+  EXPECT_TRUE(game.canTap("bottom/btn_3"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/bars/top_notice.h"
 
+#include "base/text.h"
 #include "proxy/float_text_proxy.h"
 #include "shell/signals.h"
 #include "shell/z_order.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr double kPollSeconds = 15;
 constexpr std::size_t kPollsPerTip = 4;
 constexpr double kPointsPerFrame = 1;
+/// A text is drawn as one picture, whose width has a limit.
+constexpr std::size_t kLongestText = 200;
 
 constexpr std::array kTips{"装备士兵可以提高战斗力",
                            "士兵损失后需要及时补充,才能保证战斗力",
@@ -44,7 +47,7 @@ void TopNotice::setVisible(bool flag) {
 
 void TopNotice::addText(const std::string& text) {
   if (!isBuilt() || text.empty()) return;
-  list_.push_back(text);
+  list_.push_back(firstCharacters(text, kLongestText));
   if (!scroller_.active()) scroller_ = eachFrame([this] { scroll(); });
 }
 

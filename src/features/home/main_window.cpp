@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "common/notice_wnd.h"
 #include "common/pages/event_pages.h"
 #include "common/recover_ap.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr double kPigeonSeconds = 8;
 constexpr double kTickerSeconds = 5;
 constexpr double kTickerSlideSeconds = 1;
+/// More than the line has room for.
+constexpr std::size_t kTickerCharacters = 80;
 
 /// The tags of the buildings.
 enum Building { kCamp = 1, kStratagems, kRing, kLegion, kComingSoon };
@@ -207,7 +210,8 @@ void MainWindow::stepTicker() {
   if (chatroom_msg_.empty()) return ticker_.cancel();
   const ChatMessage& message = chatroom_msg_.front();
   auto& view = find<ScrollView>("sv_chatroom");
-  view.setText(lowerLineIsNext_ ? "lbl_text2" : "lbl_text1", fmt::format("[{}]:{}", message.name, message.content));
+  const std::string line = fmt::format("[{}]:{}", message.name, message.content);
+  view.setText(lowerLineIsNext_ ? "lbl_text2" : "lbl_text1", firstCharacters(line, kTickerCharacters));
   view.scrollTo(lowerLineIsNext_ ? view.maxOffset() : 0, kTickerSlideSeconds);
   lowerLineIsNext_ = !lowerLineIsNext_;
   chatroom_msg_.pop_front();
