@@ -25,7 +25,8 @@ def declare(out):
     out.picture("maker_name.png", caption("K O R V E L", 46, GOLD_LEAF))
 
     tripod = [halo(260, 130, 130, GOLD, 0.5), cauldron(260, 222, 1.5)]
-    hills_in_moon = [circle(260, 130, 104, PAPER), clip(circle(260, 130, 104, BLACK), sun(296, 88, 20), hills(240, 150)),
+    hills_in_moon = [circle(260, 130, 104, PAPER),
+                     clip(circle(260, 130, 104, BLACK), sun(296, 88, 20), hills(240, 150)),
                      circle(260, 130, 104, stroke=JADE, sw=6)]
     out.picture("images/logo.png", channel_logo(tripod, "鼎足", "三分天下 一鼎定乾坤", PALE_GOLD))
     out.picture("images/downjoy_logo.png", channel_logo(hills_in_moon, "联合发行", "适度游戏 享受生活", INK))

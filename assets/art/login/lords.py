@@ -10,7 +10,8 @@ SCROLLS = (("少年游侠", "day", "仗剑走天涯，一诺重千金"), ("巾�
 
 
 def rating(words, value, x, y, color):
-    return [text(words, x - 96, y, 20, CREAM, INK), rect(x - 66, y - 7, 180, 14, alpha(INK, 0.8), r=7, stroke=GOLD, sw=1.2),
+    return [text(words, x - 96, y, 20, CREAM, INK),
+            rect(x - 66, y - 7, 180, 14, alpha(INK, 0.8), r=7, stroke=GOLD, sw=1.2),
             rect(x - 64, y - 5, 1.76 * value, 10, shaded(color), r=5)]
 
 

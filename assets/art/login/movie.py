@@ -29,6 +29,7 @@ def hulao_pass():
 
 def divided_land():
     return landscape("dawn", rays(320, 420, 560, CREAM, 18, 0.4), ground(660, 960, "#7c7c50", seed=4),
+                     army(668, "#4c4a3c", scale=0.9), grass(0, 690, 640, 140),
                      banner(110, 690, 1.7, "#2e4c9c", "魏", flip=True), banner(530, 690, 1.7, RED, "吴"),
                      banner(350, 660, 1.7, JADE, "蜀"), seed=9, river=True)
 
@@ -118,8 +119,9 @@ def declare(out):
         out.picture(f"movie_title_{number}.png", title(words, 84))
     out.picture("movie_tripod.png", canvas(220, 220, cauldron(110, 206, 1.55)))
     out.picture("movie_veil.png", canvas(16, 16, rect(0, 0, 16, 16, WHITE)))
-    out.picture("images/movie_bars.png", canvas(640, 960, [[rect(0, top, 640, height, "#0c0808"), rect(0, edge, 640, 2, BRONZE)]
-                                                           for top, height, edge in ((0, 84, 84), (824, 136, 822))]))
+    bars = [[rect(0, top, 640, height, "#0c0808"), rect(0, edge, 640, 2, BRONZE)]
+            for top, height, edge in ((0, 84, 84), (824, 136, 822))]
+    out.picture("images/movie_bars.png", canvas(640, 960, bars))
 
     film = Film()
     film.bones.append({"name": "bars", "image": "images/movie_bars.png", "z": 5})

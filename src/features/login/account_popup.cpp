@@ -6,7 +6,7 @@ namespace tripod {
 
 void AccountPopup::openSoon(std::function<void()> fill) {
   stage().scheduler().nextFrame(lifetime(), [this, fill = std::move(fill)] {
-    if (isClosing()) postponed_ = fill;
+    postponed_ = isClosing() ? fill : nullptr;
     if (open()) fill();
   });
 }
