@@ -1,5 +1,7 @@
 #include "data/map_rows.h"
 
+#include <fmt/core.h>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/fields.h"
@@ -9,16 +11,17 @@ namespace tripod {
 StageFoes StageFoes::parse(std::string_view text) {
   StageFoes foes;
   for (const std::string& foe : split(text, ",")) {
-    if (const auto words = split(foe, " "); words.size() == 3)
-      foes.push_back({toInt(words[0]), toInt(words[1]), words[2]});
+    const auto words = split(foe, " ");
+    if (words.size() == 4) foes.push_back({toInt(words[0]), toInt(words[1]), toInt(words[2]), words[3]});
   }
   return foes;
 }
 
 std::string StageFoes::text() const {
   std::vector<std::string> foes;
-  for (const StageFoe& foe : *this)
-    foes.push_back(join({std::to_string(foe.hero_id), std::to_string(foe.icon), foe.name}, " "));
+  for (const StageFoe& foe : *this) {
+    foes.push_back(fmt::format("{} {} {} {}", foe.hero_id, foe.icon, foe.soldier_id, foe.name));
+  }
   return join(foes, ",");
 }
 

@@ -16,10 +16,11 @@ struct StageFoe {
   /// The hero type whose stats and move the foe fights with.
   int hero_id = 0;
   int icon = 0;
+  int soldier_id = 0;
   std::string name;
 };
 
-/// Hero type, icon and name joined by blanks, and the foes by ",". The leader comes first.
+/// Hero type, icon, soldier type and name joined by blanks, and the foes by ",". The leader comes first.
 struct StageFoes : std::vector<StageFoe> {
   static StageFoes parse(std::string_view text);
   std::string text() const;

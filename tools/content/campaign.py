@@ -26,6 +26,7 @@ FIRST_STAGE = {"gold": 50, "exp": 60, "power": 694}
 PLAYER = "我"
 DIALOGUE_KEYS = {"before": "1", "after": "2"}
 LEFT, RIGHT = 1, 2
+INFANTRY, CAVALRY, ARCHERS = 1, 3, 5  # The basic soldier types.
 
 CHAPTERS_PER_STAMINA = 8
 LEVELS_PER_FOE = 5
@@ -76,7 +77,7 @@ def _stage(number, position, stage, level, exp):
             "battle_number": kind.fights_a_day,
             "action_point": 1 + (stage.chapter - 1) // CHAPTERS_PER_STAMINA + kind.extra_stamina,
             "power": rounded(_plain_power(level) * kind.power, 3),
-            "level": int(level), "foes": ",".join(joined(foe.hero_id, foe.icon, foe.name) for foe in _army(stage, level))}
+            "level": int(level), "foes": ",".join(joined(foe.hero_id, foe.icon, _soldiers(foe), foe.name) for foe in _army(stage, level))}
 
 
 def _plain_power(level):
@@ -104,6 +105,13 @@ def _army(stage, level):
     size = max(len(names), min(MOST_FOES, 2 + int(level) // LEVELS_PER_FOE))
     ranks = itertools.cycle(source.lookup("armies", stage.army).ranks.split())
     return [cast.named(name) for name in itertools.islice(itertools.chain(names, ranks), size)]
+
+
+def _soldiers(foe):
+    """Rank and file lead the arm that their name tells, and everyone else the same one at every meeting."""
+    if foe.icon != foe.hero_id or source.lookup("heroes", foe.name).kind != "rank":
+        return (INFANTRY, CAVALRY, ARCHERS)[foe.icon % 3]
+    return ARCHERS if "弓" in foe.name else CAVALRY if "骑" in foe.name else INFANTRY
 
 
 def _dialogues(stages):

@@ -11,20 +11,13 @@
 namespace tripod::realm {
 namespace {
 
-/// The basic soldier type of each arm.
-constexpr int kSoldierTypes[] = {1, 3, 5};
 constexpr int kLevelsPerMoveLevel = 15;
 constexpr double kLeaderWeight = 1.3;
-
-/// The arm changes from foe to foe and from stage to stage, so that no choice of soldiers is best everywhere.
-int soldierTypeOf(const MapRow& stage, int place) {
-  return kSoldierTypes[(stage.id + place / 2) % std::ssize(kSoldierTypes)];
-}
 
 /// What the foe would have as a player's troop without gear. It only sets the proportions.
 Stats naturalStats(const Tables& tables, const MapRow& stage, int place, int soldiers) {
   const HeroRow& type = tables.BasicHeros[stage.foes[place].hero_id];
-  const Stats& soldier = tables.BasicSoldier[soldierTypeOf(stage, place)].stats;
+  const Stats& soldier = tables.BasicSoldier[stage.foes[place].soldier_id].stats;
   Stats stats;
   for (const Stat stat : kStats) {
     stats[stat] = type.base[stat] + type.per_level[stat] * stage.level + soldier[stat] * soldiers;
@@ -48,7 +41,7 @@ std::vector<combat::HeroEntry> foesOf(const Tables& tables, const MapRow& stage,
         combat::heroEntry(tables, tables.BasicHeros[foe.hero_id], stats, 1 + stage.level / kLevelsPerMoveLevel);
     entry.name = foe.name;
     entry.icon = foe.icon;
-    entry.soldier_id = soldierTypeOf(stage, place);
+    entry.soldier_id = foe.soldier_id;
     entry.soldier_number = soldiers;
     foes.push_back(std::move(entry));
   }
