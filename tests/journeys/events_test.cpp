@@ -1,27 +1,48 @@
 #include "journeys/journey.h"
+#include "model/role_reward.h"
 
 namespace tripod {
 namespace {
 
 constexpr Seconds kHour = 3600;
+constexpr Amount kFirstDailyGift = 100;
+constexpr int kMostPurchases = 10;
 
 void openHome(Game& game) {
   game.tap("bottom/btn_1");
   game.until("main");
 }
 
-void takeGains(Game& game) {
-  game.until("get_item");
-  game.tap("get_item/btn_close_1");
+/// Claims from the top of the list until the tab's dot has gone.
+void claimAll(Game& game, const std::string& tab) {
+  while (game.canTap("btn_get")) {
+    EXPECT_TRUE(game.isVisible(tab + "/img_tips"));
+    game.tap("btn_get");
+    game.until("get_item");
+    game.tap("get_item/btn_close_1");
+  }
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible(tab + "/img_tips"));
+}
+
+void spendIngots(Game& game) {
+  game.tap("bottom/btn_6");
+  game.until("pnl_tab");
+  game.tap("btn_page1");
+  for (int purchases = 0; purchases < kMostPurchases && game.player().reward.xiaofei_daily < kFirstDailyGift;
+       ++purchases) {
+    game.tap("btn_buy");
+    game.tap("popup/btn_ok");
+    game.until("messagebox");
+    game.closeMessage();
+  }
 }
 
 JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
-  game.enterGame();
+  game.login();
+  EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));
   game.skipTime(2 * kHour);  // Noon: the buns are served.
-  game.open("main");
-  game.until("qiandao");
-  game.tap("qiandao/btn_close");
-
+  openHome(game);
   ASSERT_TRUE(game.isVisible("bottom/btn_4/img_tips"));
   game.tap("bottom/btn_4");
   game.until("tab_1/img_tips");
@@ -33,32 +54,22 @@ JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));
 
   openHome(game);
-  game.tap("qiandao/btn_close");
   ASSERT_TRUE(game.isVisible("btn_rewards/img_tips"));
   game.tap("btn_rewards");
   game.until("tab_1/img_tips");
-  while (game.canTap("btn_get")) {
-    game.tap("btn_get");
-    takeGains(game);
-  }
-  game.wait(1);
-  EXPECT_FALSE(game.isVisible("tab_1/img_tips"));
+  claimAll(game, "tab_1");
   EXPECT_TRUE(game.player().role.level_reward.text().starts_with("111111111100"));
 
   openHome(game);
-  game.tap("qiandao/btn_close");
   EXPECT_FALSE(game.isVisible("btn_rewards/img_tips"));
+  spendIngots(game);
+  openHome(game);
   game.tap("btn_time_limit");
-  game.until("tab_2");
-  EXPECT_FALSE(game.isVisible("tab_2/img_tips"));
-  game.skipTime(9 * kHour);
-  game.until("tab_2/img_tips");
-  game.tap("tab_2");
-  game.tap("pnl_yuebin");
-  game.until("messagebox");
-  EXPECT_EQ(game.closeMessage(), "酒足饭饱后体力增加了：20，军令增加了：5");
-  game.wait(1);
-  EXPECT_FALSE(game.isVisible("tab_2/img_tips"));
+  game.until("tab_6/img_tips");
+  game.tap("tab_6");
+  game.wait(0.5);
+  claimAll(game, "tab_6");
+  EXPECT_TRUE(game.player().role.daily_consume_gift.isSet(1));
 }
 
 }  // namespace

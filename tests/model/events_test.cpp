@@ -49,7 +49,9 @@ class EventRules : public PlayerFixture {
          R"([[], [], [{"require": 1}], [{"require": 10}], [], [{"require": 1}, {"require": 60}]])");
   }
 
-  void setLevel(int level) { player.heros.init(Json::list({Json{{"id", 1}, {"hero_id", 1}, {"level", level}}})); }
+  void setLevel(int level) {
+    player.heros.init(Json::list({Json{{"id", 1}, {"hero_id", 1}, {"player", 1}, {"level", level}}}));
+  }
 };
 
 TEST_F(EventRules, TheHallHasNoDotWithoutEventData) {

@@ -14,16 +14,17 @@ def treasure(shape, x, y, scale, main=TREASURE_RED):
     return group(shape(main, TREASURE_GOLD), at=(x, y), scale=scale)
 
 
-def list_banner(words, color, mood, name, prop, seed):
+def list_banner(words, color, mood, name, prop, seed, footer):
     """The title over a veil that keeps the page's texts readable, and a hero with a prop on the right."""
     veil = linear(alpha(darken(color, 0.45), 0.95), (0.5, alpha(color, 0.8)), alpha(color, 0.1), angle=0)
+    band = [rect(0, 168, WIDTH, 42, linear(alpha(BLACK, 0.6), alpha(BLACK, 0.8))), line(0, 168, WIDTH, 168, GOLD, 1)]
+    clouds = [cloud(x, 196, scale, lighten(color, 0.45), 0.8) for x, scale in ((60, 0.9), (220, 0.7), (380, 1))]
     return canvas(WIDTH, BANNER_HEIGHT,
                   place(landscape(mood, height=BANNER_HEIGHT, horizon=0.8, seed=seed, trees=False), 320, 105),
                   rect(0, 0, WIDTH, BANNER_HEIGHT, veil), rays(540, 100, 230), firework(365, 40, 30, PALE_GOLD),
                   hanging_lantern(296, 34, 0.62), hero(name, 548, 318, 0.82), prop, glitter(7, 400, 10, 230, 140, seed),
                   calligraphy(words, 24 + 28 * len(words), 46, 56),
-                  rect(0, 168, WIDTH, 42, linear(alpha(BLACK, 0.5), alpha(BLACK, 0.75))),
-                  line(0, 168, WIDTH, 168, GOLD, 1), rect(0, 206, WIDTH, 4, GILT))
+                  band if footer else clouds, rect(0, 206, WIDTH, 4, GILT))
 
 
 LIST_BANNERS = {
@@ -37,6 +38,8 @@ LIST_BANNERS = {
     "rebate": ("消费返利", "#8a5a14", "desert", "糜竺", treasure(goods.coin, 452, 128, 0.85, TREASURE_GOLD)),
     "spend_total": ("累计消费", "#6a1c2c", "war", "张飞", treasure(goods.chest, 450, 136, 0.8)),
 }
+# The pages that write their period or the player's progress along the banner's foot.
+WITH_FOOTER = {"charge", "new_realm", "spend_event", "daily_spend", "charge_days"}
 
 
 def scene(mood, words, *shapes, seed=1, river=False):
@@ -62,7 +65,9 @@ def showcase(mood, words, name, *shapes, seed, river=False):
 
 
 def scenes():
-    full_moon = [halo(215, 250, 190, CREAM, 0.6), circle(215, 250, 96, radial("#fffbe6", "#f4dc96")),
+    starry_sky = [rect(0, 0, WIDTH, 260, linear("#0c1430", (0.55, "#1a284a"), alpha("#1a284a", 0))),
+                  [circle(x, y, 0.8 + size, CREAM, opacity=0.8) for x, y, size in scatter(50, 0, 0, WIDTH, 170)]]
+    full_moon = [starry_sky, halo(215, 250, 190, CREAM, 0.6), circle(215, 250, 96, radial("#fffbe6", "#f4dc96")),
                  cloud(120, 310, 0.9, "#8fa2c8", 0.8)]
     return {
         "buns": feast("spring", "包子出笼", "大乔", hall(150, 400, 1.3, storeys=2), tree(330, 410, 1.2, "#f2a6b8"),
@@ -81,6 +86,6 @@ def scenes():
 
 def declare(out):
     for seed, (name, parts) in enumerate(LIST_BANNERS.items(), 1):
-        out.picture(f"images/events/{name}.png", list_banner(*parts, seed))
+        out.picture(f"images/events/{name}.png", list_banner(*parts, seed, name in WITH_FOOTER))
     for name, picture in scenes().items():
         out.picture(f"images/events/{name}.png", picture)

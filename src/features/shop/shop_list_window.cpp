@@ -9,6 +9,7 @@
 #include "common/info_card.h"
 #include "common/item_buy.h"
 #include "common/list_screen.h"
+#include "common/pages/event_pages.h"
 #include "common/recruit_price.h"
 #include "model/config.h"
 #include "model/formatters.h"
@@ -159,10 +160,9 @@ ShopListWindow::Goods ShopListWindow::packsForSale() {
 }
 
 ShopListWindow::Goods ShopListWindow::specialPacks() {
-  const ActivityConfig* event = getActivityConfig(player(), "activity_shop_tegong");
-  const ActivityOpened opened = checkActivityOpened(player(), event);
-  if (opened.misconfigured) tell(ActivityOpened::kMisconfiguredText);
-  if (!opened) return {};
+  constexpr auto kEvent = "activity_shop_tegong";
+  if (!checkActivityOpened(client(), kEvent)) return {};
+  const ActivityConfig* event = getActivityConfig(player(), kEvent);
 
   Goods packs;
   for (const int id : Json::parse(event->extra).value_or(Json()).toInts()) {

@@ -193,6 +193,15 @@ TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
   EXPECT_FALSE(game.isVisible("pnl_yuebin"));
 }
 
+TEST_F(Events, TheNightMealGivesOrdersToo) {
+  game.skipTime(11 * kHour);
+  open("activity_time_limit", PageParams{kNightFoodTab});
+  const int orders = game.player().role.order;
+  game.tap("pnl_yuebin");
+  EXPECT_EQ(game.closeMessage(), "酒足饭饱后体力增加了：20，军令增加了：5");
+  EXPECT_EQ(game.player().role.order, orders + 5);
+}
+
 TEST_F(Events, AnEntryWithoutHoursIsOpenAndSaysSoOnce) {
   for (ActivityConfig& entry : game.player().config.system_activity_config) entry.startTime = "";
   open("activity_time_limit", PageParams{kNightFoodTab});
