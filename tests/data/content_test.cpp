@@ -97,6 +97,11 @@ class ShippedContent : public testing::Test {
       objects(stage.show_loots);
       row(tables.BasicMapsDesc, stage.group_id, "chapter");
       picture(chapterPicture(stage.group_id));
+      picture("maps/" + std::to_string(stage.group_id) + "-scene.png");
+      for (const StageFoe& foe : stage.foes) {
+        row(tables.BasicHeros, foe.hero_id, "hero");
+        picture(smallPicture(foe.icon));
+      }
       expect(tables.BasicMapsDialogue[stage.id].map_id == stage.id, "dialogue", stage.id);
     });
     each(tables.BasicMapsDialogue, "BasicMapsDialogue", [&](const MapDialogueRow& story) {

@@ -77,7 +77,8 @@ def _stage(number, position, stage, level, exp):
             "battle_number": kind.fights_a_day,
             "action_point": 1 + (stage.chapter - 1) // CHAPTERS_PER_STAMINA + kind.extra_stamina,
             "power": rounded(_plain_power(level) * kind.power, 3),
-            "level": int(level), "foes": ",".join(joined(foe.hero_id, foe.icon, _soldiers(foe), foe.name) for foe in _army(stage, level))}
+            "level": int(level),
+            "foes": ",".join(joined(foe.hero_id, foe.icon, _soldiers(foe), foe.name) for foe in _army(stage, level))}
 
 
 def _plain_power(level):
@@ -86,7 +87,7 @@ def _plain_power(level):
 
 
 def _loot(number, stage):
-    """An elite or boss stage gives fragments of a hero who holds it, or else supplies, and a piece of gear or a move."""
+    """An elite or boss stage gives fragments of one of its heroes, or else supplies, and gear or a move."""
     grade = next(grade for last_chapter, grade in LOOT_GRADES if stage.chapter <= last_chapter)
     if stage.kind == "plain":
         return []

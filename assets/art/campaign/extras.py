@@ -1,4 +1,4 @@
-"""Portraits of the campaign's minor people. Each face is drawn by lot from the parts that suit the role and the army."""
+"""Portraits of the campaign's minor people, each drawn by lot from the parts that suit the role and the army."""
 
 import random
 from types import SimpleNamespace
@@ -14,8 +14,10 @@ GENERAL = {"face": "oval square square lean round", "skin": "warm warm tan tan f
            "mien": "fierce stern cocky proud keen glare sly", "outfit": "armour armour war_robe", "weapon": "sword",
            "beard": "none short pointed whiskers moustache goatee bristle full", "metal": "iron bronze silver dark",
            "headgear": "helmet plumed fortress crested winged horned", "extras": "- - - - scar stout cape cape"}
-ADVISER = GENERAL | {"face": "oval lean lean round", "skin": "fair sallow pale warm", "mien": "calm sly proud meek keen stern",
-                     "beard": "wisps goatee whiskers long moustache", "hair": "black black grey white", "outfit": "robe",
+ADVISER = GENERAL | {"face": "oval lean lean round", "skin": "fair sallow pale warm",
+                     "mien": "calm sly proud meek keen stern",
+                     "beard": "wisps goatee whiskers long moustache", "hair": "black black grey white",
+                     "outfit": "robe",
                      "headgear": "official minister soft_cap scholar topknot", "extras": "- - - mole stout"}
 ROLES = {"general": GENERAL, "youth": GENERAL | {"beard": "none", "hair": "black", "face": "oval"}, "adviser": ADVISER,
          "courtier": ADVISER | {"beard": "none", "skin": "pale", "mien": "sly meek", "headgear": "minister official"}}

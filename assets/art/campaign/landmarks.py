@@ -13,7 +13,8 @@ def ship(x, y, scale=1, sail="#ead9b0", flip=False, burning=False):
                  path("M-38-46Q-44-110-26-158L28-150Q46-100 42-48Z", shaded(sail, 0.15, 0), stroke=INK, sw=1.4),
                  curve(battens, TIMBER, 1.5), path("M1-174l24 6-24 7Z", RED),
                  rect(-84, -56, 42, 26, "#a82a20", stroke=INK, sw=1.2), roof(-63, -54, 64, 15),
-                 path("M-104-44Q-70-26 0-26Q66-26 104-48Q92-10 66 0H-72Q-96-14-104-44Z", shaded(TIMBER), stroke=INK, sw=1.6),
+                 path("M-104-44Q-70-26 0-26Q66-26 104-48Q92-10 66 0H-72Q-96-14-104-44Z", shaded(TIMBER), stroke=INK,
+                      sw=1.6),
                  [circle(across, -15, 5, RED, stroke=GOLD, sw=1.2) for across in range(-54, 60, 22)],
                  burning and [flame(-52, -26, 0.9), flame(16, -24, 1.35), flame(66, -28, 0.7)],
                  at=(x, y), scale=(-scale if flip else scale, scale))
@@ -30,9 +31,11 @@ def boat(x, y, scale=1, straw=False):
 
 def bridge(x, y, scale=1):
     """An arched stone bridge about 340 long."""
-    posts = [line(across, -84 + across**2 / 400, across, -104 + across**2 / 400, LACQUER, 5) for across in range(-150, 151, 30)]
+    posts = [line(across, -84 + across**2 / 400, across, -104 + across**2 / 400, LACQUER, 5)
+             for across in range(-150, 151, 30)]
     return group(posts, curve("M-150-44Q0-156 150-44", LACQUER, 4),
-                 path("M-176 0L-170-14Q0-158 170-14L176 0H66Q60-60 0-62Q-60-60-66 0Z", shaded("#b3a892"), stroke=INK, sw=1.6),
+                 path("M-176 0L-170-14Q0-158 170-14L176 0H66Q60-60 0-62Q-60-60-66 0Z", shaded("#b3a892"), stroke=INK,
+                      sw=1.6),
                  curve("M-76 0Q-70-70 0-72Q70-70 76 0", INK, 1, opacity=0.5), at=(x, y), scale=scale)
 
 
@@ -52,15 +55,19 @@ def cottage(x, y, scale=1):
 
 def pavilion(x, y, scale=1, color=JADE):
     return group(ellipse(0, 0, 84, 9, INK, opacity=0.2), rect(-68, -12, 136, 12, shaded("#b3a892"), stroke=INK, sw=1.3),
-                 mirrored([rect(across - 3, -88, 7, 76, shaded(RED, angle=0), stroke=INK, sw=0.8) for across in (22, 54)],
+                 mirrored([rect(across - 3, -88, 7, 76, shaded(RED, angle=0), stroke=INK, sw=0.8)
+                           for across in (22, 54)],
                           curve("M22-34H54M22-24H54M38-34v22", LACQUER, 2.5)),
-                 roof(0, -84, 170, 32, color), roof(0, -118, 96, 28, color), circle(0, -152, 6, GILT), at=(x, y), scale=scale)
+                 roof(0, -84, 170, 32, color), roof(0, -118, 96, 28, color), circle(0, -152, 6, GILT), at=(x, y),
+                 scale=scale)
 
 
 def granary(x, y, scale=1):
-    return group(ellipse(0, 0, 52, 7, INK, opacity=0.2), rect(-38, -56, 76, 56, shaded("#c9ae78", angle=0), stroke=INK, sw=1.3),
+    return group(ellipse(0, 0, 52, 7, INK, opacity=0.2),
+                 rect(-38, -56, 76, 56, shaded("#c9ae78", angle=0), stroke=INK, sw=1.3),
                  path("M-50-52L0-100L50-52Q0-44-50-52Z", shaded(THATCH), stroke=INK, sw=1.3),
-                 group(rect(-14, -14, 28, 28, RED), at=(0, -24), rotate=45), text("粮", 0, -24, 22, CREAM), at=(x, y), scale=scale)
+                 group(rect(-14, -14, 28, 28, RED), at=(0, -24), rotate=45), text("粮", 0, -24, 22, CREAM), at=(x, y),
+                 scale=scale)
 
 
 def altar(x, y, scale=1):
@@ -68,13 +75,15 @@ def altar(x, y, scale=1):
     terraces = [rect(-half, -26 * (n + 1), 2 * half, 26, shaded("#b3a892"), stroke=INK, sw=1.4)
                 for n, half in enumerate((130, 96, 62))]
     return group(terraces, path("M-18-78H18L32 0H-32Z", lighten("#b3a892"), stroke=INK, sw=1.2),
-                 curve("".join(f"M{-30 + n * 1.6:.0f} {-n * 10}H{30 - n * 1.6:.0f}" for n in range(1, 8)), INK, 0.8, opacity=0.6),
+                 curve("".join(f"M{-30 + n * 1.6:.0f} {-n * 10}H{30 - n * 1.6:.0f}" for n in range(1, 8)), INK, 0.8,
+                       opacity=0.6),
                  flame(0, -124, 0.5), cauldron(0, -78, 0.5), at=(x, y), scale=scale)
 
 
 def beacon(x, y, scale=1):
     """A signal tower, unlit."""
-    return group(path("M-40 0L-28-110H28L40 0Z", shaded("#a89878", angle=0), stroke=INK, sw=1.5), wall(0, -108, 76, 14, gate=False),
+    return group(path("M-40 0L-28-110H28L40 0Z", shaded("#a89878", angle=0), stroke=INK, sw=1.5),
+                 wall(0, -108, 76, 14, gate=False),
                  rect(-9, -70, 18, 26, WOOD, r=8), at=(x, y), scale=scale)
 
 
@@ -84,7 +93,8 @@ def cliffs(y, color="#6f6a5c", gap=150):
     face = (f"M0 {y - 330}L{edge * 0.35} {y - 350}L{edge * 0.6} {y - 280}L{edge * 0.7} {y - 200}L{edge * 0.92} {y - 150}"
             f"L{edge * 0.88} {y - 70}L{edge + 14} {y + 6}Q{edge * 0.5} {y + 34} 0 {y + 44}Z")
     cracks = (f"M{edge * 0.35} {y - 350}l-12 110l16 70M{edge * 0.7} {y - 200}l-26 80l8 90M{edge * 0.16} {y - 200}l-8 90l12 80")
-    return mirrored(path(face, linear(darken(color, 0.3), color, lighten(color, 0.15), angle=20), stroke=darken(color, 0.6), sw=2),
+    return mirrored(path(face, linear(darken(color, 0.3), color, lighten(color, 0.15), angle=20),
+                         stroke=darken(color, 0.6), sw=2),
                     curve(cracks, darken(color, 0.6), 1.6, opacity=0.5), pine(edge * 0.5, y - 304, 0.45), x=320)
 
 
@@ -98,14 +108,17 @@ def host(x, y, color, count=12, seed=1, width=200):
     """Spearmen seen from afar."""
     def spearman(px, py):
         return group(line(8, 0, 8, -46, WOOD, 1.4), path("M8-54l2.5 9h-5Z", STEEL),
-                     path("M-7 0L-5-20H5L7 0Z", color, stroke=INK, sw=1), circle(0, -24, 4.6, "#e8c49a", stroke=INK, sw=0.8),
+                     path("M-7 0L-5-20H5L7 0Z", color, stroke=INK, sw=1),
+                     circle(0, -24, 4.6, "#e8c49a", stroke=INK, sw=0.8),
                      path("M-5.5-25Q0-36 5.5-25Z", darken(color, 0.4)), at=(px, py))
 
-    return join(spearman(px, py) for px, py, _ in sorted(scatter(count, x - width / 2, y, width, 34, seed), key=lambda spot: spot[1]))
+    return join(spearman(px, py)
+                for px, py, _ in sorted(scatter(count, x - width / 2, y, width, 34, seed), key=lambda spot: spot[1]))
 
 
 def rain(color="#dfe9f0"):
-    return curve("".join(f"M{x:.0f} {y:.0f}l-9 {22 + 14 * size:.0f}" for x, y, size in scatter(170, 0, -20, 660, 780, 5)),
+    return curve("".join(f"M{x:.0f} {y:.0f}l-9 {22 + 14 * size:.0f}"
+                         for x, y, size in scatter(170, 0, -20, 660, 780, 5)),
                  color, 1.2, opacity=0.45)
 
 
@@ -115,6 +128,7 @@ def lightning(x, y):
 
 
 def palm(x, y, scale=1, flip=False):
-    fronds = [group(path("M0 0Q40-34 84 6Q42-10 0 0Z", shaded("#2f7040"), stroke=INK, sw=1), at=(14, -140), rotate=angle)
+    fronds = [group(path("M0 0Q40-34 84 6Q42-10 0 0Z", shaded("#2f7040"), stroke=INK, sw=1), at=(14, -140),
+                    rotate=angle)
               for angle in (-150, -110, -70, -30, 10, 170)]
     return group(curve("M0 0Q-6-80 14-140", TIMBER, 9), fronds, at=(x, y), scale=(-scale if flip else scale, scale))

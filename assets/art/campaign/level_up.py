@@ -24,7 +24,8 @@ FEATURES = {
 def poster(mood, symbol, heading, promise, seed):
     scene = landscape(mood, width=WIDTH, height=HEIGHT, horizon=0.55, seed=seed)
     return canvas(WIDTH, HEIGHT,
-                  clip(rect(0, 0, WIDTH, HEIGHT, r=10), scene.body, rays(250, 150, 210), medallion(250, 150, 100, PAPER),
+                  clip(rect(0, 0, WIDTH, HEIGHT, r=10), scene.body, rays(250, 150, 210),
+                       medallion(250, 150, 100, PAPER),
                        emoji(symbol, 250, 150, 128), rect(0, 240, WIDTH, 160, linear(alpha(INK, 0), alpha(INK, 0.9))),
                        calligraphy(heading, 250, 300, 52), text(promise, 250, 362, 26, CREAM, INK)),
                   inset_rect(WIDTH, HEIGHT, 1.5, r=10, stroke=GILT, sw=3))
