@@ -50,6 +50,14 @@ void ActivityProxy::getRushLevel() {
   });
 }
 
+void ActivityProxy::getDayPayAll(std::function<void(double)> done) {
+  const auto take = [this, done = std::move(done)](const Reply& reply) {
+    updateRecord(player().role.fugu_get, reply["fugu_get"]);
+    done(reply["pay_money"].toNumber());
+  };
+  doCall("activity.getDayPayAll", {}, take, {.overlay = Overlay::kHint});
+}
+
 void ActivityProxy::getFuGu() {
   doCall("activity.getFuGu", {}, [this](const Reply& reply) {
     if (takeSingleGift(reply, player().role.fugu_get)) notify(FuGuClaimed{});

@@ -65,10 +65,13 @@ JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   spendIngots(game);
   openHome(game);
   game.tap("btn_time_limit");
-  game.until("tab_6/img_tips");
-  game.tap("tab_6");
+  game.until("tab_1");
+  game.drag({560, 870}, {160, 870});
+  game.wait(1);
+  game.until("tab_7/img_tips");
+  game.tap("tab_7");
   game.wait(0.5);
-  claimAll(game, "tab_6");
+  claimAll(game, "tab_7");
   EXPECT_TRUE(game.player().role.daily_consume_gift.isSet(1));
 }
 

@@ -77,6 +77,8 @@ def scenes():
                             banner(215, 380, 1.1, word="宴"), flame(36, 420, 0.8), seed=7),
         "first_charge": showcase("dusk", "首充大礼", "甘宁", ingots(230, 420, 0.5), treasure(goods.chest, 90, 372, 1.2),
                                  seed=3, river=True),
+        "daily_charge": showcase("dawn", "每日充值", "孙权", ingots(220, 400, 0.5), treasure(goods.sack, 86, 350, 1.1),
+                                 seed=8),
         "rush": showcase("war", "冲级大赛", "吕布", banner(50, 440, 0.9, word="冲"),
                          treasure(goods.horse, 220, 356, 1.5), seed=4),
         "festival": scene("night", "", firework(130, 130, 70, PALE_GOLD), firework(500, 170, 56, "#ff8a70"),

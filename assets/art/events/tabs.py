@@ -12,6 +12,7 @@ TABS = {
     "btn_act_night_food": dishes.night_food(),
     "btn_act_first_charge_gift": "🧧",
     "btn_act_charge": ingots(0, 36, 0.56, 2),
+    "btn_fugu": "💰",
     "btn_act_consume_gift": "🎁",
     "btn_level_gift": goods.seal(TREASURE_GOLD, TREASURE_RED),
     "btn_rewards_level_up_rush": "🏇",
@@ -22,9 +23,9 @@ TABS = {
 }
 
 
-def claimed_stamp():
+def stamp(words):
     return canvas(132, 84, group(rect(-56, -25, 112, 50, alpha(RED, 0.08), r=8, stroke=RED, sw=4),
-                                 rect(-50, -19, 100, 38, r=4, stroke=RED, sw=1.2), text("已领取", 0, 0, 28, RED),
+                                 rect(-50, -19, 100, 38, r=4, stroke=RED, sw=1.2), text(words, 0, 0, 28, RED),
                                  at=(66, 42), rotate=-12, opacity=0.9))
 
 
@@ -34,4 +35,4 @@ def declare(out):
     out.picture(f"{folder}/btn_background_2.png", button_face(102, 108, RED))
     for name, symbol in TABS.items():
         out.picture(f"{folder}/{name}.png", icon(symbol, 72))
-    out.picture("events_claimed.png", claimed_stamp())
+    out.picture("events_claimed.png", stamp("已领取"))

@@ -1,9 +1,7 @@
 """The three recruitment offers, and the summoning that presents a hero."""
 
-from art.heroes.figure import figure as hero_figure
-from art.heroes.look import look_of
+from art.events.props import hero
 from art.objects.pictures import figure
-from content import roster
 from drawing import *
 
 CARD = (624, 228)
@@ -15,12 +13,6 @@ HERO_PLACES = ((66, 262, 0.62), (266, 262, 0.62), (166, 300, 0.76))
 DAIS_Y = 715
 
 
-def heroes(names):
-    by_name = {hero.name: hero for hero in reversed(roster.hero_types())}
-    return [group(hero_figure(look_of(by_name[name]), armed=False), at=(x, y), scale=scale)
-            for name, (x, y, scale) in zip(names, HERO_PLACES)]
-
-
 def offer_card(mood, shade, names, seed):
     """A scene for the heroes on the left, which darkens under the texts on the right."""
     width, height = CARD
@@ -30,7 +22,8 @@ def offer_card(mood, shade, names, seed):
         rays(164, 110, 240, PALE_GOLD, 16, 0.25 * seed), halo(164, 110, 150, PALE_GOLD, 0.2 * seed),
         rect(0, 0, width, height, linear((0.42, alpha(shade, 0)), (0.56, alpha(shade, 0.82)), alpha(shade, 0.92),
                                          angle=0)),
-        cloud(590, 34, 0.6, PALE_GOLD, 0.12), cloud(400, 200, 0.7, PALE_GOLD, 0.08), heroes(names)))
+        cloud(590, 34, 0.6, PALE_GOLD, 0.12), cloud(400, 200, 0.7, PALE_GOLD, 0.08),
+        [hero(name, *spot, armed=False) for name, spot in zip(names, HERO_PLACES)]))
 
 
 def card_rim():

@@ -17,12 +17,14 @@ std::string dateText(Seconds moment) {
 
 }  // namespace
 
+std::string lastDayText(const ActivityConfig& entry) {
+  return dateText(GetTimeTableByString(entry.endDate) - 1);
+}
+
 std::string periodText(const Player& player, Event event) {
   const ActivityConfig* entry = scheduleOf(player, event);
   if (entry == nullptr || entry->startDate.empty() || entry->endDate.empty()) return "";
-  // An event that ends at midnight has the day before as its last.
-  return fmt::format("活动时间：{}至{}", dateText(GetTimeTableByString(entry->startDate)),
-                     dateText(GetTimeTableByString(entry->endDate) - 1));
+  return fmt::format("活动时间：{}至{}", dateText(GetTimeTableByString(entry->startDate)), lastDayText(*entry));
 }
 
 void showRewardPanels(const Widget& page, const DisplayItems& items) {

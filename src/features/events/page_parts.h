@@ -9,6 +9,8 @@ namespace tripod {
 
 class Widget;
 
+/// "2026-07-09". An event that ends at midnight has the day before as its last.
+std::string lastDayText(const ActivityConfig& entry);
 /// "活动时间：2026-06-09至2026-07-09"; empty for an event without a schedule entry.
 std::string periodText(const Player& player, Event event);
 

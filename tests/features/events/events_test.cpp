@@ -15,7 +15,7 @@ constexpr Seconds kHour = 3600;
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
-constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kConsumeTab = 5, kDailyTab = 6;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kConsumeTab = 6, kDailyTab = 7;
 
 class Events : public testing::Test {
  protected:
@@ -23,7 +23,7 @@ class Events : public testing::Test {
 
   void open(const std::string& window, WindowParams params = {}) {
     game.open(window, std::move(params));
-    game.until("tab_1");
+    game.until("ScrollView_botton/img_bg");
   }
 
   /// 0 for none.

@@ -148,6 +148,13 @@ void getDayPayAll(Call& call) {
   call.replyFields(call.role(), {"fugu_get"});
 }
 
+void getFuGu(Call& call) {
+  const Json event = call.openEvent("activity_fugu");
+  require(call.me().today("pay")["pay_money"] >= event["require"].toInt64(), Error::kConditionNotMet);
+  require(call.role().add("fugu_get") == 1, Error::kAlreadyClaimed);
+  call.grant(Reward::parse(event["reward"].toText()));
+}
+
 }  // namespace
 
 void addPayCommands(Commands& commands) {
@@ -158,6 +165,7 @@ void addPayCommands(Commands& commands) {
   commands.add("pay.get_month_card", getMonthCard);
   commands.add("pay.pan", pan);
   commands.add("activity.getDayPayAll", getDayPayAll);
+  commands.add("activity.getFuGu", getFuGu);
 }
 
 }  // namespace tripod::realm
