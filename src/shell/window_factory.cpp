@@ -52,7 +52,10 @@ bool WindowFactory::isCurrent(std::string_view name) const {
 // Both arguments are copies, because callers often pass fields that the change overwrites.
 void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave leave) {
   if (isCurrent(name)) return current_->onEnter(params);
-  if (!isRegistered(name)) return log().cclog("no window is registered as \"{}\"", name);
+  if (!isRegistered(name)) {
+    log().cclog("no window is registered as \"{}\"", name);
+    return showComingSoon();
+  }
 
   log().cclog("opening window {} at {:.2f} s", name, stage().time());
   float_layer_.removeAllChildren();
@@ -130,6 +133,10 @@ void WindowFactory::showFloatlabel(std::string_view text, const Node* node, Vec2
   label.setMaxWidth(kDesignSize.width);
   label.setPosition(floatOrigin(node) + offset);
   label.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
+}
+
+void WindowFactory::showComingSoon(const Node* entry) {
+  showFloatlabel("即将开启", entry);
 }
 
 void WindowFactory::showModal(const std::shared_ptr<Node>& node) {

@@ -33,7 +33,7 @@ class WindowFactory final : public Service {
   bool isRegistered(std::string_view name) const { return screens_.contains(name); }
   std::vector<std::string> registeredNames() const;
 
-  /// Makes the screen current. A name that is not registered is logged, and the current screen stays.
+  /// Makes the screen current. A name that is not registered is logged, and the current screen stays and says so.
   void replaceWindow(std::string name, WindowParams params = {}, Leave leave = Leave::kRemove);
   /// Null before the first screen.
   WINDOW* getCurrent() const { return current_; }
@@ -48,6 +48,8 @@ class WindowFactory final : public Service {
 
   /// A text that rises and vanishes: from the middle of the screen, or from `node`.
   void showFloatlabel(std::string_view text, const Node* node = nullptr, Vec2 offset = {});
+  /// The answer to a tap on an entry that leads nowhere yet.
+  void showComingSoon(const Node* entry = nullptr);
   /// Puts a detached node over the popups.
   void showModal(const std::shared_ptr<Node>& node);
   bool checkModal(const Node* node) const;

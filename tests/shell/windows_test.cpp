@@ -87,9 +87,9 @@ TEST_F(Windows, OnlyARealChangeIsAnnouncedAndClearsTheFloatTexts) {
   windows.showFloatlabel("银两+5");
 
   windows.replaceWindow("a");
+  EXPECT_TRUE(game.isVisible("float_text"));
   windows.replaceWindow("not_registered");
   EXPECT_THAT(calls.take(), ElementsAre("a.enter"));
-  EXPECT_TRUE(game.isVisible("float_text"));
   EXPECT_EQ(announced, 0);
 
   windows.replaceWindow("b");

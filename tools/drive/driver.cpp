@@ -54,9 +54,11 @@ void Driver::start() {
 }
 
 void Driver::restart() {
+  const Network::Filter filter = network_->filter();
   client_ = nullptr;
   quit_ = false;
   makeClient();
+  network_->setFilter(filter);
 }
 
 realm::Realm& Driver::realm() const {

@@ -12,6 +12,7 @@ void Network::answer(const std::string& command, const Json& retval) {
 
 void Network::release() {
   holding_.clear();
+  holdingAll_ = false;
   for (Delivery& delivery : std::exchange(held_, {})) due_.push_back(std::move(delivery));
 }
 
@@ -39,7 +40,7 @@ void Network::doPost(const std::string& url, const std::string& target, const st
 
 void Network::arrive(const Request& request, const std::string& text, const Callback& callback) {
   const std::string seen = filter_ ? filter_(request, text) : text;
-  (holding_.contains(request.command) ? held_ : due_).push_back([callback, seen] { callback(seen); });
+  (holdingAll_ || holding_.contains(request.command) ? held_ : due_).push_back([callback, seen] { callback(seen); });
 }
 
 void Network::poll() {

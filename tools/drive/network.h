@@ -30,8 +30,11 @@ class Network final : public AMFHttpClient {
   void answerText(const std::string& command, std::string text) { scripted_[command].push_back(std::move(text)); }
   /// Keeps the command's replies from the client until `release`.
   void hold(const std::string& command) { holding_.insert(command); }
+  void holdAll() { holdingAll_ = true; }
   void release();
+  /// The filter stays when the driver restarts its client.
   void setFilter(Filter filter) { filter_ = std::move(filter); }
+  const Filter& filter() const { return filter_; }
 
   const std::vector<Request>& requests() const { return requests_; }
   int count(std::string_view command) const;
@@ -53,6 +56,7 @@ class Network final : public AMFHttpClient {
   std::vector<Request> requests_;
   std::map<std::string, std::deque<std::string>> scripted_;
   std::set<std::string> holding_;
+  bool holdingAll_ = false;
   std::vector<Delivery> held_;
   std::vector<Delivery> due_;
   Filter filter_;
