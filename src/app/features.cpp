@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "features/arena/feature.h"
 #include "features/battle/feature.h"
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
@@ -13,6 +14,7 @@
 namespace tripod {
 
 void registerFeatures(Client& client) {
+  registerArena(client);
   registerBattle(client);
   registerCampaign(client);
   registerEquipment(client);

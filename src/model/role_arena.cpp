@@ -13,7 +13,6 @@ void ArenaInfo::fields(Fields& f) {
 }
 
 Amount ArenaInfo::pointsAt(const Tables& tables, Seconds now) const {
-  constexpr Seconds kIncomeInterval = 600;
   if (stamp <= 0) return integral;
   return integral +
          std::max<Seconds>(now - stamp, 0) / kIncomeInterval * arenaIncome(tables.BasicArena, ladder).value_or(0);

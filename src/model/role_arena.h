@@ -11,6 +11,8 @@ class Fields;
 class Tables;
 
 struct ArenaInfo {
+  static constexpr Seconds kIncomeInterval = 600;
+
   /// The present place, and the best ever reached; 0 for none.
   int ladder = 0;
   int ladder_max = 0;

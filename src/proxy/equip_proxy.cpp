@@ -13,7 +13,6 @@
 namespace tripod {
 namespace {
 
-constexpr int kDailyEnchanting = 3;
 constexpr auto kEnchantSound = "sounds/enchant_success.mp3";
 
 std::string oneEnchantOutcome(const Reply& reply) {
@@ -68,7 +67,7 @@ void EquipProxy::onEnchantCompleteHandler(const Reply& reply, int times) {
   if (piece) piece->data.level = reply["level"].toInt(piece->level());
   Role& role = player().role;
   role.equip_enchant_times = reply["equip_enchant_times"].toInt(role.equip_enchant_times);
-  get<QuestProxy>().update_daily(kDailyEnchanting, times);
+  get<QuestProxy>().update_daily(DailyQuest::kEnchanting, times);
   signals().emit(RoleChanged{});
   notify(EquipEnchanted{piece});
   se().play(kEnchantSound);
@@ -77,7 +76,7 @@ void EquipProxy::onEnchantCompleteHandler(const Reply& reply, int times) {
 void EquipProxy::onOneEnchantCompleteHandler(const Reply& reply) {
   if (reply["list"].isList()) player().equip.init(reply["list"]);
   if (const int added = reply["add_times"].toInt(); added > 0) {
-    get<QuestProxy>().update_daily(kDailyEnchanting, added);
+    get<QuestProxy>().update_daily(DailyQuest::kEnchanting, added);
     player().role.equip_enchant_times = clampToInt(player().role.equip_enchant_times + added);
   }
   se().play(kEnchantSound);

@@ -15,8 +15,6 @@ namespace tripod {
 namespace {
 
 constexpr int kComputedOnDevice = 2;
-constexpr int kStageQuest = 1;
-constexpr int kTreasureQuest = 2;
 
 /// What a run may carry, in the order in which its summary names it.
 constexpr const char* kRunLoot[] = {"inc_item",  "inc_equip", "inc_skill",  "inc_hero",
@@ -140,7 +138,8 @@ BattleParams MapProxy::battleOf(const Reply& reply) {
 }
 
 void MapProxy::reportDailyQuest(int map_id, int fights) {
-  get<QuestProxy>().update_daily(tables().BasicMaps[map_id].isTreasure() ? kTreasureQuest : kStageQuest, fights);
+  const bool isTreasure = tables().BasicMaps[map_id].isTreasure();
+  get<QuestProxy>().update_daily(isTreasure ? DailyQuest::kTreasureStages : DailyQuest::kStages, fights);
 }
 
 }  // namespace tripod

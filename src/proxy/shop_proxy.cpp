@@ -6,11 +6,6 @@
 #include "proxy/quest_proxy.h"
 
 namespace tripod {
-namespace {
-
-constexpr int kRecruitingQuest = 8;
-
-}  // namespace
 
 template <typename Bought, typename Value>
 void ShopProxy::purchase(std::string command, Json data, const char* field, Value& value) {
@@ -40,7 +35,7 @@ void ShopProxy::recruit(std::string command, int type) {
     ++role.hero_times;
     updateRecord(role.twisted_hero_times, reply["twisted_hero_times"]);
     updateRecord(role.first_twisted_egg, reply["first_twisted_egg"]);
-    get<QuestProxy>().update_daily(kRecruitingQuest, 1);
+    get<QuestProxy>().update_daily(DailyQuest::kRecruiting, 1);
 
     HeroRecruited recruited{{.gains = reply.gains}};
     updateRecord(recruited.data, reply.retval());

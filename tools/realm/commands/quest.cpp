@@ -1,3 +1,5 @@
+#include "data/quest_rows.h"
+#include "model/quest_goal.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -29,11 +31,37 @@ void updateDaily(Call& call) {
   call.replyFields(quests, {"daily_quest"});
 }
 
+void completeDaily(Call& call) {
+  const Record quests = dailyQuests(call);
+  const QuestDailyRow& quest = found(call.tables().BasicQuestDaily.find(call.number("catalog")));
+  require(quests.numbers("daily_quest").at(quest.catalog) >= quest.require, Error::kConditionNotMet);
+  quests.claim("daily_complete", quest.catalog);
+  call.grant(quest.reward);
+  call.replyFields(quests, {"daily_complete"});
+}
+
+/// The steps of a chain are claimed in their order.
+void claimMainStep(Call& call) {
+  const Record quests = mainQuests(call);
+  const int catalog = call.number("catalog");
+  const int index = call.number("index");
+  const QuestRow& step = found(call.tables().BasicQuest.firstWhere(
+      [&](const QuestRow& row) { return row.catalog == catalog && row.sort == index; }));
+  const auto claimed = quests.numbers("main_quest_1").at(catalog);
+  require(index > claimed, Error::kAlreadyClaimed);
+  require(index == claimed + 1 && questGoal(*call.me().player(), step).isMet(), Error::kConditionNotMet);
+  quests.setNumber("main_quest_1", catalog, index);
+  call.grant(step.reward);
+  call.replyFields(quests, {"main_quest_1"});
+}
+
 }  // namespace
 
 void addQuestCommands(Commands& commands) {
   commands.add("quest.getInfo", getInfo);
   commands.add("quest.update_daily", updateDaily);
+  commands.add("quest.complete_daily", completeDaily);
+  commands.add("quest.main_get_1", claimMainStep);
 }
 
 }  // namespace tripod::realm

@@ -1,0 +1,33 @@
+#include "features/arena/contend_window.h"
+
+#include <fmt/core.h>
+
+#include "model/config.h"
+#include "model/player.h"
+
+namespace tripod {
+namespace {
+
+constexpr int kFragmentRobbingPage = 8;
+
+}  // namespace
+
+void ContendWindow::onEnter(const WindowParams&) {
+  const LevelLimits& gates = Config::level_limit;
+  showEntry("pnl_1", gates.ring_contest, [this] { windows().replaceWindow("leitai"); });
+  showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow("arena"); });
+  showEntry("pnl_3", gates.fragment_robbing,
+            [this] { windows().replaceWindow("activity", PageParams{kFragmentRobbingPage}); });
+  showEntry("pnl_4", gates.ladder_war, [this] { windows().replaceWindow("ladderWar"); });
+}
+
+void ContendWindow::showEntry(std::string_view panel, int gate, std::function<void()> open) const {
+  Widget& entry = find(panel);
+  const bool locked = player().level() < gate;
+  entry.find("img_entry").setGrey(locked);
+  entry.setVisible("img_level", locked);
+  entry.setText("lbl_level", fmt::format("等级{}级开启", gate));
+  if (!locked) entry.onTap(std::move(open));
+}
+
+}  // namespace tripod

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/battle_record.h"
+#include "proxy/proxy.h"
+
+namespace tripod {
+
+class Fields;
+struct ArenaInfo;
+
+struct Competitor {
+  Guid guid = 0;
+  std::string name;
+  int level = 0;
+  double power = 0;
+  int ladder = 0;
+  /// A hero's picture number; 0 for none.
+  int icon = 0;
+
+  void fields(Fields& f);
+};
+
+/// The player's place and the competitors on either side of it.
+struct ArenaRanking {
+  int ladder = 0;
+  std::vector<Competitor> above;
+  std::vector<Competitor> below;
+};
+
+struct ArenaRankingArrived {
+  static constexpr auto kMethod = "get_info";
+  std::optional<ArenaRanking> data;
+};
+
+struct ArenaFought {
+  static constexpr auto kMethod = "arena";
+  combat::BattleRecord result;
+  DisplayItems items_list;
+};
+
+struct ArenaPointsExchanged {
+  static constexpr auto kMethod = "exchange";
+  DisplayItems items_list;
+};
+
+struct ArenaRewardClaimed {
+  static constexpr auto kMethod = "get_reward";
+  DisplayItems items_list;
+};
+
+/// The requests of the arena.
+class ArenaProxy final : public PROXY {
+ public:
+  using PROXY::PROXY;
+
+  /// Fetches the player's arena record, and then the competitors.
+  void getInfo();
+  void getCompetitors();
+  /// Challenges whoever holds that place.
+  void fight(int ladder);
+  /// These two take a row number of their table.
+  void exchange(int id);
+  void getReward(int id);
+
+  /// The player's arena record; an empty one when none has arrived.
+  ArenaInfo& info() const;
+
+ private:
+  void onFought(const Reply& reply);
+  void onExchanged(const Reply& reply);
+};
+
+}  // namespace tripod

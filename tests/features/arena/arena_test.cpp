@@ -1,0 +1,146 @@
+#include "model/role_arena.h"
+#include "model/role_quest.h"
+#include "proxy/quest_proxy.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+Json competitor(int ladder, Json icon) {
+  return {{"guid", 7}, {"name", "对手"}, {"level", "9"}, {"power", "321"}, {"ladder", ladder}, {"icon", icon}};
+}
+
+/// Opens the arena on that record, for a player who has seen its hint.
+void openArena(Game& game, const Json& record) {
+  game.player().role.first_guide = FlagString("1111111111");
+  game.network().answer("arena.info", {{"arena", record}});
+  game.open("arena");
+  game.wait(1);
+}
+
+int enabledButtons(const Game& game, std::string_view name) {
+  return static_cast<int>(std::ranges::count_if(game.findAll(name), &Widget::isEnabled));
+}
+
+TEST(Contend, OpensEachEntryAtItsLevel) {
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  for (const auto& [level, locked] : {std::pair{2, 4}, {3, 3}, {5, 3}, {6, 2}, {16, 1}, {32, 0}}) {
+    game.realm().editCharacter([level](const realm::Character& me) { me.lord().set("level", level); });
+    game.relogin("contend");
+    EXPECT_EQ(std::ssize(game.findAll("img_level")), locked) << level;
+    EXPECT_EQ(game.find("pnl_2/img_entry").isGrey(), level < 6);
+    EXPECT_EQ(game.canTap("contend/pnl_2"), level >= 6);
+    if (level < 32) {
+      EXPECT_EQ(game.text("pnl_4/lbl_level"), "等级32级开启");
+    }
+  }
+}
+
+TEST(Arena, ListsTheOwnRowBetweenTheGroupsWithTheIncomeOfEachPlace) {
+  Game game;
+  game.enterGame();
+  const Json groups{{"1", Json::list({competitor(4, 987654)})}, {"2", Json::list({competitor(1000, {})})}};
+  game.network().answer("arena.getCompetitors", {{"ladder", "999"}, {"list", groups}});
+  openArena(game, {{"ladder", "999"}, {"integral", "1234416"}, {"stamp", game.player().now() - 1100}});
+
+  EXPECT_EQ(game.text("pnl_standing/lbl_ladder"), "当前排名：999");
+  EXPECT_EQ(game.text("pnl_tab/lbl_integral"), "123.5万");
+  EXPECT_EQ(game.text("pnl_competitor/lbl_integral"), "3500");
+  EXPECT_EQ(game.find("pnl_competitor/img_picture").image(), "items/1-1.png");
+  EXPECT_EQ(game.text("pnl_own/lbl_desc"), "每10分钟获得151积分");
+  EXPECT_EQ(game.text("pnl_competitor[2]/lbl_ladder"), "1000位");
+}
+
+TEST(Arena, ANullRecordStillAsksForCompetitorsAndAMissingOneDoesNot) {
+  Game game;
+  game.enterGame();
+  openArena(game, Json());
+  EXPECT_EQ(game.text("pnl_own/lbl_ladder"), "未上榜");
+
+  game.relogin();
+  game.network().answer("arena.info", Json::record());
+  game.open("arena");
+  game.wait(1);
+  EXPECT_EQ(game.network().count("arena.getCompetitors"), 0);
+  game.tap("btn_page2");
+  EXPECT_EQ(enabledButtons(game, "btn_exchange"), 0);
+  game.tap("btn_page3");
+  EXPECT_EQ(enabledButtons(game, "btn_get"), 0);
+  EXPECT_EQ(game.player().arena.info->reward_str, FlagString::zeros(27));
+}
+
+TEST(Arena, AFightNeedsProvisionsAndABattleNeedsARecord) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder", 1500}, {"ladder_max", 1200}});
+  Role& role = game.player().role;
+  role.hay = 1;
+  role.hay_stamp = game.player().now();
+  const auto fights = role.arena_combat_times;
+  game.network().answer("arena.fight", {{"hay", 0}});
+  game.tap("btn_fight");
+  EXPECT_EQ(game.window(), "arena");
+  EXPECT_EQ(role.arena_combat_times, fights + 1);
+  EXPECT_EQ(game.player().arena.info->ladder, 1500);
+  EXPECT_EQ(game.player().arena.info->ladder_max, 1200);
+  EXPECT_EQ(game.network().lastBody("quest.update_daily")["catalog"].toInt(), 4);
+
+  game.tap("btn_fight");
+  EXPECT_EQ(game.network().count("arena.fight"), 1);
+  EXPECT_EQ(game.text("lbl_title"), "恢复军粮");
+}
+
+TEST(Arena, AnExchangeShowsTheGoodsWithoutTheBankedIncome) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder", 1000}, {"integral", 9850}, {"stamp", game.player().now() - 600}});
+  game.tap("btn_page2");
+  EXPECT_EQ(enabledButtons(game, "btn_exchange"), 3);
+
+  game.network().answer("arena.exchange", {{"inc_honour", 100},
+                                           {"inc_arena_integral", 150},
+                                           {"dec_arena_integral", "10000"},
+                                           {"stamp", game.player().now()}});
+  game.tap("btn_exchange");
+  EXPECT_EQ(game.network().lastBody("arena.exchange")["id"].toInt(), 1);
+  EXPECT_EQ(game.text("pnl_tab/lbl_integral"), "0");
+  EXPECT_EQ(enabledButtons(game, "btn_exchange"), 0);
+  EXPECT_TRUE(game.isVisible("pnl_item_1"));
+  EXPECT_FALSE(game.isVisible("pnl_item_2"));
+}
+
+TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {
+  Game game;
+  game.enterGame();
+  for (const auto& [best, claims, open] : {std::tuple{0, "", 0}, {1001, "", 0}, {1000, "", 1}, {100, "x1", 1}}) {
+    game.open("contend");
+    openArena(game, {{"ladder_max", best}, {"reward_str", claims}});
+    game.tap("btn_page3");
+    EXPECT_EQ(enabledButtons(game, "btn_get"), open) << best;
+    EXPECT_EQ(game.findAll("img_isget").size(), std::string_view(claims).size());
+  }
+}
+
+TEST(QuestProxy, ReportsUntilTheDaysRewardIsTaken) {
+  Game game;
+  game.enterGame();
+  auto& quests = game.get<QuestProxy>();
+  const QuestInfo& info = game.player().quest.info;
+  game.network().answer("quest.update_daily", {{"daily_quest", "0 0 0 5"}});
+  quests.update_daily(DailyQuest::kArenaFights, 5);
+  game.network().answer("quest.complete_daily", {{"daily_complete", "0001"}});
+  quests.complete_daily(DailyQuest::kArenaFights);
+  game.frames(2);
+  game.network().answer("quest.main_get_1", {{"main_quest_1", "0 1"}});
+  quests.main_get(2, 1);
+  quests.update_daily(DailyQuest::kArenaFights, 1);
+  game.frames(2);
+
+  EXPECT_EQ(game.network().count("quest.update_daily"), 1);
+  EXPECT_EQ(info.daily_quest.at(4), 5);
+  EXPECT_EQ(info.main_quest_1.at(2), 1);
+}
+
+}  // namespace
+}  // namespace tripod

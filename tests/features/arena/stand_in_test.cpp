@@ -1,0 +1,49 @@
+#include "realm/army.h"
+#include "support/realm_test.h"
+
+namespace tripod::realm {
+namespace {
+
+Json listedAbove(Visitor& visitor) {
+  return visitor.call("arena.getCompetitors")["list"]["1"];
+}
+
+TEST_F(RealmTest, ALordOfTheArenasLevelCanClimb) {
+  EXPECT_EQ(me.refusal("arena.fight", {{"ladder", 1400}}), Error::kLevelTooLow);
+  realm.editCharacter([](const Character& lord) { raiseArmy(lord, {.level = 6}); });
+  EXPECT_EQ(me.refusal("arena.fight", {{"ladder", 1}}), Error::kNotFound);
+  EXPECT_EQ(me.refusal("arena.getReward", {{"id", 1}}), Error::kConditionNotMet);
+  EXPECT_EQ(me.refusal("arena.exchange", {{"id", 1}}), Error::kNoArenaPoints);
+
+  EXPECT_EQ(me.call("arena.fight", {{"ladder", 1150}})["ladder"].toInt(), 1150);
+  const Json below = me.call("arena.getCompetitors")["list"]["2"];
+  EXPECT_EQ(below.at(0)["ladder"].toInt(), 1400);
+  EXPECT_EQ(below.at(1)["ladder"].toInt(), 1500);
+}
+
+TEST_F(VeteranRealmTest, TheArenaPaysIncomeAndEachRankRewardOnce) {
+  for (int fight = 0; fight < 3; ++fight) me.call("arena.fight", {{"ladder", listedAbove(me).at(0)["ladder"]}});
+  EXPECT_EQ(me.call("arena.info")["arena"]["ladder"].toInt(), 20);
+  EXPECT_EQ(me.call("arena.getReward", {{"id", 3}})["inc_item"].toText(), "112 1,151 10");
+  EXPECT_EQ(me.refusal("arena.getReward", {{"id", 3}}), Error::kAlreadyClaimed);
+
+  realm.advance(1300);
+  const Json bargain = me.call("arena.exchange", {{"id", 1}});
+  EXPECT_EQ(bargain["inc_arena_integral"].toInt(), 4000);
+  EXPECT_EQ(bargain["stamp"].toInt64(), kStart + 1200);
+}
+
+TEST_F(VeteranRealmTest, QuestsAreClaimedOnceAndOnlyWhenDone) {
+  EXPECT_EQ(me.refusal("quest.complete_daily", {{"catalog", 4}}), Error::kConditionNotMet);
+  me.call("quest.update_daily", {{"catalog", 4}, {"amount", 5}});
+  EXPECT_THAT(me.call("quest.complete_daily", {{"catalog", 4}})["daily_complete"].toText(),
+              testing::StartsWith("0001"));
+  EXPECT_EQ(me.refusal("quest.complete_daily", {{"catalog", 4}}), Error::kAlreadyClaimed);
+
+  EXPECT_EQ(me.refusal("quest.main_get_1", {{"catalog", 1}, {"index", 2}}), Error::kConditionNotMet);
+  me.call("quest.main_get_1", {{"catalog", 1}, {"index", 1}});
+  EXPECT_EQ(me.refusal("quest.main_get_1", {{"catalog", 1}, {"index", 1}}), Error::kAlreadyClaimed);
+}
+
+}  // namespace
+}  // namespace tripod::realm
