@@ -2,6 +2,7 @@
 
 #include "features/arena/feature.h"
 #include "features/battle/feature.h"
+#include "features/camp/feature.h"
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
@@ -16,6 +17,7 @@ namespace tripod {
 void registerFeatures(Client& client) {
   registerArena(client);
   registerBattle(client);
+  registerCamp(client);
   registerCampaign(client);
   registerEquipment(client);
   registerEvents(client);

@@ -5,6 +5,7 @@
 #include "data/camp_rows.h"
 #include "data/fields.h"
 #include "data/tables.h"
+#include "model/config_values.h"
 
 namespace tripod {
 
@@ -15,6 +16,15 @@ void CampInfo::fields(Fields& f) {
 
 void CampRankEntry::fields(Fields& f) {
   f("guid", guid)("char_name", char_name)("level", level)("player_level", player_level)("icon", icon);
+}
+
+Amount CampInfo::taskExp(const TaskGains& base) const {
+  constexpr Amount kExpPerLevel = 10;
+  return base.exp + level * kExpPerLevel;
+}
+
+Amount CampInfo::taskHonour(const TaskGains& base) const {
+  return base.honour + level;
 }
 
 Amount CampInfo::bowlGoldAt(const Tables& tables, Seconds now) const {

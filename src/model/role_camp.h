@@ -11,8 +11,11 @@ namespace tripod {
 
 class Fields;
 class Tables;
+struct TaskGains;
 
 struct CampInfo {
+  static constexpr int kOrdersPerTask = 1;
+
   int level = 0;
   Amount exp = 0;
   /// The deputies' instance ids by slot, 0 for an empty one.
@@ -29,6 +32,9 @@ struct CampInfo {
   /// The type of a wild mount waiting to be caught; 0 for none.
   int gw_horse = 0;
 
+  /// What a task pays at the camp's level.
+  Amount taskExp(const TaskGains& base) const;
+  Amount taskHonour(const TaskGains& base) const;
   /// The silver ready in the bowl; without a stamp nothing is produced.
   Amount bowlGoldAt(const Tables& tables, Seconds now) const;
   void fields(Fields& f);

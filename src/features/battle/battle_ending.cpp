@@ -153,8 +153,7 @@ void BattleEnding::goBack() const {
   Client& game = client();
   const BattleParams params = battle_params_;
   game.get<WindowFactory>().replaceWindow(params.parent, wayBack(params));
-  if (params.camp_data && (*params.camp_data)["b_update"].toInt() == 1)
-    game.signals().emit(CampRewardDue{*params.camp_data});
+  if (params.camp_data && params.camp_data->b_update) game.signals().emit(CampRewardDue{*params.camp_data});
 }
 
 void BattleEnding::after(double seconds, std::function<void()> callback) const {

@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "combat/battle_record.h"
+#include "shell/params/camp_params.h"
 
 namespace tripod {
 
@@ -35,14 +36,14 @@ struct BattleParams {
   std::optional<BattleLook> look;
   /// The legion window's page to return to.
   int index = 1;
-  /// The `retval` of the camp's business reply; see `CampRewardDue`.
-  std::optional<Json> camp_data;
+  /// What the camp's task has paid; see `CampRewardDue`.
+  std::optional<CampReward> camp_data;
 };
 
-/// A signal: a battle whose `camp_data` has `b_update` 1 has returned to its caller. The camp's reward popup `camp_get`
+/// A signal: a battle whose `camp_data` has `b_update` has returned to its caller. The camp's reward popup `camp_get`
 /// connects to it and shows the data.
 struct CampRewardDue {
-  Json camp_data;
+  CampReward camp_data;
 };
 
 }  // namespace tripod

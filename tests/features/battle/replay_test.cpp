@@ -125,8 +125,8 @@ TEST_F(Replay, TheCampsRewardFollowsTheReturnWhenItIsDue) {
   Scope scope;
   std::vector<std::string> shownOver;
   game.client().signals().connect<CampRewardDue>(scope, [&](const auto&) { shownOver.push_back(game.window()); });
-  for (const char* due : {"0", "1"}) {
-    params.camp_data = Json{{"b_update", due}};
+  for (const bool due : {false, true}) {
+    params.camp_data = CampReward{.b_update = due};
     skipAndReturnTo<kCamp>();
   }
   EXPECT_THAT(shownOver, testing::ElementsAre("camp"));

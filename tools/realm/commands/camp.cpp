@@ -1,7 +1,35 @@
+#include <algorithm>
+
+#include "data/camp_rows.h"
+#include "data/fields.h"
+#include "data/gear_rows.h"
+#include "data/hero_rows.h"
+#include "data/map_rows.h"
+#include "model/config.h"
+#include "model/role_camp.h"
 #include "realm/commands.h"
+#include "realm/fights.h"
+#include "realm/stage_army.h"
 
 namespace tripod::realm {
 namespace {
+
+constexpr int kTaskKinds = 5;
+constexpr int kQuizOptions = 3;
+/// The foes' power as a share of the player's.
+constexpr double kRaidStrength = 0.5;
+constexpr double kDuelStrength = 0.7;
+/// The basic soldier type of each arm.
+constexpr int kFoeSoldiers[] = {1, 3, 5};
+constexpr Amount kTroopExpPerLevel = 12;
+
+constexpr double kItemChance = 0.7;
+/// The tower's first materials, and fostering pills.
+constexpr int kTaskItems[] = {92, 95, 98, 110};
+constexpr int kTasksPerWildMount = 6;
+constexpr int kWildGrades[] = {2, 2, 2, 3, 3, 3, 3, 4};
+constexpr int kPayIngots = 2;
+constexpr double kSilverCatchChance = 0.6;
 
 Record campOf(const Character& character) {
   return character.state("camp").withDefaults({{"level", 1},
@@ -20,10 +48,135 @@ void getInfo(Call& call) {
   call.replyWhole(campOf(call.me()).wire());
 }
 
+void getRank(Call& call) {
+  std::vector<CampRankEntry> rank;
+  for (const Character& character : call.world().characters()) {
+    const int level = character.isRival() ? 1 + character.level() / 5 : static_cast<int>(campOf(character)["level"]);
+    rank.push_back({character.guid(), character.name(), level, character.level(), character.icon()});
+  }
+  std::ranges::stable_sort(rank, std::greater(), &CampRankEntry::level);
+  call.replyWhole(writeRecord(rank, Numbers::kAsText));
+}
+
+const CampTaskRow& presentTask(const Call& call) {
+  return found(call.tables().BasicCampTask.find(campOf(call.me())["gw_id"]));
+}
+
+/// The five kinds of task come in turn.
+void dealNextTask(Call& call) {
+  const auto kind = static_cast<CampTaskType>(static_cast<int>(presentTask(call).type) % kTaskKinds + 1);
+  const auto tasks = call.tables().BasicCampTask.where([&](const CampTaskRow& task) { return task.type == kind; });
+  const Record camp = campOf(call.me());
+  camp.set({{"gw_id", call.random().pick(tasks)->id}, {"gw_stamp", call.now()}});
+  call.replyFields(camp, {"gw_id", "gw_stamp"});
+}
+
+/// As many of the task's figure as the player has troops.
+combat::Side foesOf(const Call& call, const CampTaskRow& task, double playersPower) {
+  const HeroRow& foe =
+      found(call.tables().BasicHeros.firstWhere([&](const HeroRow& row) { return row.icon == task.npc_id; }));
+  const double strength = task.type == CampTaskType::kBattle ? kRaidStrength : kDuelStrength;
+  MapRow band{.id = task.id,
+              .name = foe.name,
+              .icon = foe.icon,
+              .power = static_cast<Amount>(playersPower * strength),
+              .level = call.me().level()};
+  band.foes.assign(call.me().troops().size(), {foe.id, foe.icon, call.random().pick(kFoeSoldiers), foe.name});
+  return stageArmy(call.tables(), band, call.config().soldier_ratio);
+}
+
+/// Only a won fight gives the troops experience, because only the battle screen shows a new level.
+bool fightTask(Call& call, const CampTaskRow& task) {
+  call.me().updatePower();
+  Replay replay = fight(call.world(), sideOf(call.me()), foesOf(call, task, static_cast<double>(call.role()["power"])));
+  if (replay.attackerWon()) {
+    const Amount exp = kTroopExpPerLevel * call.me().level();
+    call.addTroopExp(exp);
+    call.reply("add_exp", exp);
+    replay.retval.add_exp = exp;
+    updateRecord(replay.retval.up_level, call.fields()["up_level"]);
+  }
+  call.replyWhole({{"result", replay.record()}, {"b_update", replay.attackerWon() ? 1 : 0}});
+  return replay.attackerWon();
+}
+
+bool answerQuiz(Call& call, const CampTaskRow& task) {
+  const bool right = call.number("answer", 1, kQuizOptions) == task.id % kQuizOptions + 1;
+  call.reply("question", right ? 0 : 1);
+  return right;
+}
+
+bool attempt(Call& call, const CampTaskRow& task) {
+  if (task.type == CampTaskType::kQuiz) return answerQuiz(call, task);
+  if (task.type == CampTaskType::kBattle || task.type == CampTaskType::kSecondBattle) return fightTask(call, task);
+  return true;
+}
+
+void payTask(Call& call) {
+  const Record camp = campOf(call.me());
+  auto info = readRecord<CampInfo>(camp.json());
+  const TaskGains& base = call.config().camp_gw_get;
+  call.grant({.honour = info.taskHonour(base)});
+  if (call.random().chance(kItemChance)) {
+    call.grant(ObjectType::kItem, call.random().pick(kTaskItems), call.random().between(1, 3));
+  }
+
+  call.reply("add_camp_exp", info.taskExp(base));
+  info.exp += info.taskExp(base);
+  const auto& levels = call.tables().BasicCampExp;
+  while (info.level < levels.lastKey() && info.exp >= levels[info.level].exp) info.exp -= levels[info.level++].exp;
+  camp.set({{"level", info.level}, {"exp", info.exp}});
+  call.replyFields(camp, {"level", "exp"});
+}
+
+void turnUpWildMount(Call& call) {
+  const Record camp = campOf(call.me());
+  if (camp.add("tasks_done") % kTasksPerWildMount != 0 || camp["gw_horse"] > 0) return;
+  const int grade = call.random().pick(kWildGrades);
+  const auto wild =
+      call.tables().BasicHorse.where([&](const HorseRow& horse) { return horse.index > 0 && horse.grade == grade; });
+  camp.set("gw_horse", call.random().pick(wild)->id);
+  call.replyFields(camp, {"gw_horse"});
+}
+
+void doTask(Call& call) {
+  const CampTaskRow& task = presentTask(call);
+  call.charge({.order = CampInfo::kOrdersPerTask});
+  call.replyWhole({{"type", static_cast<int>(task.type)}, {"old_gw_id", task.id}});
+  if (attempt(call, task)) {
+    payTask(call);
+    turnUpWildMount(call);
+  }
+  dealNextTask(call);
+}
+
+void refuseTask(Call& call) {
+  call.charge({.stone = call.config().gw_refuse_req_stone});
+  dealNextTask(call);
+}
+
+/// Ingots never fail. A failure takes half of the silver, so `dec_gold` is also the half that is given back.
+void catchWildMount(Call& call) {
+  const Record camp = campOf(call.me());
+  const HorseRow& horse = found(call.tables().BasicHorse.find(camp["gw_horse"]));
+  const CatchPrices& prices = call.config().horse_catch_req[horse.grade];
+  const bool withIngots = call.number("type", 1, kPayIngots) == kPayIngots;
+  require(withIngots || call.role()["gold"] >= prices.gold, Error::kNoGold);
+  const bool caught = withIngots || call.random().chance(kSilverCatchChance);
+  call.charge(withIngots ? Cost{.stone = prices.stone} : Cost{.gold = caught ? prices.gold : prices.gold / 2});
+  if (caught) call.grant(ObjectType::kHorse, horse.id);
+  camp.set("gw_horse", 0);
+  call.replyWhole({{"gw_horse", 0}, {"bOk", caught ? 1 : 0}});
+}
+
 }  // namespace
 
 void addCampCommands(Commands& commands) {
   commands.add("camp.getInfo", getInfo);
+  commands.add("camp.getRank", getRank);
+  commands.add("camp.gw", doTask);
+  commands.add("camp.gw_refuse", refuseTask);
+  commands.add("camp.horse_catch", catchWildMount);
 }
 
 }  // namespace tripod::realm

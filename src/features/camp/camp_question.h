@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/check_box_group.h"
+#include "shell/popup.h"
+
+namespace tripod {
+
+struct CampTaskRow;
+
+/// The quiz. It stays open after an answer is sent, until the camp hears the verdict.
+class CampQuestion final : public Popup {
+ public:
+  explicit CampQuestion(Client& client) : Popup(client, "brisko/camp_question_ui.json") {}
+
+  void show(const CampTaskRow& task);
+
+ private:
+  CheckBoxGroup answers_;
+};
+
+}  // namespace tripod

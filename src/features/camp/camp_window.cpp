@@ -1,0 +1,102 @@
+#include "features/camp/camp_window.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "base/random.h"
+#include "common/recover_ap.h"
+#include "data/tables.h"
+#include "features/camp/camp_get.h"
+#include "features/camp/camp_gongwu.h"
+#include "features/camp/camp_horse_catch.h"
+#include "features/camp/camp_hua.h"
+#include "features/camp/camp_question.h"
+#include "features/camp/camp_shake.h"
+#include "features/camp/game_won.h"
+#include "model/config.h"
+#include "model/player.h"
+#include "model/role.h"
+#include "model/role_camp.h"
+#include "proxy/camp_proxy.h"
+#include "proxy/shop_proxy.h"
+#include "shell/params/battle_params.h"
+#include "shell/sound_switches.h"
+
+namespace tripod {
+namespace {
+
+constexpr int kGreetings = 2;
+
+}  // namespace
+
+void CampWindow::create(const WindowParams&) {
+  ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
+  ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow("camp_fujiang"); });
+  ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
+  ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
+}
+
+void CampWindow::onEnter(const WindowParams& params) {
+  showBars();
+  if (params.get<CampParams>().sound && player().role.guideFinished()) {
+    se().play(fmt::format("sounds/junjichu_enter_{}.mp3", random().between(1, kGreetings)));
+  }
+  update();
+  // A frame later, so that the offer lies over the reward of the fight that the player comes back from.
+  if (const int horse = player().camp.info.gw_horse; horse > 0) {
+    after(0, [this, horse] { get<CampHorseCatch>().show(horse); });
+  }
+}
+
+// A player who is short of orders can go on to the top-up screen, which the task must not cover.
+void CampWindow::prepareExit() {
+  get<CampGongwu>().hideAtOnce();
+}
+
+void CampWindow::onNotification(const Notification& message) {
+  if (message.is<CampUpdated, OrderBought>()) update();
+  if (message.is<BowlUpgraded, TowerUpgraded>()) windows().showFloatlabel("升级成功");
+  if (message.is<BowlCollected>()) windows().showFloatlabel("领取成功");
+  if (const auto* won = message.as<ShakeGameWon>()) get<CampGet>().show(won->data);
+  if (const auto* won = message.as<SlashGameWon>()) get<CampGet>().show(won->data);
+  if (const auto* done = message.as<CampTaskDone>()) playOut(*done);
+}
+
+void CampWindow::update() {
+  const CampInfo& camp = player().camp.info;
+  const Amount needed = tables().BasicCampExp[camp.level].exp;
+  const double share = needed > 0 ? static_cast<double>(camp.exp) / static_cast<double>(needed) : 0;
+  const Widget& header = find("pnl_detail");
+  header.setText("lbl_level", fmt::format("Lv.{}", camp.level));
+  header.setText("lbl_exp", fmt::format("{}/{}", camp.exp, needed));
+  header.setPercent("LoadingBar_exp", std::floor(share * 100));
+  header.setText("lbl_order", fmt::format("{}/{}", player().role.order, player().config.max_order));
+  header.setText("lbl_hornor", player().role.honour);
+}
+
+void CampWindow::playOut(const CampTaskDone& done) {
+  const CampTaskRow* task = tables().BasicCampTask.find(done.old_gw_id);
+  switch (done.type) {
+    case CampTaskType::kBattle:
+    case CampTaskType::kSecondBattle: return openBattle(done);
+    case CampTaskType::kShake: return get<CampShake>().show(done.reward, task);
+    case CampTaskType::kSlash: return task ? get<CampHua>().show(done.reward, *task) : get<CampGet>().show(done.reward);
+    case CampTaskType::kQuiz: return judgeAnswer(done);
+    case CampTaskType::kNone: return;
+  }
+}
+
+void CampWindow::openBattle(const CampTaskDone& done) {
+  if (!done.result) return tell("获取军机处战斗信息失败！");
+  windows().replaceWindow(kBattleWindow,
+                          BattleParams{.parent = kName, .result = *done.result, .camp_data = done.reward});
+}
+
+void CampWindow::judgeAnswer(const CampTaskDone& done) {
+  get<CampQuestion>().hide();
+  if (done.answeredRight) return get<CampGet>().show(done.reward);
+  windows().showFloatlabel("答题失败，请主公下次努力！");
+}
+
+}  // namespace tripod

@@ -1,0 +1,13 @@
+#include "features/camp/feature.h"
+
+#include "features/camp/camp_get.h"
+#include "features/camp/camp_window.h"
+
+namespace tripod {
+
+void registerCamp(Client& client) {
+  client.get<WindowFactory>().add<CampWindow>();
+  client.get<CampGet>().followBattles();
+}
+
+}  // namespace tripod

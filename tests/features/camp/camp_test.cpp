@@ -1,0 +1,190 @@
+#include "data/camp_rows.h"
+#include "data/tables.h"
+#include "engine/stage.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/loading_bar.h"
+#include "model/role_camp.h"
+#include "model/role_heros.h"
+#include "proxy/camp_proxy.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+class Camp : public testing::Test {
+ protected:
+  Camp() { game.enterGame("camp"); }
+
+  CampInfo& info() { return game.player().camp.info; }
+  const CampTaskRow& taskOf(CampTaskType type) {
+    return *game.tables().BasicCampTask.firstWhere([&](const CampTaskRow& task) { return task.type == type; });
+  }
+  void finishTask(const Json& retval) {
+    game.network().answer("camp.gw", retval);
+    game.get<CampProxy>().gw();
+    game.wait(0.5);
+  }
+  double percent(const char* bar) { return dynamic_cast<LoadingBar&>(game.find(bar)).percent(); }
+  bool isTicked(const char* box) { return dynamic_cast<CheckBox&>(game.find(box)).isSelected(); }
+
+  Game game;
+};
+
+TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
+  finishTask({{"level", "2"}, {"exp", "2999"}, {"order", 7}});
+  EXPECT_EQ(game.text("pnl_detail/lbl_level"), "Lv.2");
+  EXPECT_EQ(percent("LoadingBar_exp"), 99);
+  EXPECT_EQ(game.text("lbl_order"), "7/20");
+  EXPECT_EQ(game.network().lastBody("quest.update_daily")["catalog"].toInt(), 5);
+
+  game.network().answer("camp.getInfo", "broken");
+  game.get<CampProxy>().getInfo();
+  game.wait(0.1);
+  EXPECT_EQ(percent("LoadingBar_exp"), 0);
+  game.tap("img_people");
+  EXPECT_FALSE(game.isVisible("camp_gongwu"));
+}
+
+TEST_F(Camp, TheSecondResponseNeedsItsHero) {
+  for (const bool owned : {true, false}) {
+    const auto* task = game.tables().BasicCampTask.firstWhere(
+        [&](const CampTaskRow& row) { return game.player().heros.getHerosByHeroId(row.req_hero).empty() != owned; });
+    ASSERT_NE(task, nullptr);
+    info().gw_id = task->id;
+    game.tap("img_people");
+    EXPECT_EQ(isTicked("cb_selected_2"), owned);
+    game.tap("cb_selected_1");
+    game.tap("cb_selected_2");
+    if (!owned) {
+      EXPECT_EQ(game.closeMessage(), "没有这个英雄！");
+    }
+    EXPECT_EQ(isTicked("cb_selected_1"), !owned);
+    game.tap("camp_gongwu/btn_close");
+  }
+}
+
+TEST_F(Camp, WithoutOrdersThePurchaseIsOfferedAndARefusalBringsAnotherTask) {
+  game.player().role.order = 0;
+  game.player().role.order_stamp = game.player().now();
+  game.tap("img_people");
+  game.tap("btn_agree");
+  game.tap("recover_ap/btn_close");
+  EXPECT_EQ(game.network().count("camp.gw"), 0);
+
+  const Amount ingots = game.player().role.stone;
+  game.tap("btn_refuse");
+  EXPECT_NE(info().gw_id, 1);
+  EXPECT_EQ(game.player().role.stone, ingots - 5);
+
+  game.tap("img_people");
+  game.tap("btn_agree");
+  game.tap("recover_ap/btn_charge");
+  game.until("charge");
+  EXPECT_FALSE(game.isVisible("camp_gongwu"));
+}
+
+TEST_F(Camp, AQuizStaysOpenUntilItsAnswerIsJudged) {
+  const CampTaskRow& quiz = taskOf(CampTaskType::kQuiz);
+  game.realm().editCharacter([&](const realm::Character& me) { me.state("camp").set("gw_id", quiz.id); });
+  info().gw_id = quiz.id;
+  game.tap("img_people");
+  game.tap("btn_agree");
+  game.tap("btn_ok");
+  EXPECT_EQ(game.network().count("camp.gw"), 0);
+
+  const int wrong = (quiz.id + 1) % 3 + 1;
+  game.tap("cb_selected_" + std::to_string(quiz.id % 3 + 1));
+  game.tap("cb_selected_" + std::to_string(wrong));
+  game.network().refuse("camp.gw", 1005);
+  game.tap("btn_ok");
+  game.closeMessage();
+  game.tap("btn_ok");
+  game.wait(0.3);
+  EXPECT_EQ(game.network().lastBody("camp.gw")["answer"].toInt(), wrong);
+  EXPECT_FALSE(game.isVisible("camp_question") || game.isVisible("camp_get"));
+  EXPECT_EQ(info().exp, 0);
+}
+
+TEST_F(Camp, NoBattleOpensWithoutARecordAndNoSlashingWithoutATask) {
+  for (const Json& result : {Json(), Json("x"), Json{{"retval", Json::list()}}}) {
+    finishTask({{"type", 1}, {"result", result}});
+    EXPECT_EQ(game.closeMessage(), "获取军机处战斗信息失败！");
+  }
+  finishTask({{"type", 4}, {"old_gw_id", 9999}, {"inc_honour", "51"}});
+  EXPECT_EQ(game.text("lbl_honor"), "51");
+  EXPECT_FALSE(game.isVisible("camp_get/pnl_item"));
+}
+
+TEST_F(Camp, OnlyAShakeAboveTheThresholdReleasesTheReward) {
+  finishTask({{"type", 3}, {"add_camp_exp", 210}, {"inc_honour", 51}, {"inc_item", "92 2"}});
+  game.client().stage().accelerate({1.5, -1.5, 1.5});
+  EXPECT_FALSE(game.isVisible("camp_get"));
+  game.client().stage().accelerate({0, 0, -1.51});
+  game.wait(0.3);
+  EXPECT_FALSE(game.isVisible("lbl_advice"));
+  EXPECT_EQ(game.text("camp_get/lbl_exp"), "210");
+  EXPECT_EQ(game.text("pnl_item/lbl_name"), "松木 x2");
+}
+
+TEST_F(Camp, EachEntryOfTheBladeCountsOnceAndTheEndWaitsForTheFinger) {
+  finishTask({{"type", 4}, {"old_gw_id", taskOf(CampTaskType::kSlash).id}});
+  game.drag({230, 400}, {430, 690});
+  EXPECT_THAT(percent("bar_hp"), testing::AnyOf(70, 85));
+
+  Stage& stage = game.client().stage();
+  stage.touchDown({100, 800});
+  for (int pass = 0; pass < 7; ++pass) {
+    stage.touchMove({215, 698});
+    stage.touchMove({214, 698});
+  }
+  game.wait(2);
+  EXPECT_EQ(percent("bar_hp"), 0);
+  stage.touchUp({214, 698});
+  game.touch({320, 500});
+  game.wait(1.2);
+  EXPECT_TRUE(game.isVisible("camp_get"));
+  EXPECT_FALSE(game.isVisible("camp_hua"));
+}
+
+TEST_F(Camp, AWildMountWaitsUntilAReplySettlesIt) {
+  const std::pair<Json, std::string> failures[] = {{{{"gw_horse", 2}, {"dec_gold", "500"}}, "捕捉失败，返还500银两！"},
+                                                   {{{"gw_horse", 0}, {"bOk", 0}}, "捕捉失败！"}};
+  for (const auto& [reply, message] : failures) {
+    info().gw_horse = 2;
+    for (const Json& retval : {Json{{"bOk", 1}}, reply}) {
+      game.open("camp");
+      game.wait(0.3);
+      EXPECT_EQ(game.text("lbl_price_1"), "50000");
+      game.network().answer("camp.horse_catch", retval);
+      game.tap("btn_normal");
+    }
+    EXPECT_EQ(game.closeMessage(), message);
+    EXPECT_EQ(info().gw_horse, 0);
+  }
+}
+
+TEST_F(Camp, TheBowlTakesItsFieldsOnlyWithALevel) {
+  for (const Json& retval : {Json{{"jbp_level", "3"}, {"jbp_gold", "40"}}, Json{{"jbp_gold", 99}}}) {
+    game.network().answer("camp.jubaopen_up", retval);
+    game.get<CampProxy>().jubaopen_up();
+    game.wait(0.1);
+    EXPECT_EQ(info().jbp_level, 3);
+    EXPECT_EQ(info().jbp_gold, 40);
+  }
+}
+
+TEST_F(Camp, TheRankingListsThePlayerAmongTheRivals) {
+  game.tap("sv_buttons_2/btn_1");
+  EXPECT_EQ(game.player().camp.rank.size(), 13U);
+}
+
+TEST(CampStandIn, ANewcomerWinsTheFirstFight) {
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  game.get<CampProxy>().gw();
+  game.wait(0.1);
+  EXPECT_EQ(game.player().camp.info.exp, 210);
+}
+
+}  // namespace
+}  // namespace tripod
