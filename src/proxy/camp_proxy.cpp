@@ -11,8 +11,6 @@
 namespace tripod {
 namespace {
 
-constexpr int kCampTaskQuest = 5;
-
 CampTaskDone readTaskDone(const Reply& reply) {
   CampTaskDone done{.type = readRecord<CampTaskType>(reply["type"]),
                     .old_gw_id = reply["old_gw_id"].toInt(),
@@ -111,7 +109,7 @@ void CampProxy::onGWCompleteHandler(const Reply& reply) {
   if (result.has("soldier_list")) player().soldier.init(result["soldier_list"]);
   signals().emit(RoleChanged{});
 
-  get<QuestProxy>().update_daily(kCampTaskQuest, 1);
+  get<QuestProxy>().update_daily(DailyQuest::kCampTasks, 1);
   notify(readTaskDone(reply));
   notify(CampUpdated{});
 }
