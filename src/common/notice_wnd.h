@@ -10,7 +10,7 @@ namespace tripod {
 /// A server's announcement.
 class NoticeWnd final : public Popup {
  public:
-  explicit NoticeWnd(Client& client) : Popup(client, "brisko/notice_ui.json", {.opensAtOnce = true}) {}
+  explicit NoticeWnd(Client& client) : Popup(client, "brisko/notice_ui.json", {.dim = 215, .opensAtOnce = true}) {}
 
   /// Does nothing without a list.
   void show(const std::optional<std::vector<std::string>>& texts);

@@ -4,6 +4,7 @@
 
 #include "data/tables.h"
 #include "model/calendar.h"
+#include "model/config.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_reward.h"
@@ -81,6 +82,25 @@ Gifts inClaimOrder(const Gifts& gifts) {
   Gifts ordered;
   for (const int position : claimOrder(states)) ordered.push_back(gifts[position - 1]);
   return ordered;
+}
+
+std::optional<Gift> nextGift(const Player& player, Catalog catalog) {
+  for (const Gift& gift : catalogGifts(player, catalog)) {
+    if (gift.state != ClaimState::kClaimed) return gift;
+  }
+  return std::nullopt;
+}
+
+bool isOpeningTurnFree(Seconds lastClaim, Seconds now) {
+  const Seconds midnight = midnightOf(now);
+  const Seconds noon = midnight + kSecondsPerDay / 2;
+  return lastClaim < (now >= noon ? noon : midnight);
+}
+
+std::optional<Gift> openingGiftNow(const Player& player) {
+  const Seconds lastClaim = player.reward.getRewardByCatalog(static_cast<int>(Catalog::kOpening)).data;
+  if (player.now() >= player.config.open_time || !isOpeningTurnFree(lastClaim, player.now())) return std::nullopt;
+  return nextGift(player, Catalog::kOpening);
 }
 
 Seconds rushDeadline(Seconds registerTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/reward_rows.h"
@@ -48,6 +49,13 @@ Gifts dailySpendGifts(const Player& player);
 bool hasGift(const Gifts& gifts, ClaimState state);
 /// Claimable rows first, claimed ones last.
 Gifts inClaimOrder(const Gifts& gifts);
+
+/// The catalogue's first unclaimed row.
+std::optional<Gift> nextGift(const Player& player, Catalog catalog);
+/// A day has one opening gift up to noon and one after it.
+bool isOpeningTurnFree(Seconds lastClaim, Seconds now);
+/// The opening gift that can be claimed at this moment, which is none once the realm's opening has ended.
+std::optional<Gift> openingGiftNow(const Player& player);
 
 /// The level-up rush: this level within a week of the day of registration.
 inline constexpr int kRushLevel = 40;

@@ -13,7 +13,7 @@ class EntranceTest : public RealmTest {
 };
 
 TEST_F(EntranceTest, APasswordOrTheAccountsOwnTokenLogsIn) {
-  const Json mine = me.account("account.login", {{"username", "阿斗"}, {"password", "open sesame"}, {"token", ""}});
+  const Json mine = me.account("account.login", {{"username", "阿斗"}, {"password", "open sesame"}, {"save", 1}});
   const Json theirs = other.account("account.register", {{"username", "b"}, {"password", "x"}});
 
   EXPECT_EQ(errorOf("account.login", {{"username", "阿斗"}, {"password", "wrong"}}), Error::kWrongPassword);

@@ -41,11 +41,15 @@ Json logIn(World& world, const Account& account, const std::string& token) {
 Json login(World& world, const Json& body) {
   const Account account = Account::named(world, body["username"].toText());
   const std::string token = body["token"].toText();
-  if (account.hasToken(token)) return logIn(world, account, token);
   const std::string password = body["password"].toText();
-  require(account.hasPassword(password),
+  const bool byToken = account.hasToken(token);
+  require(byToken || account.hasPassword(password),
           password.empty() && !token.empty() ? Error::kLoginExpired : Error::kWrongPassword);
-  return logIn(world, account, account.renewToken());
+  if (body["save"].toInt() == 1) return logIn(world, account, byToken ? token : account.renewToken());
+
+  // The client stores and sends whatever token it gets, which would let the next person in without a password.
+  account.renewToken();
+  return logIn(world, account, "");
 }
 
 Json registerAccount(World& world, const Json& body) {

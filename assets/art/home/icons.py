@@ -21,12 +21,25 @@ def chest():
 
 
 ROUND = {"notice": ("📜", "公告", JADE), "mail": ("✉️", "邮件", JADE), "question": ("🎯", "任务", JADE),
-         "daily": ("🖌️", "日常", JADE), "charge": (ingot(0, 4, 1.1), "充值", LACQUER), "rewards": ("🎁", "奖励", LACQUER),
-         "open": ("🧧", "开服礼包", VIOLET), "online_gift": (chest(), "在线礼包", AZURE),
-         "time_limit": ("⏳", "限时活动", LACQUER)}
+         "daily": ("🖌️", "日常", JADE), "charge": (ingot(0, 4, 1.1), "充值", LACQUER), "rewards": ("🎁", "奖励", LACQUER)}
+# The last figure is the height; the online gift has a line for its countdown.
+TABLETS = {"open": ("🧧", "开服礼包", VIOLET, 92), "online_gift": (chest(), "在线礼包", AZURE, 106),
+           "time_limit": ("⏳", "限时活动", LACQUER, 92)}
+BACKING = {"fill": alpha(INK, 0.82), "stroke": GOLD, "sw": 1.2}
 SHELF = [(helmet(), "英雄"), (sword(42), "装备"), ("📕", "招式"), ("🐎", "坐骑"), ("🏹", "征兵"), ("🏺", "仓库"),
          ("📖", "图鉴"), ("⚙️", "设置")]
 SETTINGS = {"bgm": "🎵", "se": "🔔", "usercenter": helmet(), "change": "🎁", "feedback": "🖌️", "quit": "🚪"}
+
+
+def round_button(symbol, label, color):
+    return canvas(76, 82, place(round_icon(symbol, size=68, color=color), 38, 34),
+                  rect(9, 57, 58, 24, r=12, **BACKING), text(label, 38, 68, 20, CREAM))
+
+
+def tablet(symbol, label, color, height):
+    """A button of the right-hand column, on a dark ground that keeps its caption apart from the town."""
+    return canvas(88, height, rect(1, 1, 86, height - 2, r=10, **BACKING),
+                  place(round_icon(symbol, size=62, color=color), 44, 35), text(label, 44, 75, 19, CREAM))
 
 
 def switch(on):
@@ -41,8 +54,10 @@ def seal():
 
 
 def declare(out):
-    for name, (symbol, label, color) in ROUND.items():
-        out.picture(f"home_btn_{name}.png", round_icon(symbol, label, 82, color))
+    for name, look in ROUND.items():
+        out.picture(f"home_btn_{name}.png", round_button(*look))
+    for name, look in TABLETS.items():
+        out.picture(f"home_btn_{name}.png", tablet(*look))
     for number, (symbol, label) in enumerate(SHELF, 1):
         out.picture(f"home_shelf_{number}.png", canvas(78, 90, parchment(78, 90), place(icon(symbol, 58), 39, 34),
                                                        text(label, 39, 71, 21, INK)))

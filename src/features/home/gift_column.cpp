@@ -2,11 +2,9 @@
 
 #include "base/numbers.h"
 #include "common/attention.h"
-#include "data/reward_rows.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
 #include "engine/widgets/widget.h"
-#include "features/home/rules.h"
 #include "model/formatters.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -20,9 +18,9 @@ constexpr double kOpenGiftRoom = 96;
 constexpr double kOnlineGiftRoom = 110;
 constexpr Seconds kSecondsPerMinute = 60;
 
-void offer(Widget& button, const RewardRow* gift) {
-  button.setVisible(gift != nullptr);
-  button.setEnabled(gift != nullptr);
+void offer(Widget& button, const std::optional<Gift>& gift) {
+  button.setVisible(gift.has_value());
+  button.setEnabled(gift.has_value());
 }
 
 }  // namespace
@@ -41,17 +39,17 @@ GiftColumn::GiftColumn(Client& client, Widget& ui)
   showOpenGift();
 }
 
-void GiftColumn::onClaimed(int catalog) {
-  if (catalog == kOnlineGifts) {
+void GiftColumn::onClaimed(Catalog catalog) {
+  if (catalog == Catalog::kOnline) {
     storeOnlineCount(0);
     showOnLineGift();
-  } else if (catalog == kOpeningGifts) {
+  } else if (catalog == Catalog::kOpening) {
     showOpenGift();
   }
 }
 
-void GiftColumn::claim(const RewardRow* gift) {
-  if (gift) get<RewardProxy>().get(gift->id);
+void GiftColumn::claim(const std::optional<Gift>& gift) {
+  if (gift) get<RewardProxy>().get(gift->row->id);
 }
 
 void GiftColumn::showOpenGift() {
@@ -61,7 +59,7 @@ void GiftColumn::showOpenGift() {
 }
 
 void GiftColumn::showOnLineGift() {
-  onlineGift_ = nextGift(player(), kOnlineGifts);
+  onlineGift_ = nextGift(player(), Catalog::kOnline);
   offer(onlineButton_, onlineGift_);
   if (onlineGift_) {
     countSecond();

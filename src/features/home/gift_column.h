@@ -2,12 +2,12 @@
 
 #include "engine/geometry.h"
 #include "engine/scheduler.h"
+#include "model/gifts.h"
 #include "shell/service.h"
 
 namespace tripod {
 
 class Widget;
-struct RewardRow;
 
 /// The home screen's right-hand buttons: the opening gift, and the online gift with its count of seconds. It must not
 /// outlive the widgets that it is given.
@@ -15,8 +15,7 @@ class GiftColumn final : public Service {
  public:
   GiftColumn(Client& client, Widget& ui);
 
-  /// A gift of that reward catalogue has been claimed.
-  void onClaimed(int catalog);
+  void onClaimed(Catalog catalog);
 
  private:
   void showOnLineGift();
@@ -24,7 +23,7 @@ class GiftColumn final : public Service {
   void updateRightButtonPosition();
   void countSecond();
   void showOnlineState();
-  void claim(const RewardRow* gift);
+  void claim(const std::optional<Gift>& gift);
 
   std::string onlineKey() const;
   void storeOnlineCount(std::int64_t seconds);
@@ -34,8 +33,8 @@ class GiftColumn final : public Service {
   Widget& onlineButton_;
   Widget& timeLimitButton_;
   Vec2 dotRest_;
-  const RewardRow* openingGift_ = nullptr;
-  const RewardRow* onlineGift_ = nullptr;
+  std::optional<Gift> openingGift_;
+  std::optional<Gift> onlineGift_;
   Timer online_timer_;
 };
 

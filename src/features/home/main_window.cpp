@@ -83,6 +83,9 @@ void MainWindow::wireEntries() {
   ui().onTap("btn_notice", [this] { get<NoticeProxy>().get_realm(); });
   ui().onTap("btn_mail", [this] { get<MailProxy>().getList(); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
+  for (const char* entry : {"btn_daily", "pnl_role_info"}) {
+    ui().onTap(entry, [this] { windows().showComingSoon(); });
+  }
   ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
   ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
 }
@@ -100,7 +103,7 @@ void MainWindow::wireBuildings() {
   onTap(kLegion, [this](const Widget& gate) {
     if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow("juntuan");
   });
-  onTap(kComingSoon, [this](const Widget& harbour) { windows().showFloatlabel("即将开启", &harbour); });
+  onTap(kComingSoon, [this](const Widget& harbour) { windows().showComingSoon(&harbour); });
 }
 
 bool MainWindow::checkLevel(int level, const Widget& building) {
@@ -137,12 +140,15 @@ void MainWindow::onNotification(const Notification& message) {
   if (const auto* chat = message.as<ChatRead>()) {
     queueChat(chat->messages);
   } else if (const auto* loaded = message.as<NoticeLoaded>()) {
-    get<NoticeWnd>().show(loaded->notice);
+    // Behind the sign-in's opener in the queue, so that it lies on top however quickly the reply has come.
+    after(0, [this, texts = loaded->notice] { get<NoticeWnd>().show(texts); });
   } else if (const auto* claimed = message.as<RewardClaimed>()) {
     if (!claimed->items_list.empty()) showRewards(client(), claimed->items_list);
-    gifts_->onClaimed(claimed->catalog);
+    gifts_->onClaimed(Catalog{claimed->catalog});
   } else if (message.is<MailRefreshed>()) {
     ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew());
+  } else if (message.is<MapUpdated>()) {
+    windows().showComingSoon();
   } else if (message.is<ItemsGained>()) {
     showBagDot();
   }

@@ -1,5 +1,7 @@
 #include "features/home/qiandao.h"
 
+#include <algorithm>
+
 #include "data/object_row.h"
 #include "data/reward_rows.h"
 #include "data/tables.h"
@@ -31,7 +33,7 @@ std::string currencyPicture(ObjectType type) {
 void Qiandao::show() {
   if (!open()) return;
   // A complete run counts as a fresh one.
-  const int daysSigned = player().role.sign_in_day == kRunLength ? 0 : player().role.sign_in_day;
+  const int daysSigned = std::clamp(player().role.sign_in_day, 0, kRunLength) % kRunLength;
   ui().setText("lbl_days", daysSigned);
   ui().setText("lbl_days_1", kRunLength - daysSigned);
 

@@ -4,15 +4,12 @@
 
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
-#include "data/reward_rows.h"
 #include "model/account.h"
 #include "model/calendar.h"
-#include "model/config.h"
 #include "model/quest_goal.h"
 #include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_quest.h"
-#include "model/role_reward.h"
 
 namespace tripod {
 namespace {
@@ -42,24 +39,6 @@ bool checkSignIn(Player& player) {
   const Seconds days = daysBetween(role.sign_in_stamp, player.now());
   if (never || days > 1) role.sign_in_day = 0;
   return never || days != 0;
-}
-
-const RewardRow* nextGift(const Player& player, int catalog) {
-  const FlagString& status = player.reward.getRewardByCatalog(catalog).status;
-  const auto& rows = player.tables.BasicRewards[catalog];
-  for (int position = 1; position <= rows.size(); ++position) {
-    if (status.digit(position) == 0) return &rows[position];
-  }
-  return nullptr;
-}
-
-const RewardRow* openingGiftNow(const Player& player) {
-  const Seconds now = player.now();
-  if (now >= player.config.open_time) return nullptr;
-  const Seconds lastClaim = player.reward.getRewardByCatalog(kOpeningGifts).data;
-  const Seconds noon = midnightOf(now) + kSecondsPerDay / 2;
-  const Seconds halfDayStart = now >= noon ? noon : midnightOf(now);
-  return lastClaim < halfDayStart ? nextGift(player, kOpeningGifts) : nullptr;
 }
 
 bool hasDailyQuestToClaim(const Player& player) {

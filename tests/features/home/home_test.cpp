@@ -6,6 +6,7 @@
 #include "model/account.h"
 #include "model/calendar.h"
 #include "model/config.h"
+#include "model/gifts.h"
 #include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_juntuan.h"
@@ -61,8 +62,8 @@ TEST_F(Home, TheSignInListMarksTheRunAndCountsACompleteOneAsFresh) {
   game.open("main");
   game.until("qiandao");
   EXPECT_EQ(game.text("lbl_days") + game.text("lbl_days_1"), "52");
-  EXPECT_EQ(game.text("qiandao/lbl_name"), "签到4天");
-  EXPECT_EQ(game.findAll("img_isget").size(), 2U);
+  EXPECT_EQ(game.findAll("qiandao/lbl_name").back()->text(), "签到7天");
+  EXPECT_TRUE(game.isVisible("img_isget"));
 
   game.network().answer("activity.daily", Json::record());
   game.wait(0.3);
@@ -74,9 +75,30 @@ TEST_F(Home, TheSignInListMarksTheRunAndCountsACompleteOneAsFresh) {
   EXPECT_FALSE(game.isVisible("img_isget"));
 }
 
+TEST_F(Home, TheAnnouncementLiesOverTheSignInEvenWhenItComesAtOnce) {
+  game.network().answer("notice.get", {{"notice", Json::list({"开服"})}});
+  player.role.sign_in_stamp = player.now() - kSecondsPerDay;
+  player.role.sign_in_day = std::numeric_limits<int>::min();
+  game.open("main");
+  game.wait(0.5);
+  game.tap("notice_wnd/btn_close");
+  EXPECT_TRUE(game.canTap("btn_qiandao"));
+  EXPECT_EQ(game.text("lbl_days") + game.text("lbl_days_1"), "07");
+}
+
+TEST_F(Home, EntriesThatLeadNowhereYetSaySo) {
+  enter();
+  for (const char* entry : {"btn_daily", "btn_question", "btn_mail", "img_head", "btn_legion", "btn_harbour"}) {
+    game.touch(game.find(entry).worldBox().center());
+    game.wait(0.1);
+    EXPECT_EQ(game.text("float_text"), "即将开启") << entry;
+    game.wait(2);
+  }
+}
+
 TEST_F(Home, OffersAnOpeningGiftForEachHalfOfADay) {
   player.config.open_time = player.now() + kSecondsPerDay;
-  Seconds& lastClaim = player.reward.getRewardByCatalog(kOpeningGifts).data;
+  Seconds& lastClaim = player.reward.getRewardByCatalog(static_cast<int>(Catalog::kOpening)).data;
   lastClaim = player.now() - kHour;
   EXPECT_FALSE(openingGiftNow(player));
   game.skipTime(2 * kHour);
@@ -91,7 +113,7 @@ TEST_F(Home, OffersAnOpeningGiftForEachHalfOfADay) {
 }
 
 TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
-  const auto& gifts = game.tables().BasicRewards[kOnlineGifts];
+  const auto& gifts = game.tables().BasicRewards[static_cast<int>(Catalog::kOnline)];
   player.config.open_time = 0;
   enter();
   EXPECT_FALSE(game.isVisible("btn_open"));

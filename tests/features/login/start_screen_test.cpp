@@ -88,6 +88,8 @@ TEST_F(StartScreen, OnlyASavedLoginRunsByItselfAndAPlainTokenIsMovedToSafety) {
   arriveAgain();
   EXPECT_EQ(game.network().count("account.login"), 0);
   EXPECT_EQ(game.text("login/tf_username"), "guest0001");
+  game.tap("btn_login");
+  EXPECT_TRUE(game.isVisible("messagebox")) << "an unsaved login must ask for the password";
 }
 
 TEST_F(StartScreen, FormsCheckTheirFieldsBeforeSending) {

@@ -1,5 +1,4 @@
 #include "data/fields.h"
-#include "model/calendar.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role_reward.h"
@@ -21,11 +20,9 @@ int catalogOfRow(const Tables& tables, int id) {
   refuse(Error::kNotFound);
 }
 
-/// One opening gift up to noon and one after it, while the realm's opening lasts.
 void takeOpeningTurn(Call& call, const Record& claims) {
-  const Seconds noon = call.world().midnight() + kSecondsPerDay / 2;
   require(call.now() < call.config().open_time, Error::kEventClosed);
-  require(claims["data"] < (call.now() >= noon ? noon : call.world().midnight()), Error::kCoolingDown);
+  require(isOpeningTurnFree(claims["data"], call.now()), Error::kCoolingDown);
   claims.set("data", call.now());
 }
 
