@@ -41,7 +41,8 @@ def bridge(x, y, scale=1):
 
 def stream(y, color="#7fb0b8", depth=70):
     """A river that crosses the land."""
-    bank = f"M0 {y}Q160 {y - 24} 320 {y - 4}T640 {y - 10}v{depth}Q480 {y + depth + 22} 320 {y + depth}T0 {y + depth + 6}Z"
+    bank = (f"M0 {y}Q160 {y - 24} 320 {y - 4}T640 {y - 10}v{depth}"
+            f"Q480 {y + depth + 22} 320 {y + depth}T0 {y + depth + 6}Z")
     return clip(path(bank), water(y - 30, y + depth + 30, color)) + path(bank, stroke=alpha(INK, 0.3), sw=2)
 
 
@@ -90,9 +91,10 @@ def beacon(x, y, scale=1):
 def cliffs(y, color="#6f6a5c", gap=150):
     """A rock face on either side of a gorge `gap` from the middle."""
     edge = 320 - gap
-    face = (f"M0 {y - 330}L{edge * 0.35} {y - 350}L{edge * 0.6} {y - 280}L{edge * 0.7} {y - 200}L{edge * 0.92} {y - 150}"
-            f"L{edge * 0.88} {y - 70}L{edge + 14} {y + 6}Q{edge * 0.5} {y + 34} 0 {y + 44}Z")
-    cracks = (f"M{edge * 0.35} {y - 350}l-12 110l16 70M{edge * 0.7} {y - 200}l-26 80l8 90M{edge * 0.16} {y - 200}l-8 90l12 80")
+    face = (f"M0 {y - 330}L{edge * 0.35} {y - 350}L{edge * 0.6} {y - 280}L{edge * 0.7} {y - 200}"
+            f"L{edge * 0.92} {y - 150}L{edge * 0.88} {y - 70}L{edge + 14} {y + 6}Q{edge * 0.5} {y + 34} 0 {y + 44}Z")
+    cracks = (f"M{edge * 0.35} {y - 350}l-12 110l16 70M{edge * 0.7} {y - 200}l-26 80l8 90"
+              f"M{edge * 0.16} {y - 200}l-8 90l12 80")
     return mirrored(path(face, linear(darken(color, 0.3), color, lighten(color, 0.15), angle=20),
                          stroke=darken(color, 0.6), sw=2),
                     curve(cracks, darken(color, 0.6), 1.6, opacity=0.5), pine(edge * 0.5, y - 304, 0.45), x=320)
