@@ -18,7 +18,8 @@ int shift(double& shown, double value) {
 std::string report(const cTeam& team, std::string (*healthOf)(const BattleHero&)) {
   std::string text;
   for (const BattleArmy& army : team.list) {
-    for (const BattleHero* hero : army.list) text += fmt::format(",{} {}", hero->data.index + 1, healthOf(*hero));
+    for (const BattleHero* hero : army.list)
+      text += fmt::format(",{} {}", std::int64_t{hero->data.index} + 1, healthOf(*hero));
   }
   return text;
 }
@@ -59,7 +60,7 @@ bool Battlefield::beginRound(const RoundObject& action) {
   if (action.combat_round == shown_round_) return false;
   shown_round_ = action.combat_round;
   for (cTeam* team : {&att_team_, &def_team_}) {
-    for (StratagemEntry& stratagem : team->role_skill) --stratagem.cold_down;
+    for (StratagemEntry& stratagem : team->role_skill) stratagem.cold_down = std::max(stratagem.cold_down, 1) - 1;
   }
   return true;
 }

@@ -93,7 +93,9 @@ BattleRecord openingBattle(const Tables& tables) {
                                            line(tables, kZhangFei, Camp::kAttacker, "三姓家奴休走，燕人张飞在此！")}}});
   return {std::move(fight),
           {.before = {line(tables, kHuaXiong, Camp::kDefender, "十八路诸侯不过如此，还有谁敢来送死？"),
-                      line(tables, kGuanYu, Camp::kAttacker, "酒且斟下，某去便来。")}}};
+                      line(tables, kGuanYu, Camp::kAttacker, "酒且斟下，某去便来。")},
+           .after = {line(tables, kLuBu, Camp::kDefender, "好个刘关张！今日且退，来日再决高下！"),
+                     line(tables, kLiuBei, Camp::kAttacker, "吕布已败，诸军随我夺关！")}}};
 }
 
 }  // namespace tripod::combat

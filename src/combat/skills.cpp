@@ -1,5 +1,6 @@
 #include "combat/skills.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -71,7 +72,7 @@ class Use {
 
  private:
   double levelled(const Effect& effect) const { return effect.at(skill_.level); }
-  static int whole(const Effect& effect) { return clampToInt(effect.base); }
+  static int whole(const Effect& effect) { return std::max(0, clampToInt(effect.base)); }
 
   double damageTo(const BattleHero& target) const {
     return skillDamage(type_.basis, actor_, target, levelled(skill_.effect1), levelled(skill_.effect2));

@@ -1,6 +1,9 @@
+#include "data/map_rows.h"
+#include "data/tables.h"
 #include "journeys/journey.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "realm/character.h"
 #include "shell/params/battle_params.h"
 
 namespace tripod {
@@ -16,8 +19,13 @@ void listenUntil(Game& game, const std::string& path) {
 }
 
 JOURNEY(AVeteranFightsTheNextStageCastingAStratagemByHand, Lord::kVeteran) {
+  // A stage of the veteran's own level lasts long enough for the energy to gather.
   game.login();
-  const int cleared = game.player().role.map;
+  const auto isMatch = [&](const MapRow& stage) { return stage.sort == 1 && stage.level >= game.player().level(); };
+  const int cleared = game.tables().BasicMaps.firstWhere(isMatch)->id - 1;
+  game.realm().editCharacter([&](const realm::Character& me) { me.role().set("map", cleared); });
+  game.restart();
+  game.login();
   game.tap("bottom/btn_3");
   game.tap("btn_fight");
   game.until(kBattleWindow);

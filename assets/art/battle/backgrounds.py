@@ -16,7 +16,7 @@ def trampled(color, seed):
 
 
 def battlefield(mood, seed, *shapes):
-    return landscape(mood, shapes, rect(0, 0, 640, 960, "#140a08", opacity=0.26), vignette(640, 960, 0.5),
+    return landscape(mood, shapes, rect(0, 0, 640, 960, "#140a08", opacity=0.32), vignette(640, 960, 0.5),
                      horizon=HORIZON, seed=seed, trees=False)
 
 

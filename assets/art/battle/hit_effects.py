@@ -2,16 +2,16 @@
 
 from art.battle.motion import *
 
-STEEL_LIGHT, EMBER, VENOM, LIFE, GILDING, HEX = "#d8f0ff", "#ff7a28", "#74e030", "#70f088", "#ffd860", "#b45cff"
+STEEL_LIGHT, EMBER, VENOM, LIFE, GILDING, HEX = "#80c0ff", "#ff7a28", "#74e030", "#70f088", "#ffd860", "#b45cff"
 
 
 def blade():
     def cut(start, angle):
-        return [particle("slash", start, 0.3, toward(angle + 90, -46), toward(angle + 90, 16), scale=[0.3, 1.5],
-                         grow=[1, 0.9],
-                         rotation=angle, tint=tint, light=light) for tint, light in (("#8fd0ff", False), (WHITE, True))]
+        return [particle("slash", start, 0.3, toward(angle + 90, -46), toward(angle + 90, 16), scale=[0.3, width],
+                         grow=[1.05, 0.6 * width], rotation=angle, tint=tint)
+                for tint, width in (("#48a8ff", 1.2), (WHITE, 0.7))]
 
-    return [cut(0.04, 42), cut(0.17, 138), impact(0.19, STEEL_LIGHT, 0.9)]
+    return [cut(0.04, 42), cut(0.17, 138), impact(0.19, STEEL_LIGHT, 0.7)]
 
 
 def spear():
@@ -154,10 +154,9 @@ def declare(out):
         out.json(f"ani/skill_{number}.json", armature("effect", effect(), end_event="effectEnd"))
 
     charges = {
-        1000: ring(0, 0.26, "#fff0c0", 1.9, 1.1),
+        1000: ring(0, 0.26, "#8a7038", 1.7, 1.1),
         1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.7, grow=1.3, spin=80, tint=EMBER, light=True)),
-        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#9ab8ff",
-                                         light=True)),
+        1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#a8c8ff")),
         1003: charge(LIFE, rising("ui_sparkle.png", 12, 260, 170, light=True)),
     }
     for number, sprites in charges.items():

@@ -7,15 +7,15 @@ ARMS = {1: ("步", "#b0402a"), 2: ("骑", "#2c64b0"), 3: ("弓", "#2f8d4a")}
 RISE, FALL = linear("#fff6b8", "#ffb020"), linear("#e8d0ff", "#9a50e8")
 
 
-def card_back():
+def card_back(*colors):
     return canvas(148, 188, rect(5, 8, 140, 178, alpha(BLACK, 0.45), r=12),
-                  rect(4, 2, 140, 178, radial("#f0e2bc", "#8a9a8a", "#2c4444", center=(0.55, 0.35), radius=0.75), r=10))
+                  rect(4, 2, 140, 178, radial(*colors, center=(0.55, 0.35), radius=0.75), r=10))
 
 
 def card_frame():
     """Goes over the portrait: the rim, a strip for the name and a foot for the bars."""
-    return canvas(148, 188, rect(6, 4, 27, 134, linear(CREAM, PAPER), stroke=BRONZE, sw=1.5),
-                  rect(5, 136, 138, 43, linear("#4a2e1c", "#22140c"), r=6), line(6, 136, 142, 136, GOLD, 2),
+    return canvas(148, 188, rect(6, 4, 27, 141, linear(CREAM, PAPER), stroke=BRONZE, sw=1.5),
+                  rect(5, 145, 138, 34, linear("#4a2e1c", "#22140c"), r=6), line(6, 145, 142, 145, GOLD, 2),
                   rect(4, 2, 140, 178, r=10, stroke="#2a1808", sw=4), rect(4, 2, 140, 178, r=10, stroke=GILT, sw=2.5),
                   mirrored(path("M2 26V10Q2 0 12 0H28L23 6H13Q8 6 8 11V21Z", GILT, stroke="#3a220e", sw=1), x=74))
 
@@ -43,13 +43,32 @@ def outcome_plate(words, color, fill, outline):
     return canvas(440, 170, flags, ribbon(220, 96, 340, 84, color), calligraphy(words, 220, 90, 86, fill, outline))
 
 
+def stratagem_plate():
+    streak = linear(alpha(INK, 0), (0.2, alpha(INK, 0.8)), (0.8, alpha(INK, 0.8)), alpha(INK, 0), angle=0)
+    return canvas(640, 110, rect(0, 24, 640, 62, streak), ribbon(320, 55, 400, 84, RED))
+
+
+def homecoming():
+    """A faint ink drawing for the room that a small army leaves on the result panel."""
+    camp = [tent(120, 330, 0.9), tent(450, 322, 0.7), banner(220, 330, 0.9, LACQUER, "帅"), pine(520, 350, 0.7)]
+    return canvas(584, 380, group(sun(450, 118, 32, RED), birds(150, 90), hills(270, 190, "#7c8478", PAPER, 584, 3),
+                                  hills(330, 130, "#4c5c50", PAPER, 584, 8), camp, opacity=0.36))
+
+
 def declare(out):
-    out.picture("combat_card_back.png", card_back())
+    out.picture("combat_card_back.png", card_back("#eaf4e4", "#6aa8b8", "#1c4468"))
+    out.picture("combat_card_back_foe.png", card_back("#f8dcb0", "#c06a48", "#581818"))
+    out.picture("combat_no_stratagem.png",
+                canvas(84, 84, rect(0, 0, 84, 84, "#1c120cd0", r=8), text("秘策", 42, 41, 28, "#8a7050")))
+    out.picture("combat_stratagem_plate.png", stratagem_plate())
+    out.picture("combat_result_row.png", canvas(272, 76, rect(1, 1, 270, 74, "#ecdcb4", r=8, stroke="#c0a470", sw=1.5)))
+    out.picture("images/combat_result_scene.png", homecoming())
     out.picture("combat_card_frame.png", card_frame())
     out.picture("combat_skill_scroll.png",
                 canvas(52, 190, rect(5, 6, 42, 178, linear("#6e1410", RED, "#6e1410", angle=0), stroke=GOLD),
                        [rect(1, y, 50, 9, GILT, r=4, stroke="#3a220e", sw=1) for y in (1, 180)]))
-    out.picture("combat_anger_back.png", canvas(44, 44, medallion(22, 21, 21, "#241418")))
+    out.picture("combat_anger_back.png", canvas(44, 44, medallion(22, 21, 21, "#4a2420"),
+                                                text("怒", 22, 20.5, 22, "#d89868")))
     out.picture("combat_anger.png", canvas(38, 38, orb(38, "#fff0a0", "#ff9020", "#c82810")))
     out.picture("combat_anger_line.png", canvas(40, 8, ellipse(20, 4, 19, 2.6, "#fff0b0")))
     out.picture("combat_energy_slot.png",
@@ -82,6 +101,6 @@ def declare(out):
     for name, symbol, label in (("heroes", "🛡️", "英雄"), ("equipment", "🗡️", "装备"), ("horses", "🐎", "坐骑")):
         out.picture(f"combat_advice_{name}.png", square_icon(symbol, label, 112))
 
-    out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, (0.45, WHITE), (0.8, "#ff5a38")), "#3c0806"))
+    out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, (0.55, WHITE), (0.9, "#ff9070")), "#3c0806"))
     out.font("add_hp", glyphs(SIGNS, 44, linear("#f4ffd8", "#48d840"), "#0c3010"))
     out.font("crit_hit", glyphs(SIGNS, 56, linear(WHITE, "#ffe040", "#ff9c10"), "#3c0806"))

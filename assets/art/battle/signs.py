@@ -17,8 +17,8 @@ def poisoned():
 def stunned():
     def orbit(first):
         points = [toward(first + 30 * step, 1) for step in range(13)]
-        return sprite("ui_star.png", *(key(CYCLE * step / 12, at=rounded((50 * x, 70 + 14 * y)),
-                                           scale=round(0.85 - 0.2 * y, 2))
+        return sprite("ui_star.png", *(key(CYCLE * step / 12, at=rounded((56 * x, 76 + 16 * y)),
+                                           scale=round(1.15 - 0.25 * y, 2))
                                        for step, (x, y) in enumerate(points)))
 
     return [orbit(first) for first in (0, 120, 240)]

@@ -17,7 +17,7 @@ def blessing(tint, picture, count, scale):
     """A stratagem that helps its own side plays at the same place as the others, so it fills the field evenly."""
     motes = [particle(picture, 0.4 * a, 0.5, (x, 760 * b - 440), (x, 760 * b - 300), scale=scale * 0.6, grow=scale)
              for x, a, b in spread(count, FIELD - 40)]
-    return [particle("band", 0, SECONDS, scale=[11, 40], tint=tint, light=True, opacity=60, hold=0.7), motes]
+    return [particle("band", 0, SECONDS, scale=[11, 40], tint=tint, light=True, opacity=30, hold=0.7), motes]
 
 
 def rockfall():

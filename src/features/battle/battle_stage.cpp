@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/widgets.h"
 #include "features/battle/effects.h"
+#include "features/battle/record_pictures.h"
 
 namespace tripod {
 namespace {
@@ -17,7 +18,7 @@ using combat::kStratagemSlots;
 constexpr double kFullCoolDown = 95;
 
 double coolDownHeight(const combat::StratagemEntry& stratagem) {
-  return stratagem.round == 0 ? 0 : kFullCoolDown / stratagem.round * stratagem.cold_down;
+  return stratagem.round <= 0 ? 0 : std::min(kFullCoolDown / stratagem.round * stratagem.cold_down, kFullCoolDown);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void BattleStage::announceStratagem(Camp camp, int id) const {
 void BattleStage::showLord(Widget& panel, const combat::GuidInfo& lord, std::string_view unknownPower) const {
   panel.setText("lbl_name", lord.char_name);
   panel.setText("lbl_power", lord.power.value_or(std::string(unknownPower)));
-  if (lord.icon) panel.setImage("pnl_head/img_head", smallPicture(*lord.icon));
+  if (lord.icon) showRecordIcon(panel.find("pnl_head/img_head"), smallPicture(*lord.icon));
 }
 
 void BattleStage::showStratagem(Camp camp, int slot) const {
@@ -102,7 +103,7 @@ void BattleStage::showStratagem(Camp camp, int slot) const {
 
   const MiceRow& row = tables_.BasicMice[entry->skill.id];
   frame.setImage(framePicture(row.grade));
-  frame.setImage("img_skill", row.picture());
+  showRecordIcon(frame.find("img_skill"), row.picture());
   frame.setText("skill_name", row.name);
   if (camp == Camp::kAttacker) frame.setText("lbl_amount", row.energy);
 }

@@ -1,5 +1,7 @@
 #include "features/battle/battle_window.h"
 
+#include "base/clock.h"
+#include "base/random.h"
 #include "common/dialogue_overlay.h"
 #include "common/guide/help_nav_overlay.h"
 #include "engine/stage.h"
@@ -27,15 +29,16 @@ combat::Rules rulesOf(const Config& config, Random& random) {
 /// What lasts for one fight.
 struct BattleWindow::Battle {
   Battle(BattleWindow& window, const BattleParams& params, const combat::BattleRetval& record)
-      : field(record.baseInfo, window.tables()),
+      : random(static_cast<std::uint64_t>(window.client().clock().now())),
+        field(record.baseInfo, window.tables()),
         stage(window.ui(), window.tables(), record.baseInfo, field, window.controls()),
         formation(window.ui(), field, window.player().config.soldier_ratio),
         steps(field, stage, formation, window.tables(), window.se()),
-        processes(field, steps, formation, record.combat, rulesOf(window.player().config, window.random()),
-                  window.hooks()),
+        processes(field, steps, formation, record.combat, rulesOf(window.player().config, random), window.hooks()),
         ending(window.client(), stage, field, params,
                {[this] { loop.cancel(); }, [this](bool pending) { processes.holdNextClash(pending); }}) {}
 
+  Random random;
   combat::Battlefield field;
   BattleStage stage;
   Formation formation;

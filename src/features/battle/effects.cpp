@@ -43,7 +43,7 @@ Armature& endAt(Armature& armature, std::string event, Ended ended) {
 
 std::shared_ptr<Node> numberDisplay(Stage& stage, Number kind, double amount) {
   constexpr double kSpacing = -4;
-  constexpr double kWidest = 124;
+  constexpr double kWidest = 116;
   auto display = stage.make<Node>();
   if (kind == Number::kCritical) display->add<ImageView>("combat_crit_bg.png").setY(-10);
   const char* font = kind == Number::kHeal ? "add_hp" : kind == Number::kCritical ? "crit_hit" : "dec_hp";

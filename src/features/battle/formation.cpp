@@ -4,6 +4,7 @@
 
 #include "engine/actions.h"
 #include "engine/widgets.h"
+#include "features/battle/record_pictures.h"
 
 namespace tripod {
 namespace {
@@ -102,7 +103,7 @@ void Formation::displayReserve(const cTeam& team, int place) {
     holder.setPosition(at);
     holder.setScale(ground.iconScale);
     holder.setImage(framePicture(hero->data.grade));
-    holder.setImage("img_head", smallPicture(hero->data.icon));
+    showRecordIcon(holder.find("img_head"), smallPicture(hero->data.icon));
     at.x += ground.iconPitch;
   }
 }

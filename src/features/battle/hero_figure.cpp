@@ -8,6 +8,7 @@
 #include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "features/battle/record_pictures.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kRestingZ = 1;
 constexpr int kActingZ = 100;
-constexpr double kNameHeight = 128;
+constexpr double kNameHeight = 84;
 constexpr double kMoveNameHeight = 166;
 /// How much of the way to its target an attacker covers.
 constexpr double kLungeShare = 0.48;
@@ -48,10 +49,6 @@ std::string nameFormat(std::string_view text) {
   return encodeUtf8(lines);
 }
 
-std::string soldierBadge(Arm kind) {
-  return fmt::format("combat_solider_{}.png", static_cast<int>(kind));
-}
-
 HeroFigure::HeroFigure(const combat::BattleHero& hero, Widget& holder, std::shared_ptr<Widget> head,
                        double soldierLimit)
     : hero_(hero),
@@ -61,7 +58,8 @@ HeroFigure::HeroFigure(const combat::BattleHero& hero, Widget& holder, std::shar
       armature_(holder.addChild(holder.stage().make<Armature>("combat_ani_v1"), kRestingZ)),
       pnl_head_(*head) {
   // The movements are made for a hero who faces up. The defender's are mirrored, and its card mirrored back.
-  const double facing = hero.camp == combat::Camp::kAttacker ? 1 : -1;
+  const bool isAttacker = hero.camp == combat::Camp::kAttacker;
+  const double facing = isAttacker ? 1 : -1;
   armature_.setScale(1, facing);
   head->setScale(1, facing);
   armature_.setPosition(effects_.position());
@@ -73,7 +71,8 @@ HeroFigure::HeroFigure(const combat::BattleHero& hero, Widget& holder, std::shar
     if (event == "heroHitEnd" || event == "heroAttackEnd") armature_.stop();
   });
 
-  pnl_head_.setImage("img_head", fmt::format("items/{}-2.png", hero.data.icon));
+  if (!isAttacker) pnl_head_.setImage("combat_card_back_foe.png");
+  showRecordIcon(pnl_head_.find("img_head"), fmt::format("items/{}-2.png", hero.data.icon));
   pnl_head_.setTextColor("lbl_name", gradeColor(hero.data.grade));
   writeDown(pnl_head_.find<Label>("lbl_name"), hero.data.name, kNameHeight);
   pnl_head_.setVisible("img_skill", false);

@@ -11,8 +11,6 @@ class Widget;
 
 /// The text written from the top down, one character to a line.
 std::string nameFormat(std::string_view text);
-/// "combat_solider_2.png"
-std::string soldierBadge(Arm kind);
 
 /// A hero of a front army: its card, which lunges and recoils, and the place for what happens to it.
 class HeroFigure {

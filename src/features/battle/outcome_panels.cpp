@@ -1,7 +1,9 @@
 #include "features/battle/outcome_panels.h"
 
+#include <algorithm>
+
 #include "engine/widgets/widget.h"
-#include "features/battle/hero_figure.h"
+#include "features/battle/record_pictures.h"
 #include "model/hero.h"
 #include "model/role_maps.h"
 #include "model/role_troops.h"
@@ -12,13 +14,16 @@ namespace tripod {
 namespace {
 
 constexpr int kLootSlots = 4;
+constexpr double kLootPitch = 134;
 constexpr int kHeroRows = 10;
 
 void showLoot(Widget& panel, const DisplayItems& loot) {
+  const double middle = static_cast<double>(std::min<std::ptrdiff_t>(std::ssize(loot), kLootSlots) - 1) / 2;
   for (int i = 0; i < kLootSlots; ++i) {
     Widget& slot = panel.find(fmt::format("pnl_item{}", i + 1));
     slot.setVisible(i < std::ssize(loot) && loot[i].grade > 0);
     if (!slot.isVisible()) continue;
+    slot.setX(kDesignSize.width / 2 + (i - middle) * kLootPitch);
     showIcon(slot.find("img_item_bg"), loot[i]);
     slot.setText("lbl_amount", loot[i].amount);
     slot.setText("lbl_name", loot[i].name);

@@ -70,7 +70,8 @@ void ProcessList::step(BattleProcess& process) {
     case Method::kJuqi: return beginTurn(process);
     case Method::kPlayHeroStartAni: return startAction(process);
     case Method::kCombatHurtCompute:
-      return follow(process, replay_mode() ? Next::kHits : stepper_.combatHurtCompute(process.roundObject));
+      follow(process, replay_mode() ? Next::kHits : stepper_.combatHurtCompute(process.roundObject));
+      return steps_.showEnergy();
     case Method::kPlayHeroHurtAni: return playHits(process);
     case Method::kPlayHeroFanjiAni: return display(process, &DisplaySteps::playHeroFanjiAni, nextObject());
     case Method::kPlayMiceSkillAni: return display(process, &DisplaySteps::playMiceSkillAni, Method::kPlayHeroHurtAni);

@@ -26,6 +26,14 @@ class Caller final : public WINDOW {
 
 inline constexpr char kAdventure[] = "adventure";
 
+inline void tapThroughDialogue(Game& game) {
+  game.until("lbl_text");
+  while (game.get<DialogueOverlay>().display()) {
+    game.wait(0.6);
+    game.touch({320, 480});
+  }
+}
+
 /// A veteran who has seen every hint, about to fight stage 1 with one hero against two armies of one. Every hero
 /// deals 100 a blow, and the attacker strikes first.
 class BattleTest : public testing::Test {
@@ -68,14 +76,6 @@ class BattleTest : public testing::Test {
   }
 
   bool shows(const std::string& text) const { return game.tree().dump().find(text) != std::string::npos; }
-
-  void tapThroughDialogue() {
-    game.until("lbl_text");
-    while (game.get<DialogueOverlay>().display()) {
-      game.wait(0.6);
-      game.touch({320, 480});
-    }
-  }
 
   Game game;
   BattleParams params{.result = {combat::BattleRetval{}}};

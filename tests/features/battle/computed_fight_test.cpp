@@ -1,16 +1,41 @@
+#include "common/bars/bottom.h"
 #include "common/level_up.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
+#include "proxy/map_proxy.h"
 
 namespace tripod {
 namespace {
 
 using combat::Camp;
 
+constexpr char kHeroList[] = "hero_list";
+constexpr char kEquipmentList[] = "equipment_list";
+constexpr char kHorses[] = "horse";
+
 class ComputedFight : public BattleTest {
  protected:
   void untilEnergy(int energy) {
     game.until("the energy", [&] { return field().team(Camp::kAttacker).power_v >= energy; });
+  }
+
+  void lose() {
+    fight().baseInfo.att.square[0] = {hero(50)};
+    game.network().answer("map.save", {{"results", "0"}, {"inc_gold", 5}});
+    open();
+    game.until("pnl_result");
+  }
+
+  template <const char* kWindow>
+  void expectAdviceOpens(const char* button) {
+    game.get<WindowFactory>().add<Caller<kWindow>>();
+    lose();
+    game.get<Bottom>().selected = Bottom::kHome + 2;
+    game.tap(button);
+    EXPECT_EQ(game.window(), kWindow);
+    EXPECT_TRUE(game.get<Caller<kWindow>>().params.empty());
+    EXPECT_EQ(game.get<Bottom>().selected, Bottom::kHome);
+    EXPECT_FALSE(game.get<BattleWindow>().battlefield());
   }
 };
 
@@ -143,11 +168,14 @@ TEST_F(ComputedFight, AReportWaitsForASkipThatFails) {
   EXPECT_FALSE(game.network().lastBody("map.save").has("skip"));
 }
 
+TEST_F(ComputedFight, ALossLeadsToTheHeroesTheEquipmentAndTheMounts) {
+  expectAdviceOpens<kHeroList>("pnl_advice/btn_1");
+  expectAdviceOpens<kEquipmentList>("pnl_advice/btn_2");
+  expectAdviceOpens<kHorses>("pnl_advice/btn_3");
+}
+
 TEST_F(ComputedFight, ALossOffersTheOneKeyRequests) {
-  fight().baseInfo.att.square[0] = {hero(50)};
-  game.network().answer("map.save", {{"results", "0"}, {"inc_gold", 5}});
-  open();
-  game.until("pnl_result");
+  lose();
   EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 0);
   EXPECT_FALSE(game.isVisible("pnl_item1"));
 
@@ -156,6 +184,12 @@ TEST_F(ComputedFight, ALossOffersTheOneKeyRequests) {
     game.tap("btn_1key_soilder");
     EXPECT_EQ(shows("补兵成功！"), !fellShort);
   }
+
+  game.network().answer("equip.one_enchant", {{"dec_gold", "0"}, {"isEnchant", 1}});
+  game.tap("btn_1key_enchant");
+  game.tap("btn_ok");
+  game.wait(0.3);
+  EXPECT_EQ(game.closeMessage(), "主公，银两不足了！");
 
   const struct {
     const char* button;
@@ -179,6 +213,25 @@ TEST_F(ComputedFight, ALossOffersTheOneKeyRequests) {
     EXPECT_EQ(game.closeMessage(), each.message);
   }
   EXPECT_EQ(game.player().role.horse_train_times, 3);
+}
+
+// The guide's points are fixed, so this ties the card's layout to the two armies of a new lord's first stage.
+TEST(FirstFight, TheGuidePointsAtWhatItExplains) {
+  constexpr double kReach = 18;
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  game.get<MapProxy>().combat(1);
+  tapThroughDialogue(game);
+  game.until("img_finger");
+  for (const char* explained : {"hero_2/img_soldier", "hero_2/LoadingBar_solider", "hero_0/LoadingBar_spirit",
+                                "hero_0/LoadingBar_hp", "pnl_bottom/pnl_energy"}) {
+    const Vec2 point = game.find("img_finger").position();
+    const Rect box = game.find(explained).worldBox();
+    const Vec2 away = point - box.center();
+    EXPECT_LE(std::abs(away.x), box.size().width / 2 + kReach) << explained;
+    EXPECT_LE(std::abs(away.y), box.size().height / 2 + kReach) << explained;
+    game.touch({320, 480});
+  }
 }
 
 }  // namespace

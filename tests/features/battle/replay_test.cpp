@@ -64,7 +64,7 @@ TEST_F(Replay, TheOpeningBattleWaitsForTheStratagemAndReturnsToTheMovie) {
   open();
   game.wait(3);
   EXPECT_EQ(field().shownRound(), 0);
-  for (int exchange = 0; exchange < 3; ++exchange) tapThroughDialogue();
+  for (int exchange = 0; exchange < 3; ++exchange) tapThroughDialogue(game);
 
   game.until("img_circle");
   game.wait(5);
@@ -76,6 +76,7 @@ TEST_F(Replay, TheOpeningBattleWaitsForTheStratagemAndReturnsToTheMovie) {
 
   game.until("the victory", [&] { return field().team(combat::Camp::kDefender).wipedOut(); });
   EXPECT_EQ(field().team(combat::Camp::kAttacker).front().living().size(), 3);
+  tapThroughDialogue(game);
   game.until("movie");
   EXPECT_EQ(game.get<Caller<kMovie>>().params.get<PageParams>().index, 4);
 }
@@ -99,13 +100,16 @@ TEST_F(Replay, MarkersStayUntilTheHerosTurnDropsThem) {
   EXPECT_FALSE(game.isVisible("hero_1/dot_1001") || game.isVisible("hero_1/pnl_head"));
 }
 
-TEST_F(Replay, HeroesAndSkillsThatDoNotExistArePassedOver) {
-  script({{.a_index = 77, .round = {{{.d_index = -5, .hurt = 1}, {.d_index = 2, .hurt = 10}}}},
+TEST_F(Replay, HeroesSkillsAndIconsThatDoNotExistArePassedOver) {
+  combat::Side& foe = fight().baseInfo.def;
+  foe.guidInfo.icon = foe.square[0][0].icon = foe.square[1][0].icon = 987654;
+  foe.role_skill = {{.skill = {.id = 9999}, .cold_down = std::numeric_limits<int>::min()}};
+  script({{.a_index = 77, .combat_round = 1, .round = {{{.d_index = -5, .hurt = 1}, {.d_index = 2, .hurt = 10}}}},
           {.a_index = combat::kStratagemActor, .skill_id = 9999, .round = {{{.d_index = 1, .hurt = 10}}}},
           {.a_index = 0, .skill_id = 9999, .round = {{{.d_index = 1, .hurt = 10}}}}});
   params.result.dialogue.after = {{.name = "关羽", .icon = 46, .text = "不过如此"}};
   open();
-  tapThroughDialogue();
+  tapThroughDialogue(game);
   game.frames(2);
   EXPECT_TRUE(game.isVisible("pnl_result"));
   EXPECT_EQ(health(1), 130);

@@ -99,7 +99,9 @@ void startFight(Call& call) {
   combat::BaseInfo sides{combat::sideOf(*call.me().player()),
                          stageArmy(call.tables(), stage, call.config().soldier_ratio)};
   combat::numberHeroes(sides);
-  call.replyWhole({{"baseInfo", writeRecord(sides)}, {"map_id", stage.id}, {"map_name", stage.name}});
+  call.replyWhole({{"baseInfo", writeRecord(sides)}, {"map_id", stage.id}});
+  // Without a name the client shows its other battlefield, the burning camp.
+  if (stage.type == StageType::kPlain) call.reply("map_name", stage.name);
 }
 
 /// The share of its health that each hero has left, in the order of the troops. One that is not reported has fallen.
