@@ -43,7 +43,7 @@ double Bonuses::operator[](int index) const {
 }
 
 void Bonuses::set(int index, double value) {
-  if (index >= 1 && index <= kAttributeCount) values_[index - 1] = value;
+  if (isAttribute(index)) values_[index - 1] = value;
 }
 
 void Bonuses::fields(Fields& f) {

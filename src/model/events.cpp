@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kTrainingDotLevel = 32;
 constexpr int kTrainingSlots = 4;
-constexpr int kMoonToken = 157;
-constexpr Amount kMoonTokensPerTurn = 5;
+constexpr Amount kMoonCakesPerTurn = 5;
 constexpr std::size_t kBlackShopOffers = 6;
 
 /// What lists an event: a character of one of the configuration's flag strings, or else a schedule entry.
@@ -108,7 +107,7 @@ bool hasSomethingToDo(const Player& player, Event event) {
     case Event::kHeroTrain: return player.level() >= kTrainingDotLevel && hasIdleTrainingSlot(player);
     case Event::kExplore: return player.config.twisted_daily_max.forVip(role.vip) > role.twisted_daily;
     case Event::kMoon: return isEatable(moonCakeServings(player.now(), role.moon_eat));
-    case Event::kMoonPan: return player.items.getItemAmountById(kMoonToken) >= kMoonTokensPerTurn;
+    case Event::kMoonPan: return player.items.getItemAmountById(kMoonCake) >= kMoonCakesPerTurn;
     case Event::kNightFood: return isEatable(nightFoodServings(isOpen(player, event), role.moon_eat));
     case Event::kBlackShop: return isOpen(player, event) && player.time_limit_reward.buy_list.size() < kBlackShopOffers;
     case Event::kChargeGift: return canClaim(catalogGifts(player, Catalog::kCharge));

@@ -2,10 +2,6 @@
 
 namespace tripod {
 
-void RoleSoldier::init(const Json& list) {
-  if (list.isList()) Stacks::init(list);
-}
-
 void RoleSoldier::dec(std::string_view text) {
   for (const NumberList& record : InstanceString::parse(text).records) inc(record.at(1), -record.at(2));
 }

@@ -10,8 +10,6 @@ class RoleSoldier : public Stacks<cSoldier> {
  public:
   using Stacks::Stacks;
 
-  /// Anything but a list leaves the stacks as they are.
-  void init(const Json& list);
   Pointer getSoldierById(int typeId) { return inc(typeId, 0); }
   Amount getSoldierAmountById(int typeId) { return getSoldierById(typeId)->amount(); }
   /// Subtracts the amounts of an instance string.

@@ -32,7 +32,7 @@ void SoldierProxy::accelerate() {
 }
 
 void SoldierProxy::onDataInitCompleteHandler(const Reply& reply) {
-  player().soldier.init(Json::list(reply.retval().items()));
+  player().soldier.init(reply.retval());
 }
 
 }  // namespace tripod

@@ -23,12 +23,13 @@ namespace {
 
 using enum ObjectType;
 
-/// Walks the shipped tables and collects every id without a row and every picture without a file.
+/// Walks the shipped tables and collects every id without a row and every picture, animation and sound without a file.
 class ShippedContent : public testing::Test {
  protected:
   void checkHeroes() {
     each(tables.BasicHeros, "BasicHeros", [&](const HeroRow& hero) {
-      picture(largePicture(hero.icon));
+      file(largePicture(hero.icon));
+      sound("hire", hero.sound);
       object(kSkill, hero.skill);
       optionalObject(kHero, hero.up_id);
       optionalObject(kItem, hero.item_id);
@@ -59,6 +60,7 @@ class ShippedContent : public testing::Test {
 
   void checkGear() {
     each(tables.BasicEquip, "BasicEquip", [&](const EquipRow& piece) {
+      file(largePicture(piece.icon));
       if (piece.genius_id > 0) row(tables.BasicGenius, piece.genius_id, "talent");
       if (piece.repair_equip > 0) {
         expect(tables.BasicEquip[piece.repair_equip].type == piece.type, "upgrade in that slot", piece.repair_equip);
@@ -66,14 +68,20 @@ class ShippedContent : public testing::Test {
       needs(piece.req_item);
     });
     each(tables.BasicHorse, "BasicHorse", [&](const HorseRow& mount) {
+      file(largePicture(mount.icon));
       row(tables.BasicGenius, mount.genius_id, "talent");
       optionalObject(kHorse, mount.change_id);
     });
     each(tables.BasicSoldier, "BasicSoldier", [&](const SoldierRow& soldier) { needs(soldier.req_items); });
     each(tables.BasicSkills, "BasicSkills", [&](const SkillRow& move) {
       for (const int id : move.group) expect(tables.BasicItems[id].use_id == move.id, "fragment of this move", id);
+      animation(move.attack_effect);
+      battleEffect(move.hit_effect);
     });
-    each(tables.BasicMice, "BasicMice", [](const MiceRow&) {});
+    each(tables.BasicMice, "BasicMice", [&](const MiceRow& stratagem) {
+      battleEffect(stratagem.hit_effect);
+      battleEffect(stratagem.combat_effect);
+    });
   }
 
   void checkItems() {
@@ -89,25 +97,25 @@ class ShippedContent : public testing::Test {
       if (item.sell == SaleCategory::kVipPack) row(tables.BasicVip, item.use_id, "VIP level");
     });
     object(kItem, kIncenseItem);
-    for (const int token : {kRecruitToken, kPremiumRecruitToken}) picture(tokenPicture(tables.BasicItems[token].icon));
+    for (const int token : {kRecruitToken, kPremiumRecruitToken}) file(tokenPicture(tables.BasicItems[token].icon));
   }
 
   void checkCampaign() {
     each(tables.BasicMaps, "BasicMaps", [&](const MapRow& stage) {
       objects(stage.show_loots);
       row(tables.BasicMapsDesc, stage.group_id, "chapter");
-      picture(chapterPicture(stage.group_id));
-      picture("maps/" + std::to_string(stage.group_id) + "-scene.png");
+      file(chapterPicture(stage.group_id));
+      file("maps/" + std::to_string(stage.group_id) + "-scene.png");
       for (const StageFoe& foe : stage.foes) {
         row(tables.BasicHeros, foe.hero_id, "hero");
-        picture(smallPicture(foe.icon));
+        file(smallPicture(foe.icon));
       }
       expect(tables.BasicMapsDialogue[stage.id].map_id == stage.id, "dialogue", stage.id);
     });
     each(tables.BasicMapsDialogue, "BasicMapsDialogue", [&](const MapDialogueRow& story) {
       for (const auto* lines : {&story.dialogue.before, &story.dialogue.after}) {
         for (const DialogueLine& line : *lines) {
-          if (line.icon > 0) picture(smallPicture(line.icon));
+          if (line.icon > 0) file(smallPicture(line.icon));
         }
       }
     });
@@ -120,10 +128,10 @@ class ShippedContent : public testing::Test {
   void checkCampAndLegion() {
     each(tables.BasicCampTask, "BasicCampTask", [&](const CampTaskRow& task) {
       optionalObject(kHero, task.req_hero);
-      if (task.type == CampTaskType::kSlash) picture(largePicture(task.npc_id));
+      if (task.type == CampTaskType::kSlash) file(largePicture(task.npc_id));
     });
     each(tables.BasicTongQueTai, "BasicTongQueTai", [&](const TongQueTaiRow& level) { needs(level.req_item); });
-    each(tables.BasicJunTuanBoss, "BasicJunTuanBoss", [&](const auto& boss) { picture(smallPicture(boss.icon)); });
+    each(tables.BasicJunTuanBoss, "BasicJunTuanBoss", [&](const auto& boss) { file(smallPicture(boss.icon)); });
     offers(tables.BasicJuBaoPen, "BasicJuBaoPen");
     offers(tables.BasicJunTuanReward, "BasicJunTuanReward");
     offers(tables.BasicJunTuanShop, "BasicJunTuanShop");
@@ -141,6 +149,7 @@ class ShippedContent : public testing::Test {
     each(tables.BasicBlackShop, "BasicBlackShop", [&](const auto& offer) { object(offer.type, offer.item_id); });
     each(tables.BasicDailyReward, "BasicDailyReward", [&](const auto& day) { optionalObject(day.type, day.item_id); });
     offers(tables.BasicLevelUpNew, "BasicLevelUpNew");
+    each(tables.BasicHelpNav, "BasicHelpNav", [&](const HelpNavRow& step) { sound("help_nav", step.sound); });
   }
 
   /// Checks each row's own picture and prizes, where it has them, and then its other columns.
@@ -149,7 +158,7 @@ class ShippedContent : public testing::Test {
     int position = 0;
     for (const auto& entry : rows) {
       place = name + " row " + std::to_string(++position);
-      if constexpr (requires { entry.picture(); }) picture(entry.picture());
+      if constexpr (requires { entry.picture(); }) file(entry.picture());
       if constexpr (requires { entry.reward; }) objects(entry.reward.objects);
       if constexpr (requires { entry.change; }) objects(entry.change.objects);
       check(entry);
@@ -182,8 +191,21 @@ class ShippedContent : public testing::Test {
     for (const ItemNeed& need : list) object(kItem, need.id);
   }
 
-  void picture(const std::string& path) {
-    if (!assets.locate(path)) missingPictures.insert(path);
+  void file(const std::string& path) {
+    if (!assets.locate(path)) missingFiles.insert(path);
+  }
+
+  void animation(const std::string& name) {
+    if (!name.empty()) file("ani/" + name + ".json");
+  }
+
+  void sound(const std::string& folder, const std::string& name) {
+    if (!name.empty()) file("sounds/" + folder + "/" + name + ".mp3");
+  }
+
+  void battleEffect(const std::string& name) {
+    animation(name);
+    sound("skills", name);
   }
 
   void expect(bool holds, const std::string& what, Amount id) {
@@ -195,10 +217,10 @@ class ShippedContent : public testing::Test {
   const Tables tables{assets, log};
   std::string place;
   std::vector<std::string> danglingIds;
-  std::set<std::string> missingPictures;
+  std::set<std::string> missingFiles;
 };
 
-TEST_F(ShippedContent, HasNoDanglingIdAndNoMissingPicture) {
+TEST_F(ShippedContent, HasNoDanglingIdAndNoMissingFile) {
   ASSERT_THAT(log.reports(), testing::IsEmpty());
   checkHeroes();
   checkGear();
@@ -209,7 +231,7 @@ TEST_F(ShippedContent, HasNoDanglingIdAndNoMissingPicture) {
 
   // The client never reads this reward string, and the stand-in grants another item for it.
   EXPECT_THAT(danglingIds, testing::ElementsAre("BasicArenaReward row 3: no object of type 6 (888)"));
-  for (const std::string& path : missingPictures) ADD_FAILURE() << "missing picture " << path;
+  for (const std::string& path : missingFiles) ADD_FAILURE() << "missing file " << path;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ REPAIR_MERIT = 5000
 ATTACK_BY_GRADE = {1: (15, 2), 2: (30, 3), 3: (60, 5), 4: (110, 7)}
 WORTH_OF_ATTACK = {"血量": 4, "攻击": 1, "防御": 0.85, "武力": 1, "智力": 1}
 LEANING_SHARE = 0.4
+TALENTED_SHARE = 1.3  # Makes up for the leaning that such a piece goes without.
 MOUNT_SHARE = 0.8
 DAMAGED_SHARE = 0.9
 BASE_COST = {1: 4, 2: 6, 3: 10, 4: 15}
@@ -42,7 +43,10 @@ def _spec(name, grade, share):
 
 def _piece(piece, codex_place):
     slot_type, own_attribute, repair_items = SLOTS[piece.slot]
-    specs = [_spec(own_attribute, piece.grade, DAMAGED_SHARE if piece.mends else 1)]
+    if piece.leaning and piece.talent:
+        raise source.SourceError(f"{piece.name} has both a leaning and a talent")
+    share = DAMAGED_SHARE if piece.mends else TALENTED_SHARE if piece.talent else 1
+    specs = [_spec(own_attribute, piece.grade, share)]
     if piece.leaning:
         specs.append(_spec(piece.leaning, piece.grade, LEANING_SHARE))
     row = _common_columns(piece) | {

@@ -1,5 +1,7 @@
 #include "realm/army.h"
 
+#include <span>
+
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "data/skill_rows.h"
@@ -24,17 +26,27 @@ class Recruiter {
 
   void raise() {
     train(character_.lord());
-    outfit(character_.troops().child(1));
-    const auto isRecruitable = [](const HeroRow& row) { return row.index > 0 && row.id > kLordCount; };
-    for (const int type : draw(tables_.BasicHeros, character_.troopLimit() - 1, isRecruitable)) {
+    outfit(character_.troops().child(1), {});
+    for (const int type : companions()) {
       const Record hero = character_.add(ObjectType::kHero, type);
       train(hero);
-      outfit(character_.addTroop(hero["id"]));
+      outfit(character_.addTroop(hero["id"]),
+             plan_.heroes.empty() ? Bonds() : Bonds(tables_.BasicHeros[type].relations));
     }
     equipStratagems();
   }
 
  private:
+  using Bonds = std::span<const Relation>;
+
+  std::vector<int> companions() {
+    const int places = std::max(0, character_.troopLimit() - 1);
+    if (plan_.heroes.empty()) {
+      return draw(tables_.BasicHeros, places, [](const HeroRow& row) { return row.index > 0 && row.id > kLordCount; });
+    }
+    return {plan_.heroes.begin(), plan_.heroes.begin() + std::min<int>(places, std::ssize(plan_.heroes))};
+  }
+
   /// Up to `count` different types of the plan's grade.
   template <class Row, class Test>
   std::vector<int> draw(const Table<Row>& table, int count, Test fits) {
@@ -45,6 +57,16 @@ class Recruiter {
     random_.shuffle(types);
     types.resize(std::clamp(count, 0, static_cast<int>(types.size())));
     return types;
+  }
+
+  /// The first fitting type that a bond of that kind asks for; else a drawn one.
+  template <class Row, class Test>
+  std::vector<int> choose(const Table<Row>& table, Bonds bonds, RelationKind kind, Test fits) {
+    for (const Relation& bond : bonds) {
+      const auto isAsked = [&](const Row& row) { return row.relation_id == bond.targets().at(1) && fits(row); };
+      if (const Row* row = bond.kind() == kind ? table.firstWhere(isAsked) : nullptr) return {row->id};
+    }
+    return draw(table, 1, fits);
   }
 
   void put(const Record& owner, const std::string& slot, ObjectType type, const std::vector<int>& types, int level) {
@@ -59,19 +81,21 @@ class Recruiter {
     hero.set({{"level", plan_.level}, {"up_level", std::max(1, std::min(plan_.level / kLevelsPerStep, highestStep))}});
   }
 
-  void outfit(const Record& troop) {
+  void outfit(const Record& troop, Bonds bonds) {
+    using enum RelationKind;
     const int gearLevel = std::max(1, plan_.level * 2 / 3);
     const auto isListed = [](const ObjectRow& row) { return row.index > 0; };
     for (int slot = 1; slot <= std::min(kEquipSlots, plan_.level / kLevelsPerEquipSlot); ++slot) {
       const auto fitsSlot = [&](const EquipRow& row) { return row.type == slot && row.repair_equip == 0; };
-      put(troop, fmt::format("equip{}", slot), ObjectType::kEquip, draw(tables_.BasicEquip, 1, fitsSlot), gearLevel);
+      put(troop, fmt::format("equip{}", slot), ObjectType::kEquip, choose(tables_.BasicEquip, bonds, kEquip, fitsSlot),
+          gearLevel);
     }
     if (plan_.level >= kMoveLevel) {
       const auto isBook = [](const SkillRow& row) { return row.catalog == SkillCatalog::kNormal && row.index > 0; };
-      put(troop, "skill1", ObjectType::kSkill, draw(tables_.BasicSkills, 1, isBook), 1);
+      put(troop, "skill1", ObjectType::kSkill, choose(tables_.BasicSkills, bonds, kSkill, isBook), 1);
     }
     if (plan_.level >= kMountLevel) {
-      put(troop, "horse", ObjectType::kHorse, draw(tables_.BasicHorse, 1, isListed), gearLevel / 2);
+      put(troop, "horse", ObjectType::kHorse, choose(tables_.BasicHorse, bonds, kHorse, isListed), gearLevel / 2);
     }
 
     // Each arm has its basic type at an odd id and its elite type at the next.

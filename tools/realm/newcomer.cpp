@@ -1,5 +1,8 @@
 #include "realm/newcomer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
@@ -18,6 +21,8 @@ constexpr int kNewcomerPack = 135;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranChapters = 10;
 constexpr Amount kVeteranVipExp = 20'000;
+// 关羽, 张飞, 赵云, 诸葛亮, 刘备, 马超, 黄忠, 吕布 and 貂蝉, who complete many of each other's bonds.
+constexpr std::array kVeteranHeroes{46, 48, 44, 50, 45, 54, 49, 98, 91};
 constexpr int kHints = 24;
 
 std::string zeros(int length) {
@@ -55,10 +60,11 @@ void createRole(const Character& character, const std::string& name) {
   // clang-format on
 }
 
-/// One of every `stride`th type that the codex lists.
+/// One of every `stride`th type that the codex lists, but no hero twice.
 template <class Row>
 void collect(const Character& character, ObjectType type, const Table<Row>& table, int stride) {
   for (const Row& row : table) {
+    if (type == ObjectType::kHero && std::ranges::count(kVeteranHeroes, row.id) > 0) continue;
     if (row.index > 0 && row.id > kLordCount && row.id % stride == 0) character.add(type, row.id);
   }
 }
@@ -118,7 +124,7 @@ void makeVeteran(const Character& character) {
                            .fifth = kVeteranVipExp,
                            .objects = {{ObjectType::kItem, kNewcomerPack, 1}}});
   character.role().set({{"help_nav_step", kGuideFinished}, {"first_guide", std::string(kHints, '1')}});
-  raiseArmy(character, {.level = kVeteranLevel, .grade = 4, .seed = 0});
+  raiseArmy(character, {.level = kVeteranLevel, .grade = 4, .heroes = {kVeteranHeroes.begin(), kVeteranHeroes.end()}});
   fillCollection(character);
   clearChapters(character, kVeteranChapters);
 }

@@ -3,7 +3,7 @@
 from drawing import *
 
 FRAME = 100
-GRADE_WORDS = {1: "凡", 2: "良", 3: "精", 4: "绝", 5: "神"}
+GRADE_LETTERS = {1: "D", 2: "C", 3: "B", 4: "A", 5: "S"}  # The game's texts call grade 4 "A级".
 
 
 def grade_frame(color, ornate=False):
@@ -19,7 +19,7 @@ def grade_badge(grade):
     color = GRADE_COLORS[grade]
     return canvas(56, 56, star(28, 28, 27, GILT, points=4 + 2 * grade, inner=0.82, stroke="#3a220e", sw=1.2),
                   circle(28, 28, 20, shaded(darken(color, 0.1)), stroke=darken(color, 0.6), sw=1.2),
-                  text(GRADE_WORDS[grade], 28, 27.5, 27, CREAM, darken(color, 0.7)))
+                  text(GRADE_LETTERS[grade], 28, 27, 31, CREAM, darken(color, 0.7)))
 
 
 def padlock():

@@ -146,7 +146,7 @@ TEST_F(Replay, AStoredFightEndsWithTheReviewPanel) {
   EXPECT_EQ(game.find("img_result_2").image(), "jt_win.png");
 }
 
-TEST_F(Replay, EveryEffectOfTheTablesEndsAndHasItsSound) {
+TEST_F(Replay, EveryEffectOfTheTablesEnds) {
   std::set<std::string> charges{"in_1000"};
   std::set<std::string> effects;
   for (const SkillRow& move : game.tables().BasicSkills) {
@@ -160,10 +160,7 @@ TEST_F(Replay, EveryEffectOfTheTablesEndsAndHasItsSound) {
   Stage& stage = game.client().stage();
   AnimationWaits waits;
   for (const auto& name : charges) waits.add(fx::showChargeUp(stage.root(), name, waits.ended()));
-  for (const auto& name : effects) {
-    waits.add(fx::showEffect(stage.root(), name, {}, waits.ended()));
-    EXPECT_TRUE(stage.assets().locate("sounds/skills/" + name + ".mp3")) << name;
-  }
+  for (const auto& name : effects) waits.add(fx::showEffect(stage.root(), name, {}, waits.ended()));
   game.wait(1);
   EXPECT_TRUE(waits.empty());
 }

@@ -27,7 +27,7 @@ constexpr std::array<Remark, 16> kTalk{{{5, "又来新主公了，欢迎欢迎�
                                         {1, "何时才能招到关二爷啊"},
                                         {10, "军营的公务别忘了，功勋不嫌多"},
                                         {5, "卡关了就先补兵，再换个阵型"},
-                                        {7, "锦囊用得巧，以少也能胜多"},
+                                        {7, "秘策用得巧，以少也能胜多"},
                                         {9, "诸位，战场上见！"}}};
 
 /// The messages are the children of this record, keyed by their index.
