@@ -10,7 +10,7 @@ function(tripod_layer name folder)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(tripod_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(tripod_${name} STATIC ${sources})
 
   set(includes ${PROJECT_BINARY_DIR}/include/${name})
   cmake_path(SET link ${includes}/${ARG_INCLUDED_AS})
@@ -26,9 +26,6 @@ endfunction()
 
 # Makes a program from <folder>/main.cpp.
 function(tripod_program name folder)
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
-    return()
-  endif()
   add_executable(${name} ${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
   add_dependencies(${name} assets)
@@ -43,6 +40,7 @@ endfunction()
 
 # Makes a target that only precompiles <headers>, for others to reuse.
 function(tripod_precompiled name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name} PRIVATE fmt::fmt)
   target_precompile_headers(${name} PRIVATE ${ARGN})
