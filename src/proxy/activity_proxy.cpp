@@ -50,12 +50,12 @@ void ActivityProxy::getRushLevel() {
   });
 }
 
-void ActivityProxy::getDayPayAll(std::function<void(double)> done) {
+bool ActivityProxy::getDayPayAll(std::function<void(double)> done) {
   const auto take = [this, done = std::move(done)](const Reply& reply) {
     updateRecord(player().role.fugu_get, reply["fugu_get"]);
     done(reply["pay_money"].toNumber());
   };
-  doCall("activity.getDayPayAll", {}, take, {.overlay = Overlay::kHint});
+  return doCall("activity.getDayPayAll", {}, take, {.overlay = Overlay::kHint});
 }
 
 void ActivityProxy::getFuGu() {

@@ -34,8 +34,8 @@ class ActivityProxy final : public PROXY {
   void train_end(int type, int index);
   void lottery_on(int index, Amount gold);
   void getRushLevel();
-  /// Fetches the money topped up today, and whether its gift has been claimed.
-  void getDayPayAll(std::function<void(double money)> done);
+  /// Fetches the money topped up today, and whether its gift has been claimed. False when another call is pending.
+  bool getDayPayAll(std::function<void(double money)> done);
   void getFuGu();
   void getLevelLadder();
 

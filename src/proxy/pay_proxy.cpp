@@ -10,6 +10,7 @@
 #include "model/role.h"
 #include "model/role_reward.h"
 #include "native/native.h"
+#include "shell/message_box.h"
 
 namespace tripod {
 namespace {
@@ -24,14 +25,16 @@ PayProxy::PayProxy(Client& client) : PROXY(client) {
     payment_open_ = false;
     checkQueue_.clear();
     orderid_.reset();
+    credited_.clear();
   });
 }
 
 void PayProxy::addOrder(int id, OrderType type) {
   if (payment_open_) return windows().showFloatlabel("订单正在支付中，请不要重复提交！");
-  doCall("pay.addOrder", {{"id", id}, {"type", static_cast<int>(type)}}, [this](const Reply& reply) {
-    if (reply.body.has("retval")) openPayment(reply);
-  });
+  doCall("pay.addOrder", {{"id", id}, {"type", static_cast<int>(type)}}, account_.bind([this](const Reply& reply) {
+    // Money paid for an order without an id could never be credited.
+    if (!reply["order_id"].toText().empty()) openPayment(reply);
+  }));
 }
 
 void PayProxy::openPayment(const Reply& order) {
@@ -78,16 +81,27 @@ void PayProxy::checkOrder() {
 void PayProxy::onChecked(const Reply& reply) {
   if (const int refusal = reply["errorno"].toInt(); refusal != 0) {
     checkOrder();
-    tell("订单确认失败：" + tables().errorText(refusal));
-  } else if (reply.ok && reply.retval().has("type")) {
-    credit(reply);
-    checkOrder();
-    tell("储值成功！");
-    notify(PaymentSettled{reply["stone"].toInt64()});
+    report("订单确认失败：" + tables().errorText(refusal));
+  } else if (reply.ok && reply["type"].optInt()) {
+    onSettled(reply);
   } else {
     const std::string named = reply["orderid"].toText();
     askAgain(named.empty() ? *orderid_ : named);
   }
+}
+
+void PayProxy::onSettled(const Reply& reply) {
+  const bool isNew = credited_.insert(*orderid_).second;
+  checkOrder();
+  if (!isNew) return;
+  credit(reply);
+  report("储值成功！");
+  notify(PaymentSettled{reply["stone"].toInt64()});
+}
+
+void PayProxy::report(const std::string& outcome) {
+  if (messagebox().showText({.text = outcome})) return;
+  stage().scheduler().after(account_, kCheckPause, [this, outcome] { report(outcome); });
 }
 
 void PayProxy::askAgain(std::string id) {
@@ -98,7 +112,7 @@ void PayProxy::askAgain(std::string id) {
 void PayProxy::credit(const Reply& reply) {
   PayInfo& info = player().pay.info;
   const Amount worth = ingotsFor(reply["pay_money"].toNumber());
-  switch (static_cast<OrderType>(reply["type"].toInt(-1))) {
+  switch (static_cast<OrderType>(reply["type"].toInt())) {
     case OrderType::kMonthCard:
       updateRecord(info.month_start, reply["month"]["month_start"]);
       updateRecord(info.month_value, reply["month"]["month_value"]);
@@ -126,13 +140,13 @@ void PayProxy::creditIngots(Amount stone, Amount vipExp) {
   signals().emit(RoleChanged{});
 }
 
-void PayProxy::getInfo() {
+bool PayProxy::getInfo() {
   const auto store = [this](const Reply& reply) {
     if (!reply.retval().has("info")) return;
     player().pay.info = readRecord<PayInfo>(reply["info"]);
     notify(PayInfoLoaded{});
   };
-  doCall("pay.getInfo", {}, store, {.overlay = Overlay::kTransparent});
+  return doCall("pay.getInfo", {}, store, {.overlay = Overlay::kTransparent});
 }
 
 void PayProxy::get_stone() {

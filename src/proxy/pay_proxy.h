@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 
 #include "model/role_pay.h"
 #include "proxy/proxy.h"
@@ -50,7 +51,8 @@ class PayProxy final : public PROXY {
   /// `id` is the position in `config.pay_list`, or for wheel turns in `config.buy_pan_times`.
   void addOrder(int id, OrderType type = OrderType::kMonthCard);
   void addCheckOrder(std::string id);
-  void getInfo();
+  /// False when another call is pending.
+  bool getInfo();
   void get_stone();
   void get_month_card();
   void pan();
@@ -61,6 +63,9 @@ class PayProxy final : public PROXY {
   void nextCheck();
   void checkOrder();
   void onChecked(const Reply& reply);
+  void onSettled(const Reply& reply);
+  /// Tells the player what has become of an order, as soon as the message box is free.
+  void report(const std::string& outcome);
   void askAgain(std::string id);
   void credit(const Reply& reply);
   void creditIngots(Amount stone, Amount vipExp);
@@ -69,6 +74,8 @@ class PayProxy final : public PROXY {
   std::deque<std::string> checkQueue_;
   /// The order being confirmed. It stays set during the pause before the next question.
   std::optional<std::string> orderid_;
+  /// A channel may report a payment twice, and a server settles an order as often as it is asked.
+  std::set<std::string> credited_;
   /// Ends at a logout, so that no order is credited to another character.
   Scope account_;
 };

@@ -18,7 +18,7 @@ class ShopRealmTest : public RealmTest {
     const Json order{{"id", me.call("pay.addOrder", {{"id", id}, {"type", type}})["order_id"]}};
     EXPECT_FALSE(me.call("pay.checkOrder", order).has("type"));
     const Json settled = me.call("pay.checkOrder", order);
-    EXPECT_NE(me.refusal("pay.checkOrder", order), Error{});
+    EXPECT_EQ(me.call("pay.checkOrder", order), settled);
     return settled;
   }
 };
@@ -35,7 +35,10 @@ TEST_F(ShopRealmTest, AnOrderIsSettledOnceAndOnlyTheFirstOfAPackageDoubles) {
 }
 
 TEST_F(ShopRealmTest, TheMonthCardPaysOnceADayForThirtyDays) {
+  const Json second{{"id", me.call("pay.addOrder", {{"id", 1}, {"type", 0}})["order_id"]}};
   pay(1, 0);
+  me.call("pay.checkOrder", second);
+  EXPECT_EQ(me.refusal("pay.checkOrder", second), Error::kAlreadyBought) << "it would start the card afresh";
   EXPECT_EQ(me.call("pay.get_month_card")["inc_stone"].toInt(), 80);
   EXPECT_EQ(me.refusal("pay.get_month_card"), Error::kAlreadyClaimed);
   const int raised = me.call("pay.pan")["month_value"].toInt();

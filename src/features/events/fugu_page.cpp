@@ -6,6 +6,7 @@
 #include "model/player.h"
 #include "model/role.h"
 #include "proxy/activity_proxy.h"
+#include "proxy/remoting_client.h"
 
 namespace tripod {
 
@@ -21,7 +22,8 @@ void FuGuPage::create() {
 }
 
 void FuGuPage::update() {
-  get<ActivityProxy>().getDayPayAll(bind([this](double paidToday) { showSum(paidToday); }));
+  const bool sent = get<ActivityProxy>().getDayPayAll(bind([this](double paidToday) { showSum(paidToday); }));
+  if (!sent) after(kPendingCallPause, [this] { update(); });
 }
 
 void FuGuPage::showSum(double paidToday) {

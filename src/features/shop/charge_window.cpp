@@ -14,6 +14,7 @@
 #include "model/config.h"
 #include "model/player.h"
 #include "proxy/pay_proxy.h"
+#include "proxy/remoting_client.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -31,7 +32,11 @@ void ChargeWindow::create(const WindowParams&) {
 
 void ChargeWindow::onEnter(const WindowParams&) {
   showBars();
-  get<PayProxy>().getInfo();
+  fetch();
+}
+
+void ChargeWindow::fetch() {
+  if (!get<PayProxy>().getInfo()) after(kPendingCallPause, [this] { fetch(); });
 }
 
 void ChargeWindow::onNotification(const Notification& message) {
@@ -79,6 +84,7 @@ void ChargeWindow::fillCell(Widget& cell, int index) {
 
 void ChargeWindow::fillIngotPackage(Widget& cell, const PayOffer& offer, int index) {
   cell.setVisible("btn_pan", false);
+  cell.setVisible("img_claimed", false);
   cell.setVisible("pnl_send", !player().pay.info.pay_first.isSet(index - 1));
   cell.setText("pnl_send/lbl_stone", offer.desc);
   cell.setText("lbl_desc", offer.desc);
@@ -93,11 +99,13 @@ void ChargeWindow::fillMonthCard(Widget& cell, const PayOffer& offer, int index)
   const PayInfo& info = player().pay.info;
   const Seconds now = player().now();
   cell.setVisible("btn_pan", now < info.month_start + kSecondsPerDay);
+  cell.onTap("btn_pan", [this] { windows().showComingSoon(); });
   cell.setVisible("pnl_send", false);
   cell.setText("lbl_desc", fmt::format("{}{}元宝", offer.desc, std::max(info.month_value, kMonthCardIngots)));
 
   auto& button = cell.find<Button>("btn_charge");
   button.setVisible(!info.monthCardRuns(now) || info.monthCardClaimable(now));
+  cell.setVisible("img_claimed", !button.isVisible());
   button.setCaptionImage(info.monthCardRuns(now) ? "btn_text_get.png" : kBuyCaption);
   button.onTap([this, index] { useMonthCard(index); });
 }

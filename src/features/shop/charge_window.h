@@ -17,6 +17,7 @@ class ChargeWindow final : public WINDOW {
   void onEnter(const WindowParams&) override;
   void onNotification(const Notification& message) override;
 
+  void fetch();
   void update();
   void showPackages();
   /// `index` is the offer's position in the configuration, which is also the id of its order.

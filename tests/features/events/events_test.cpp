@@ -15,7 +15,8 @@ constexpr Seconds kHour = 3600;
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
-constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kConsumeTab = 6, kDailyTab = 7;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kFuGuTab = 5;
+constexpr int kConsumeTab = 6, kDailyTab = 7;
 
 class Events : public testing::Test {
  protected:
@@ -150,6 +151,27 @@ TEST_F(Events, ALateReplyCountsAndIsShownButDrawsOnlyOnThePageInSight) {
   });
   EXPECT_EQ(game.text("lbl_level"), "14");
   EXPECT_TRUE(game.player().role.level_reward.text().starts_with("1110"));
+}
+
+TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
+  constexpr auto kSum = "activity.getDayPayAll";
+  game.network().hold(kSum);
+  game.network().answer(kSum, {{"pay_money", "30"}, {"fugu_get", "1"}});
+  open("activity_time_limit", PageParams{kFuGuTab});
+  game.open("vip");
+  game.network().release();
+  game.wait(0.5);
+  EXPECT_EQ(game.player().role.fugu_get, 1);
+  EXPECT_FALSE(game.get<Loading>().display());
+
+  open("activity_time_limit");
+  game.network().hold("reward.get");
+  game.network().answer(kSum, {{"pay_money", "6"}});
+  game.tap("btn_get");
+  game.tap("tab_5");
+  game.network().release();
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_money"), "6");
 }
 
 TEST_F(Events, TheRushCountsDownAndItsEndLeavesTheDotsOnTheirTabs) {

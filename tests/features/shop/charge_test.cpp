@@ -48,6 +48,36 @@ TEST_F(ChargeTest, OrdersAreAskedForInTurnAndNoFailureStopsTheQueue) {
   EXPECT_EQ(game.closeMessage(), "订单确认失败：主公，没有找到这笔订单！");
   EXPECT_EQ(role().stone, 160);
   EXPECT_EQ(role().vip, 13);
+  game.wait(1.5);
+  EXPECT_EQ(game.closeMessage(), "储值成功！") << "an outcome waits for the message box";
+}
+
+TEST_F(ChargeTest, APaymentIsCreditedOnceThoughItsSettlementIsLostAndThenRepeated) {
+  game.network().setFilter([checks = 0](const Network::Request& request, const std::string& text) mutable {
+    return request.command == kCheck && ++checks == 2 ? "" : text;
+  });
+  pay().addOrder(3, OrderType::kIngots);
+  game.wait(0.5);
+  game.tap("btn_pay");
+  game.wait(3);
+  EXPECT_EQ(game.closeMessage(), "储值成功！");
+  pay().addCheckOrder(game.network().lastBody(kCheck)["id"].toText());
+  game.wait(2);
+  EXPECT_EQ(game.network().count(kCheck), 4);
+  EXPECT_FALSE(game.isVisible("messagebox"));
+  EXPECT_EQ(std::pair(role().stone, role().vip_exp), std::pair(Amount{700}, Amount{300}));
+  game.relogin();
+  EXPECT_EQ(std::pair(role().stone, role().vip_exp), std::pair(Amount{700}, Amount{300}));
+}
+
+TEST_F(ChargeTest, TheScreenFillsOnceAPendingCallIsOverAndCollectsNothingForAnOrderWithoutAnId) {
+  game.network().hold("pay.addOrder");
+  game.network().answer("pay.addOrder", {{"pay_money", 6}});
+  pay().addOrder(2, OrderType::kIngots);
+  game.open("charge");
+  game.network().release();
+  game.wait(1);
+  EXPECT_TRUE(game.canTap("btn_charge"));
 }
 
 TEST_F(ChargeTest, OnlyIngotsAddVipExperienceButEveryOrderCounts) {
@@ -55,7 +85,7 @@ TEST_F(ChargeTest, OnlyIngotsAddVipExperienceButEveryOrderCounts) {
                               Json{{"type", 1}, {"pay_money", 6}, {"stone", 0}, {"pay_first", "1"}},
                               Json{{"type", 2}, {"pay_money", 25}, {"item_id", "2"}}}) {
     game.network().answer(kCheck, settled);
-    pay().addCheckOrder("A");
+    pay().addCheckOrder(settled["type"].toText());
   }
   game.wait(0.5);
   const PayInfo& info = game.player().pay.info;

@@ -136,6 +136,16 @@ TEST_F(ShopTest, AnOwnedHeroComesAsFragmentsAndALackOfIngotsLeadsToTheTopUp) {
   EXPECT_FALSE(game.isVisible("get_hero"));
 }
 
+TEST_F(ShopTest, SeveralResultsComeAsAList) {
+  openShop();
+  game.network().answer(kFreeDraw, {{"type", 2}, {"times", "2"}, {"inc_hero", "9001 44 1 0"}, {"inc_item", "5 3"}});
+  game.tap("pnl_hire_2/btn_hire");
+  game.wait(0.3);
+  EXPECT_EQ(game.text("Label_1054_Copy0"), "获得物品");
+  EXPECT_EQ(game.findAll("popup/lbl_name").size(), 2);
+  EXPECT_FALSE(game.isVisible("get_hero"));
+}
+
 TEST_F(ShopTest, AHeroFromElsewhereHasOnlyTheExit) {
   game.get<GetHero>().show(ShownHero::of(game.tables().BasicHeros[kZhaoYun]));
   game.until("btn_exit");

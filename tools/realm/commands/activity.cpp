@@ -78,6 +78,19 @@ void getRushLevel(Call& call) {
   call.grant(call.config().level_up_rush);
 }
 
+/// The day's top-ups are counted in pay.cpp.
+void getDayPayAll(Call& call) {
+  call.reply("pay_money", call.me().today("pay")["pay_money"]);
+  call.replyFields(call.role(), {"fugu_get"});
+}
+
+void getFuGu(Call& call) {
+  const Json event = call.openEvent("activity_fugu");
+  require(call.me().today("pay")["pay_money"] >= event["require"].toInt64(), Error::kConditionNotMet);
+  require(call.role().add("fugu_get") == 1, Error::kAlreadyClaimed);
+  call.grant(Reward::parse(event["reward"].toText()));
+}
+
 }  // namespace
 
 void addActivityCommands(Commands& commands) {
@@ -87,6 +100,8 @@ void addActivityCommands(Commands& commands) {
   commands.add("activity.night_food", nightFood);
   commands.add("activity.getLevelReward", getLevelReward);
   commands.add("activity.getRushLevel", getRushLevel);
+  commands.add("activity.getDayPayAll", getDayPayAll);
+  commands.add("activity.getFuGu", getFuGu);
 }
 
 }  // namespace tripod::realm

@@ -10,7 +10,6 @@ namespace tripod::realm {
 namespace {
 
 constexpr Error kNoSuchOrder{1901};
-constexpr Error kSettledAlready{1902};
 constexpr Amount kWheelRaises[] = {5, 10, 15, 20, 30, 50};
 
 /// The fields of the client's `PayInfo`.
@@ -56,22 +55,30 @@ void addOrder(Call& call) {
                    {"id", id}});
 }
 
-void deliverMonthCard(Call& call) {
+// Each delivery returns its fields of the order's receipt.
+
+Json deliverMonthCard(Call& call) {
+  // A second order may have been made while the first was waiting to be settled.
+  require(!readInfo(call).monthCardRuns(call.now()), Error::kAlreadyBought);
   const Json month{{"month_start", call.now()},
                    {"month_value", kMonthCardIngots},
                    {"month_get", FlagString::zeros(kMonthCardDays).text()}};
   infoOf(call).set(month);
   infoOf(call).add("pan_times");
-  call.reply("month", numbersAsText(month));
+  return {{"month", month}};
 }
 
-void deliverIngots(Call& call, int id, double money) {
+Json deliverIngots(Call& call, int id, double money) {
   const Amount stone = ingotsOfPackage(call, id, money);
   // The client credits an order from the reply's own fields, so this stays out of the gains.
   Ledger(call.me()).grant({.stone = stone, .fifth = ingotsFor(money)});
   infoOf(call).setFlag("pay_first", id - 1);
-  call.reply("stone", stone);
-  call.replyFields(infoOf(call), {"pay_first"});
+  return {{"stone", stone}, {"pay_first", infoOf(call).text("pay_first")}};
+}
+
+Json deliverWheelTurns(Call& call, int id) {
+  infoOf(call).add("pan_times", wheelTurnsOf(id));
+  return {{"item_id", id}};
 }
 
 /// The totals that the bonus and the top-up events go by.
@@ -88,27 +95,30 @@ void countPayment(Call& call, double money) {
   state.set("last_day", today);
 }
 
+void settle(Call& call, const Record& order) {
+  const auto id = static_cast<int>(order["id"]);
+  const double money = order.json()["pay_money"].toNumber();
+  const Record receipt = order.child("receipt");
+  receipt.set({{"type", order["type"]}, {"pay_money", money}});
+  switch (static_cast<OrderType>(order["type"])) {
+    case OrderType::kMonthCard: receipt.set(deliverMonthCard(call)); break;
+    case OrderType::kIngots: receipt.set(deliverIngots(call, id, money)); break;
+    case OrderType::kWheelTurns: receipt.set(deliverWheelTurns(call, id)); break;
+  }
+  countPayment(call, money);
+}
+
+/// A settled order keeps answering with its receipt, since the first copy may never have reached the client.
 void checkOrder(Call& call) {
   const std::string orderId = call.text("id");
   const Record order = ordersOf(call).child(orderId);
   require(order.exists(), kNoSuchOrder);
   call.reply("orderid", orderId);
-  const Amount questions = order.add("questions");
-  if (questions == 1) return;
-  require(questions == 2, kSettledAlready);
+  if (order.add("questions") == 1) return;
 
-  const auto id = static_cast<int>(order["id"]);
-  const double money = order.json()["pay_money"].toNumber();
-  switch (static_cast<OrderType>(order["type"])) {
-    case OrderType::kMonthCard: deliverMonthCard(call); break;
-    case OrderType::kIngots: deliverIngots(call, id, money); break;
-    case OrderType::kWheelTurns:
-      infoOf(call).add("pan_times", wheelTurnsOf(id));
-      call.reply("item_id", id);
-      break;
-  }
-  countPayment(call, money);
-  call.replyFields(order, {"type", "pay_money"});
+  const Record receipt = order.child("receipt");
+  if (!receipt.exists()) settle(call, order);
+  call.replyWhole(receipt.wire());
 }
 
 void getInfo(Call& call) {
@@ -143,18 +153,6 @@ void pan(Call& call) {
   call.replyFields(info, {"month_value", "pan_times", "use_pan_times"});
 }
 
-void getDayPayAll(Call& call) {
-  call.reply("pay_money", call.me().today("pay")["pay_money"]);
-  call.replyFields(call.role(), {"fugu_get"});
-}
-
-void getFuGu(Call& call) {
-  const Json event = call.openEvent("activity_fugu");
-  require(call.me().today("pay")["pay_money"] >= event["require"].toInt64(), Error::kConditionNotMet);
-  require(call.role().add("fugu_get") == 1, Error::kAlreadyClaimed);
-  call.grant(Reward::parse(event["reward"].toText()));
-}
-
 }  // namespace
 
 void addPayCommands(Commands& commands) {
@@ -164,8 +162,6 @@ void addPayCommands(Commands& commands) {
   commands.add("pay.get_stone", getStone);
   commands.add("pay.get_month_card", getMonthCard);
   commands.add("pay.pan", pan);
-  commands.add("activity.getDayPayAll", getDayPayAll);
-  commands.add("activity.getFuGu", getFuGu);
 }
 
 }  // namespace tripod::realm
