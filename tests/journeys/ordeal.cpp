@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/stage.h"
+#include "journeys/pupil.h"
 #include "shell/loading.h"
 
 namespace tripod {
@@ -46,6 +47,17 @@ void tryAWayOut(Game& game, Random& random) {
   game.shake();
 }
 
+/// A step whose end was lost with a reply holds the player until the next login, by design.
+void finishGuide(Game& game) {
+  try {
+    followGuide(game);
+  } catch (const DriverError&) {
+    game.restart();
+    game.login();
+    followGuide(game);
+  }
+}
+
 bool isHome(const Game& game) {
   return game.window() == "main" && game.canTap("bottom/btn_1");
 }
@@ -76,6 +88,8 @@ void expectAWayHome(Game& game, Random& random) {
     if (isOnLoginRoad(game)) {
       game.restart();
       game.login();
+    } else if (guideStep(game)) {
+      finishGuide(game);
     } else {
       tryAWayOut(game, random);
     }

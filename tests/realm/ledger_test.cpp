@@ -42,8 +42,8 @@ TEST_F(LedgerTest, RewardsAddUpInTheGainFields) {
     ledger.grant(ObjectType::kItem, kFusionPill, 4);
   });
   EXPECT_EQ(fields, Json::parse(R"({"inc_gold": 150, "inc_stone": 2, "inc_honour": 3, "inc_arena_integral": 4,
-      "inc_vip_exp": 500, "vip_exp": 500, "vip": 2, "inc_hero": "2 12 1 0,3 12 1 0", "inc_equip": "4 5 1",
-      "inc_horse": "5 1 1", "inc_skill": "6 125 1", "inc_mice": "7 1 1", "inc_soldier": "2 30",
+      "inc_vip_exp": 500, "vip_exp": 500, "vip": 2, "inc_hero": "3 12 1 0,4 12 1 0", "inc_equip": "5 5 1",
+      "inc_horse": "6 1 1", "inc_skill": "7 125 1", "inc_mice": "8 1 1", "inc_soldier": "2 30",
       "inc_item": "110 3,113 4"})"))
       << fields.dump();
   EXPECT_EQ(me.call("hero.getList").items().size(), 3U);
@@ -75,9 +75,9 @@ TEST_F(LedgerTest, OnlyAnIdleObjectIsConsumed) {
     character.addTroop(heroes[0]["id"]);
     character.state("camp").setNumber("fujiang", 2, static_cast<int>(heroes[1]["id"]));
   });
-  for (const Amount busy : {1, 2, 3}) EXPECT_EQ(consume(busy), static_cast<int>(Error::kInUse)) << busy;
-  EXPECT_EQ(consume(4), (Json{{"dec_hero", "4"}}));
-  EXPECT_EQ(consume(4), static_cast<int>(Error::kNotFound));
+  for (const Amount busy : {1, 3, 4}) EXPECT_EQ(consume(busy), static_cast<int>(Error::kInUse)) << busy;
+  EXPECT_EQ(consume(5), (Json{{"dec_hero", "5"}}));
+  EXPECT_EQ(consume(5), static_cast<int>(Error::kNotFound));
 }
 
 TEST_F(LedgerTest, StaminaGrowsBackFromTheMomentItIsSpent) {

@@ -7,6 +7,7 @@
 #include "realm/account.h"
 #include "realm/character.h"
 #include "realm/error.h"
+#include "realm/guide.h"
 #include "realm/newcomer.h"
 #include "realm/rivals.h"
 #include "realm/world.h"
@@ -120,6 +121,7 @@ Json notice(World&, const Json&) {
 Json enter(const Character& character) {
   character.world().shared("realm").set("last_login", character.guid());
   character.countLoginDay();
+  passDoneLessons(character);
   return character.role().wire();
 }
 

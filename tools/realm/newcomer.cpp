@@ -17,6 +17,8 @@ namespace tripod::realm {
 namespace {
 
 constexpr int kSpearmen = 1;
+/// The weapon that the guide hands to the lord.
+constexpr int kRingSabre = 5;
 constexpr int kNewcomerPack = 135;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranChapters = 10;
@@ -112,6 +114,7 @@ void giveStartingKit(const Character& character) {
                            .honour = 500,
                            .objects = {{ObjectType::kItem, kNewcomerPack, 1},
                                        {ObjectType::kItem, kAdvancementPill, 2},
+                                       {ObjectType::kEquip, kRingSabre, 1},
                                        {ObjectType::kSoldier, kSpearmen, 50}}});
   character.updatePower();
 }

@@ -17,7 +17,7 @@ HelpNav::HelpNav(Client& client) : Service(client) {
 
 void HelpNav::resume() {
   if (player().role.guideFinished()) return;
-  init(player().role.help_nav_step - 1);
+  init(std::max(player().role.help_nav_step, 1) - 1);
   next();
 }
 

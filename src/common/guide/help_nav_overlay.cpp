@@ -1,5 +1,6 @@
 #include "common/guide/help_nav_overlay.h"
 
+#include "common/guide/spot_guard.h"
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/widgets/mask_layer.h"
@@ -30,6 +31,7 @@ void HelpNavOverlay::show(const HoleHint& hint) {
   cover("pnl_right", left + kSpot.width, bottom, kDesignSize.width, top);
   cover("pnl_top", 0, top, kDesignSize.width, kDesignSize.height);
   cover("pnl_bottom", 0, 0, kDesignSize.width, bottom);
+  cover("pnl_spot", left, bottom, left + kSpot.width, top);
   ui().onTap("pnl_left", {});
   find<MaskLayer>("mask").setHole(spot);
   find("img_circle").setPosition(spot);
@@ -67,13 +69,15 @@ void HelpNavOverlay::present(const Advice& advice, bool withHole) {
     layer_ = stage().make<Widget>();
     build("brisko/help_nav_ui.json", *layer_);
     ui().addChild(stage().make<MaskLayer>(kBlack.withAlpha(kDimming), "images/circle.png"), -1).setName("mask");
+    ui().add<SpotGuard>().setName("pnl_spot");
     find("img_circle").runAction(act::repeatForever(act::rotateBy(1, 360)));
     const Action wag = act::animate({"help_nav_finger_1.png", "help_nav_finger_2.png"}, kFingerFrameSeconds);
     find("img_finger").runAction(act::repeatForever(wag));
     windows().showModal(layer_);
   }
 
-  for (const char* part : {"mask", "img_circle", "pnl_right", "pnl_top", "pnl_bottom"}) ui().setVisible(part, withHole);
+  for (const char* part : {"mask", "img_circle", "pnl_spot", "pnl_right", "pnl_top", "pnl_bottom"})
+    ui().setVisible(part, withHole);
   ui().setVisible("img_finger", !withHole);
   find("pnl_text").setY(advice.tips_y);
   ui().setText("lbl_text", advice.text);
