@@ -19,6 +19,8 @@ struct QuestInfo {
   /// The steps claimed, by main-quest chain.
   NumberList main_quest_1;
 
+  /// Whether that daily quest's reward is still to be had today. Only a flag that is there and reads "0" says so.
+  bool isDailyOpen(int catalog) const;
   void fields(Fields& f);
 };
 

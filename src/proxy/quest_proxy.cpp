@@ -13,7 +13,7 @@ void QuestProxy::onDataInitCompleteHandler(const Reply& reply) {
 
 void QuestProxy::update_daily(DailyQuest catalog, int amount) {
   const int number = static_cast<int>(catalog);
-  if (player().quest.info.daily_complete.digit(number) != 0) return;
+  if (!player().quest.info.isDailyOpen(number)) return;
   doCallInBackground("quest.update_daily", {{"catalog", number}, {"amount", amount}}, [this](const Reply& reply) {
     updateRecord(player().quest.info.daily_quest, reply["daily_quest"]);
   });

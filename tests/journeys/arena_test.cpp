@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 #include "model/role_arena.h"
 #include "shell/params/battle_params.h"
+#include "support/replays.h"
 
 namespace tripod {
 namespace {
@@ -8,9 +9,7 @@ namespace {
 void fightTheHighestListed(Game& game) {
   game.tap("btn_fight");
   game.until(kBattleWindow);
-  game.until("btn_skip");
-  game.tap("btn_skip");
-  game.until("pnl_result/btn_close");
+  skipReplay(game);
   game.tap("pnl_result/btn_close");
   game.until("pnl_own");
 }

@@ -1,9 +1,6 @@
-#include "data/map_rows.h"
-#include "data/tables.h"
 #include "journeys/journey.h"
 #include "model/player.h"
 #include "model/role.h"
-#include "realm/character.h"
 #include "shell/params/battle_params.h"
 
 namespace tripod {
@@ -19,19 +16,15 @@ void listenUntil(Game& game, const std::string& path) {
 }
 
 JOURNEY(AVeteranFightsTheNextStageCastingAStratagemByHand, Lord::kVeteran) {
-  // A stage of the veteran's own level lasts long enough for the energy to gather.
   game.login();
-  const auto isMatch = [&](const MapRow& stage) { return stage.sort == 1 && stage.level >= game.player().level(); };
-  const int cleared = game.tables().BasicMaps.firstWhere(isMatch)->id - 1;
-  game.realm().editCharacter([&](const realm::Character& me) { me.role().set("map", cleared); });
-  game.restart();
-  game.login();
+  const int cleared = game.player().role.map;
   game.tap("bottom/btn_3");
   game.tap("btn_fight");
   game.until(kBattleWindow);
 
   listenUntil(game, "skill_1/skill_enable");
-  game.tap("pnl_skill_bottom/skill_1");
+  // A cast is dropped between a front army's fall and the rotation, so it may take more than one tap.
+  for (int tap = 0; tap < 20 && !game.isVisible("skill_1/pnl_coldown"); ++tap) game.tap("pnl_skill_bottom/skill_1");
   EXPECT_TRUE(game.isVisible("skill_1/pnl_coldown"));
   game.tap("btn_auto");
 

@@ -2,6 +2,7 @@
 
 #include "combat/lineup.h"
 #include "data/fields.h"
+#include "realm/call.h"
 #include "realm/character.h"
 #include "realm/world.h"
 
@@ -20,6 +21,21 @@ Replay fight(World& world, combat::Side attacker, combat::Side defender, int rou
                             .combat_block_hurt = world.config()["combat_block_hurt"].toNumber(),
                             .draw = combat::drawsFrom(world.random())};
   return {combat::fightToTheEnd({std::move(attacker), std::move(defender)}, world.tables(), rules, rounds)};
+}
+
+Replay spar(Call& call, combat::Side defender, Amount exp) {
+  Replay replay = fight(call.world(), sideOf(call.me()), std::move(defender));
+  combat::BattleRetval& outcome = replay.retval;
+  for (int sort = 1; sort <= call.me().troops().size(); ++sort) {
+    outcome.d_soldier_list.push_back({static_cast<int>(call.me().troops().child(sort)["soldier_id"]), 0});
+  }
+  if (replay.attackerWon()) {
+    call.addTroopExp(exp);
+    call.reply("add_exp", exp);
+    outcome.add_exp = exp;
+    outcome.up_level = call.fields()["up_level"].optInt();
+  }
+  return replay;
 }
 
 }  // namespace tripod::realm

@@ -21,7 +21,8 @@ constexpr int kSpearmen = 1;
 constexpr int kRingSabre = 5;
 constexpr int kNewcomerPack = 135;
 constexpr int kVeteranLevel = 60;
-constexpr int kVeteranChapters = 10;
+/// The stage after these has about three quarters of the veteran's power, and costs him a quarter of his health.
+constexpr int kVeteranChapters = 26;
 constexpr Amount kVeteranVipExp = 20'000;
 // 关羽, 张飞, 赵云, 诸葛亮, 刘备, 马超, 黄忠, 吕布 and 貂蝉, who complete many of each other's bonds.
 constexpr std::array kVeteranHeroes{46, 48, 44, 50, 45, 54, 49, 98, 91};

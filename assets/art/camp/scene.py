@@ -6,6 +6,7 @@ from drawing import *
 from art.heroes.figure import figure
 from art.heroes.look import DYES, look_of
 from art.heroes.pictures import portrait
+from art.style.marks import ingot
 
 
 def brazier(x, y):
@@ -62,6 +63,15 @@ def seal():
                                   opacity=0.9))
 
 
+def treasure_bowl():
+    """A basin heaped with ingots, as a symbol for `round_icon`."""
+    edge = {"stroke": INK, "sw": 2.5}
+    heap = [group(ingot("#f4bc2c"), at=at, scale=0.44) for at in ((0, -32), (-22, -12), (22, -12))]
+    return [halo(0, -18, 54), heap, rect(-22, 30, 44, 10, GILT, r=3, **edge),
+            path("M-46 0H46Q44 34 0 34Q-44 34-46 0Z", shaded(LACQUER), **edge), rect(-51, -4, 102, 9, GILT, r=4, **edge),
+            circle(0, 19, 9, GILT, stroke=INK, sw=1.5), rect(-3, 16, 6, 6, INK)]
+
+
 def declare(out):
     clerk = look_of(next(hero for hero in roster.hero_types() if hero.name == "幕僚"))
     clerk.main, clerk.second = DYES["navy"], DYES["yellow"]
@@ -82,5 +92,6 @@ def declare(out):
     out.picture("camp_stake_top.png", stake(130, 22, 14))
     out.picture("camp_stake_foot.png", stake(84, 14, 0))
     for name, symbol, label, color in (("rank", "🏆", "排行", LACQUER), ("deputies", "🛡️", "副将", AZURE),
-                                       ("bowl", "💰", "聚宝盆", JADE), ("tower", "🏯", "铜雀台", VIOLET)):
+                                       ("bowl", treasure_bowl(), "聚宝盆", JADE),
+                                       ("tower", hall(0, 48, 0.5, storeys=3, color=GOLD), "铜雀台", VIOLET)):
         out.picture(f"camp_btn_{name}.png", round_icon(symbol, label, 116, color))

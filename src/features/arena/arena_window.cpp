@@ -167,6 +167,7 @@ void ArenaWindow::fillRankingRow(Widget& row, const Competitor& entry, bool isOw
   const Amount income = arenaIncome(tables().BasicArena, entry.ladder).value_or(0);
   if (isOwn) return row.setText("lbl_desc", fmt::format("每10分钟获得{}积分", income));
   row.setText("lbl_integral", income);
+  row.onTap("pnl_head", [this, &row] { windows().showComingSoon(&row.find("pnl_head")); });
   row.onTap("btn_fight", [this, ladder = entry.ladder] { challenge(ladder); });
 }
 

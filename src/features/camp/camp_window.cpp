@@ -33,6 +33,9 @@ constexpr int kGreetings = 2;
 void CampWindow::create(const WindowParams&) {
   ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
   ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow("camp_fujiang"); });
+  for (const char* entry : {"sv_buttons_2/btn_3", "sv_buttons_2/btn_4"}) {
+    ui().onTap(entry, [this, entry] { windows().showComingSoon(&find(entry)); });
+  }
   ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
   ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
 }
@@ -58,6 +61,7 @@ void CampWindow::onNotification(const Notification& message) {
   if (message.is<CampUpdated, OrderBought>()) update();
   if (message.is<BowlUpgraded, TowerUpgraded>()) windows().showFloatlabel("升级成功");
   if (message.is<BowlCollected>()) windows().showFloatlabel("领取成功");
+  if (message.is<CampRankLoaded>()) windows().showComingSoon(&find("sv_buttons_2/btn_1"));
   if (const auto* won = message.as<ShakeGameWon>()) get<CampGet>().show(won->data);
   if (const auto* won = message.as<SlashGameWon>()) get<CampGet>().show(won->data);
   if (const auto* done = message.as<CampTaskDone>()) playOut(*done);

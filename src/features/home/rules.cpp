@@ -46,7 +46,7 @@ bool hasDailyQuestToClaim(const Player& player) {
   const auto& rows = player.tables.BasicQuestDaily;
   for (int position = 1; position <= std::min(rows.size(), info.daily_quest.size()); ++position) {
     const bool done = rows[position].require <= info.daily_quest.at(position);
-    if (done && info.daily_complete.digit(position) == 0) return true;
+    if (done && info.isDailyOpen(position)) return true;
   }
   return false;
 }

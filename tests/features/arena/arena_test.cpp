@@ -1,7 +1,7 @@
 #include "model/role_arena.h"
 #include "model/role_quest.h"
 #include "proxy/quest_proxy.h"
-#include "support/game.h"
+#include "support/replays.h"
 
 namespace tripod {
 namespace {
@@ -91,6 +91,42 @@ TEST(Arena, AFightNeedsProvisionsAndABattleNeedsARecord) {
   EXPECT_EQ(game.text("lbl_title"), "恢复军粮");
 }
 
+TEST(Arena, ALostFightCostsProvisionsAndKeepsThePlace) {
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  game.realm().editCharacter([](const realm::Character& me) {
+    me.lord().set("level", 6);
+    me.role().set({{"help_nav_step", Role::kGuideFinished}, {"first_guide", std::string(24, '1')}});
+  });
+  game.relogin("arena");
+  game.until("pnl_own");
+  game.tap("btn_fight");
+  skipReplay(game);
+  EXPECT_TRUE(game.isVisible("pnl_advice"));
+  game.tap("pnl_result/btn_close");
+  game.until("pnl_own");
+  EXPECT_EQ(game.text("pnl_standing/lbl_ladder"), "当前排名：1500");
+  EXPECT_EQ(game.text("lbl_junliang"), "军粮：19/20");
+}
+
+TEST(Arena, ALevelWonInAFightIsCreditedOnce) {
+  Game game;
+  game.enterGame();
+  nearNextLevel(game, "arena");
+  game.until("pnl_own");
+  game.tap("btn_fight");
+  skipReplay(game);
+  game.tap("level_up/btn_share");
+  game.tap("pnl_result/btn_close");
+  game.until("pnl_own");
+  EXPECT_EQ(game.text("pnl_own/lbl_level"), "Lv.61");
+
+  const Role before = game.player().role;
+  game.relogin();
+  EXPECT_EQ(game.player().role.gold, before.gold);
+  EXPECT_EQ(game.player().role.stone, before.stone);
+}
+
 TEST(Arena, AnExchangeShowsTheGoodsWithoutTheBankedIncome) {
   Game game;
   game.enterGame();
@@ -129,12 +165,15 @@ TEST(QuestProxy, ReportsUntilTheDaysRewardIsTaken) {
   const QuestInfo& info = game.player().quest.info;
   game.network().answer("quest.update_daily", {{"daily_quest", "0 0 0 5"}});
   quests.update_daily(DailyQuest::kArenaFights, 5);
-  game.network().answer("quest.complete_daily", {{"daily_complete", "0001"}});
+  game.network().answer("quest.complete_daily", {{"daily_complete", "0001x"}});
   quests.complete_daily(DailyQuest::kArenaFights);
   game.frames(2);
   game.network().answer("quest.main_get_1", {{"main_quest_1", "0 1"}});
   quests.main_get(2, 1);
-  quests.update_daily(DailyQuest::kArenaFights, 1);
+  // Their flags are set, no digit and missing.
+  for (const auto quest : {DailyQuest::kArenaFights, DailyQuest::kCampTasks, DailyQuest::kRecruiting}) {
+    quests.update_daily(quest, 1);
+  }
   game.frames(2);
 
   EXPECT_EQ(game.network().count("quest.update_daily"), 1);

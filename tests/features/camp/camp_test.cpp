@@ -1,3 +1,4 @@
+#include "combat/lineup.h"
 #include "data/camp_rows.h"
 #include "data/tables.h"
 #include "engine/stage.h"
@@ -5,8 +6,10 @@
 #include "engine/widgets/loading_bar.h"
 #include "model/role_camp.h"
 #include "model/role_heros.h"
+#include "model/role_horse.h"
 #include "proxy/camp_proxy.h"
-#include "support/game.h"
+#include "realm/fights.h"
+#include "support/replays.h"
 
 namespace tripod {
 namespace {
@@ -176,6 +179,54 @@ TEST_F(Camp, TheBowlTakesItsFieldsOnlyWithALevel) {
 TEST_F(Camp, TheRankingListsThePlayerAmongTheRivals) {
   game.tap("sv_buttons_2/btn_1");
   EXPECT_EQ(game.player().camp.rank.size(), 13U);
+}
+
+TEST_F(Camp, ALevelWonInAFightIsCreditedOnceAndTheRewardFollows) {
+  nearNextLevel(game, "camp");
+  game.get<CampProxy>().gw();
+  skipReplay(game);
+  EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.61");
+  game.tap("btn_share");
+  EXPECT_TRUE(game.isVisible("pnl_no_loot"));
+  game.tap("pnl_result/btn_close");
+  EXPECT_EQ(game.text("camp_get/lbl_honor"), "51");
+
+  const Role before = game.player().role;
+  game.relogin();
+  EXPECT_EQ(game.player().level(), 61);
+  EXPECT_EQ(game.player().role.gold, before.gold);
+  EXPECT_EQ(game.player().role.stone, before.stone);
+  EXPECT_EQ(game.player().role.honour, before.honour);
+}
+
+TEST_F(Camp, ALostFightLeadsBackWithoutAReward) {
+  const auto army = [&](double strength) {
+    const Stats stats{strength, strength, 0, 1, 1};
+    return combat::Side{.square = {{{{combat::heroEntry(game.tables(), game.tables().BasicHeros[46], stats)}}}}};
+  };
+  Json lost;
+  game.realm().editWorld([&](realm::World& world) { lost = realm::fight(world, army(10), army(1000)).record(); });
+  finishTask({{"type", 2}, {"result", lost}, {"b_update", 0}});
+  game.until("pnl_advice");
+  game.tap("pnl_result/btn_close");
+  EXPECT_EQ(game.window(), "camp");
+  EXPECT_FALSE(game.isVisible("camp_get"));
+}
+
+TEST_F(Camp, ASilverCatchCostsItsPriceOrHalfOfItWhenItFails) {
+  std::set<std::string> messages;
+  for (int attempt = 0; attempt < 20 && messages.size() < 2; ++attempt) {
+    game.realm().editCharacter([](const realm::Character& me) { me.state("camp").set("gw_horse", 2); });
+    const Amount silver = game.player().role.gold;
+    const auto mounts = game.player().horse.data.size();
+    game.get<CampProxy>().getInfo();
+    game.wait(0.5);
+    game.tap("btn_normal");
+    const bool caught = game.player().horse.data.size() > mounts;
+    EXPECT_EQ(silver - game.player().role.gold, caught ? 50'000 : 25'000);
+    messages.insert(game.closeMessage());
+  }
+  EXPECT_THAT(messages, testing::UnorderedElementsAre("捕捉成功！", "捕捉失败，返还25000银两！"));
 }
 
 TEST(CampStandIn, ANewcomerWinsTheFirstFight) {

@@ -124,14 +124,6 @@ void climb(const Standings& ladder, int loser) {
   }
 }
 
-void rewardWin(Call& call, const Character& loser, combat::BattleRetval& outcome) {
-  call.grant({.gold = kSilverPerLevel * loser.level(), .arena_integral = kPointsPerWin});
-  outcome.add_exp = kExpPerLevel * loser.level();
-  call.addTroopExp(*outcome.add_exp);
-  call.reply("add_exp", *outcome.add_exp);
-  outcome.up_level = call.fields()["up_level"].optInt();
-}
-
 void challenge(Call& call) {
   require(call.me().level() >= Config::level_limit.arena, Error::kLevelTooLow);
   const Standings ladder = standings(call);
@@ -139,14 +131,11 @@ void challenge(Call& call) {
   call.charge({.hay = 1});
   bankIncome(call.me(), call);
 
-  Replay replay = fight(call.world(), sideOf(call.me()), sideOf(ladder.holders[opponent]));
+  const Character& defender = ladder.holders[opponent];
+  const Replay replay = spar(call, sideOf(defender), kExpPerLevel * defender.level());
   if (replay.attackerWon()) {
     climb(ladder, opponent);
-    rewardWin(call, ladder.holders[opponent], replay.retval);
-  }
-  // The arena costs no soldiers.
-  for (int sort = 1; sort <= call.me().troops().size(); ++sort) {
-    replay.retval.d_soldier_list.push_back({static_cast<int>(call.me().troops().child(sort)["soldier_id"]), 0});
+    call.grant({.gold = kSilverPerLevel * defender.level(), .arena_integral = kPointsPerWin});
   }
   call.role().add("arena_combat_times");
   call.replyWhole({{"result", replay.record()}, {"arena_stamp", recordOf(call.me())["stamp"]}});

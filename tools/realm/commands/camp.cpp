@@ -72,30 +72,22 @@ void dealNextTask(Call& call) {
 }
 
 /// As many of the task's figure as the player has troops.
-combat::Side foesOf(const Call& call, const CampTaskRow& task, double playersPower) {
+combat::Side foesOf(const Call& call, const CampTaskRow& task) {
   const HeroRow& foe =
       found(call.tables().BasicHeros.firstWhere([&](const HeroRow& row) { return row.icon == task.npc_id; }));
   const double strength = task.type == CampTaskType::kBattle ? kRaidStrength : kDuelStrength;
   MapRow band{.id = task.id,
               .name = foe.name,
               .icon = foe.icon,
-              .power = static_cast<Amount>(playersPower * strength),
+              .power = static_cast<Amount>(static_cast<double>(call.role()["power"]) * strength),
               .level = call.me().level()};
   band.foes.assign(call.me().troops().size(), {foe.id, foe.icon, call.random().pick(kFoeSoldiers), foe.name});
   return stageArmy(call.tables(), band, call.config().soldier_ratio);
 }
 
-/// Only a won fight gives the troops experience, because only the battle screen shows a new level.
 bool fightTask(Call& call, const CampTaskRow& task) {
   call.me().updatePower();
-  Replay replay = fight(call.world(), sideOf(call.me()), foesOf(call, task, static_cast<double>(call.role()["power"])));
-  if (replay.attackerWon()) {
-    const Amount exp = kTroopExpPerLevel * call.me().level();
-    call.addTroopExp(exp);
-    call.reply("add_exp", exp);
-    replay.retval.add_exp = exp;
-    updateRecord(replay.retval.up_level, call.fields()["up_level"]);
-  }
+  const Replay replay = spar(call, foesOf(call, task), kTroopExpPerLevel * call.me().level());
   call.replyWhole({{"result", replay.record()}, {"b_update", replay.attackerWon() ? 1 : 0}});
   return replay.attackerWon();
 }
