@@ -85,12 +85,11 @@ Picture Pictures::fromBitmap(Bitmap bitmap) {
 
 void Pictures::purge() {
   textures_.purge();
-  lastDecoded_ = {};
 }
 
 void Pictures::reload() {
   textures_.clear();
-  lastDecoded_ = {};
+  decoded_.clear();
   frames_.reset();
   reported_.clear();
 }
@@ -150,11 +149,10 @@ Picture Pictures::filtered(const std::string& name, const std::string& variant, 
 }
 
 const Bitmap& Pictures::decode(const std::string& file) {
-  if (lastDecoded_.first != file) {
-    lastDecoded_ = {file, renderer_.decode(assets_.read(file).value_or(""))};
-    if (lastDecoded_.second.empty()) log_.report("damaged picture: " + file);
-  }
-  return lastDecoded_.second;
+  if (const Bitmap* kept = decoded_.find(file)) return *kept;
+  Bitmap bitmap = renderer_.decode(assets_.read(file).value_or(""));
+  if (bitmap.empty()) log_.report("damaged picture: " + file);
+  return decoded_.keep(file, std::move(bitmap));
 }
 
 }  // namespace tripod

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/backend.h"
+#include "engine/decoded_pictures.h"
 #include "engine/texture_cache.h"
 
 namespace tripod {
@@ -72,7 +73,7 @@ class Pictures {
   TextureCache textures_;
   std::optional<std::unordered_map<std::string, Frame>> frames_;
   std::unordered_set<std::string> reported_;
-  std::pair<std::string, Bitmap> lastDecoded_;  ///< Several grey frames of one atlas are often wanted together.
+  DecodedPictures decoded_;
 };
 
 }  // namespace tripod

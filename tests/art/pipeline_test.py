@@ -64,7 +64,7 @@ class PipelineTest(unittest.TestCase):
         for call, message in [
             ('picture("dot.png", canvas(8, 8))', "dot.png is declared twice: in art/first.py and in art/second.py"),
             ('json("../escape.json", 1)', "leaves the asset folder"),
-            ('picture("broken.png", canvas(4, 4, "<g"))', "broken.png: rsvg-convert failed"),
+            ('picture("broken.png", canvas(4, 4, "<g"))', "broken.png: librsvg failed"),
         ]:
             with self.subTest(call):
                 self.module("art/second.py", call)

@@ -105,6 +105,17 @@ TEST_F(BackendTest, PurgeDropsOnlyTexturesThatNothingHolds) {
   EXPECT_EQ(pictures.get("red.png").texture, held.texture);
 }
 
+TEST(DecodedPictures, DropsWhatHasGoneUnusedForLongest) {
+  const Bitmap half(1000, DecodedPictures::kMostBytes / sizeof(Color) / 2000);
+  DecodedPictures decoded;
+  decoded.keep("first", half);
+  decoded.keep("second", half);
+  EXPECT_NE(decoded.find("first"), nullptr);
+  decoded.keep("third", half);
+  EXPECT_EQ(decoded.find("second"), nullptr);
+  EXPECT_NE(decoded.find("first"), nullptr);
+}
+
 TEST_F(BackendTest, MissingAndDamagedAssetsAreReportedAndPlayGoesOn) {
   replaceFile(folder.path() / "images/junk.png", "junk");
   for (const char* name : {"nothing.png", "nothing.png", "images/junk.png", "../outside.png"}) {

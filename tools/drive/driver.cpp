@@ -42,8 +42,9 @@ Driver::~Driver() = default;
 void Driver::makeClient() {
   auto network = std::make_unique<Network>(log_);
   network_ = network.get();
-  backend_ = std::make_unique<HeadlessBackend>();
-  client_ = std::make_unique<Client>(Machine{*backend_, clock_, log_, options_.realm.seed}, options_.native,
+  if (!options_.backend) headless_ = std::make_unique<HeadlessBackend>();
+  Backend& backend = options_.backend ? *options_.backend : *headless_;
+  client_ = std::make_unique<Client>(Machine{backend, clock_, log_, options_.realm.seed}, options_.native,
                                      std::move(network));
   wireClient(*client_);
   client_->native().hooks().quit = [this] { quit_ = true; };
@@ -211,7 +212,7 @@ Json Driver::tree() const {
 
 void Driver::shot(const std::filesystem::path& file) {
   client_->stage().draw();
-  if (!backend_->renderer().saveScreenshot(file)) throw DriverError("cannot write " + file.string());
+  if (!client_->stage().backend().renderer().saveScreenshot(file)) throw DriverError("cannot write " + file.string());
 }
 
 }  // namespace tripod

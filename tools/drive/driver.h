@@ -15,7 +15,7 @@
 
 namespace tripod {
 
-class HeadlessBackend;
+class Backend;
 class Widget;
 
 namespace realm {
@@ -29,6 +29,8 @@ struct DriverOptions {
   realm::Options realm;
   /// Takes the client's log; standard error by default.
   Log::Sink logSink;
+  /// What the client draws on, which must outlive the driver; a headless one by default.
+  Backend* backend = nullptr;
 };
 
 /// A command could not be carried out.
@@ -115,7 +117,7 @@ class Driver {
   ManualClock clock_;
   Log log_;
   std::unique_ptr<realm::Server> server_;
-  std::unique_ptr<HeadlessBackend> backend_;
+  std::unique_ptr<Backend> headless_;
   std::unique_ptr<Client> client_;
   Network* network_ = nullptr;
   std::int64_t frames_ = 0;

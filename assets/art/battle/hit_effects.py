@@ -138,11 +138,12 @@ def charm():
 
 
 def charge(tint, emblem):
-    """Light gathers, then bursts. It lasts long enough for the move's name to be read."""
+    """Light gathers, then bursts. It lasts long enough for the move's name to be read, and stays small because it
+    tilts with the card, which is dear to draw."""
     gathering = [particle("streak", 0.36 * a, 0.28, toward(angle, 200), toward(angle, 70), scale=1.3, grow=0.5,
                           rotation=angle,
                           tint=tint, light=True, ease="in") for angle, a, _ in spread(14, 360)]
-    return [glow(0, 0.8, tint, 3.4), emblem, ring(0.1, 0.45, tint, 2.6, 0.9), gathering,
+    return [glow(0, 0.8, tint, 2.5), emblem, ring(0.1, 0.45, tint, 2.1, 0.9), gathering,
             ring(0.58, 0.22, WHITE, 1, 2.4)]
 
 
@@ -155,7 +156,7 @@ def declare(out):
 
     charges = {
         1000: ring(0, 0.26, "#8a7038", 1.7, 1.1),
-        1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.7, grow=1.3, spin=80, tint=EMBER, light=True)),
+        1001: charge(EMBER, particle("ui_rays.png", 0, 0.75, scale=0.6, grow=0.95, spin=80, tint=EMBER, light=True)),
         1002: charge("#7a98ff", particle("trigrams", 0, 0.75, scale=1, grow=1.55, spin=160, tint="#a8c8ff")),
         1003: charge(LIFE, rising("ui_sparkle.png", 12, 260, 170, light=True)),
     }

@@ -7,6 +7,16 @@ namespace tripod {
 
 HeadlessBackend::HeadlessBackend() : renderer_(std::make_unique<SdlRenderer>()) {}
 
+HeadlessBackend::~HeadlessBackend() = default;
+
+Renderer& HeadlessBackend::renderer() {
+  return *renderer_;
+}
+
+std::int64_t HeadlessBackend::framesDrawn() const {
+  return renderer_->framesDrawn();
+}
+
 std::shared_ptr<Font> HeadlessBackend::openFont(const std::filesystem::path& file) {
   return openSdlFont(file);
 }

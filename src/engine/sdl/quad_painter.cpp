@@ -35,13 +35,6 @@ SDL_RendererFlip mirroring(const Transform& toPixels) {
                                        (toPixels.d > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE));
 }
 
-/// Rounding must not stretch text by a pixel, which would blur it.
-void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
-  if (std::abs(target.w - source.w) > 1 || std::abs(target.h - source.h) > 1) return;
-  target.w = source.w;
-  target.h = source.h;
-}
-
 }  // namespace
 
 SDL_Rect snapToPixels(const Rect& box) {
@@ -50,6 +43,12 @@ SDL_Rect snapToPixels(const Rect& box) {
   const int x = nearest(box.x);
   const int y = nearest(box.y);
   return {x, y, nearest(box.right()) - x, nearest(box.top()) - y};
+}
+
+void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
+  if (std::abs(target.w - source.w) > 1 || std::abs(target.h - source.h) > 1) return;
+  target.w = source.w;
+  target.h = source.h;
 }
 
 QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels)

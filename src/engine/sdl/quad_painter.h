@@ -29,5 +29,7 @@ class QuadPainter {
 
 /// The box with its edges on the nearest whole pixels, so that neighbours meet without a seam.
 SDL_Rect snapToPixels(const Rect& box);
+/// Rounding must not stretch text by a pixel, which would blur it.
+void matchPixels(SDL_Rect& target, const SDL_Rect& source);
 
 }  // namespace tripod

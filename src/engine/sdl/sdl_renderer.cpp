@@ -51,7 +51,8 @@ TexturePtr SdlRenderer::makeSharpTexture(Size size, std::function<Bitmap(double)
 }
 
 void SdlRenderer::show(DrawList frame) {
-  if (inWindow_ && frame == frame_) return;
+  if (frame == frame_) return;
+  ++framesDrawn_;
   frame_ = std::move(frame);
   refresh();
 }

@@ -25,6 +25,12 @@ class SdlRenderer final : public Renderer {
 
   /// Draws the last frame again, for a window that was uncovered or resized.
   void refresh();
+  /// How many frames have differed from the one before.
+  std::int64_t framesDrawn() const { return framesDrawn_; }
+
+  /// The frame last shown and what draws it, for comparing with bare SDL.
+  const DrawList& frame() const { return frame_; }
+  const std::shared_ptr<SDL_Renderer>& sdl() const { return renderer_; }
 
  private:
   void paint();
@@ -33,6 +39,7 @@ class SdlRenderer final : public Renderer {
   std::shared_ptr<SDL_Renderer> renderer_;
   bool inWindow_ = false;
   DrawList frame_;
+  std::int64_t framesDrawn_ = 0;
 };
 
 /// From design coordinates to those of an area counted from its top left, with the picture as large as fits.

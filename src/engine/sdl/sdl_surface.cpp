@@ -11,11 +11,9 @@ SurfacePtr surfaceOver(Bitmap& bitmap) {
 
 Bitmap toBitmap(const SurfacePtr& surface) {
   if (!surface) return {};
-  const SurfacePtr converted = ownSurface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) return {};
-  Bitmap bitmap(converted->w, converted->h);
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(surface.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
   return bitmap;
 }
 

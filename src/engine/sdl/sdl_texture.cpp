@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/sdl/sdl_surface.h"
-
 namespace tripod {
 namespace {
 
@@ -12,6 +10,15 @@ bool isOpaque(const Bitmap& bitmap) {
     if (pixel.a != 255) return false;
   }
   return true;
+}
+
+/// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy.
+SDL_Texture* createTexture(SDL_Renderer* renderer, Bitmap& bitmap) {
+  for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  return texture;
 }
 
 }  // namespace
@@ -28,7 +35,7 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   Bitmap bitmap = paint_(scale);
   if (!sharp_) paint_ = nullptr;
   if (bitmap.empty()) return upload_;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.get(), surfaceOver(bitmap).get());
+  SDL_Texture* texture = createTexture(renderer.get(), bitmap);
   if (texture == nullptr) return upload_;
 
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -7,6 +7,7 @@ from pathlib import Path
 
 from synth import mixer
 
+from . import rsvg
 from .errors import AssetError
 from .files import digest, files_under, replacing, scratch_beside
 
@@ -52,7 +53,7 @@ class DataJob(Job):
 
 
 class EmojiJob(Job):
-    """rsvg-convert draws emoji as black shapes, so pango-view draws them and the SVG embeds the result."""
+    """librsvg draws emoji as black shapes, so pango-view draws them and the SVG embeds the result."""
 
     FONT = "Noto Color Emoji 109px"  # the size of the font's own bitmaps
 
@@ -74,10 +75,10 @@ class SvgJob(Job):
         super().__init__(label, digest(self.svg) + ".png", [*needs, *emoji.values()])
 
     def write(self, path):
-        # rsvg-convert loads only pictures that lie beside the SVG file.
+        # librsvg loads only pictures that lie beside the SVG file.
         with scratch_beside(path.with_suffix(".svg")) as source:
             source.write_text(self.svg, encoding="utf-8")
-            run_tool("rsvg-convert", "--output", path, source)
+            rsvg.render(source, path)
 
 
 class SoundJob(Job):

@@ -1,0 +1,231 @@
+#include "benchmarks.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bare_frame.h"
+#include "engine/stage.h"
+#include "engine/widgets/table_view.h"
+#include "rig.h"
+#include "shell/params/battle_params.h"
+#include "shell/window_factory.h"
+
+namespace tripod {
+namespace {
+
+using benchmark::State;
+using Scene = void (Rig::*)();
+
+// Counts are fixed, so that a benchmark and its floor draw the very same frames.
+constexpr int kFrames = 120;
+constexpr int kBattleFrames = 600;
+constexpr int kOpenings = 10;
+
+/// Keeps the clock of a benchmark still while it lives.
+class Untimed {
+ public:
+  explicit Untimed(State& state) : state_(state) { state_.PauseTiming(); }
+  ~Untimed() { state_.ResumeTiming(); }
+
+ private:
+  State& state_;
+};
+
+double cpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+double residentMegabytes() {
+  double size = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// The share of the pixels in which the window plainly differs from the engine's own drawing of the last frame.
+double shareUnlikeTheEngine(SdlRenderer& renderer) {
+  constexpr int kPlainDifference = 32;
+  Bitmap bare(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
+  SDL_RenderReadPixels(renderer.sdl().get(), nullptr, SDL_PIXELFORMAT_RGBA32, bare.pixels.data(), bare.width * 4);
+  const Bitmap own = renderer.capture();
+  double unlike = 0;
+  for (std::size_t i = 0; i < own.pixels.size(); ++i) {
+    if (std::abs(own.pixels[i].g - bare.pixels[i].g) > kPlainDifference) ++unlike;
+  }
+  return unlike / static_cast<double>(bare.pixels.size());
+}
+
+void noteSlowest(State& state, double start) {
+  constexpr double kFrameMilliseconds = 16;
+  const double spent = cpuMilliseconds() - start;
+  state.counters["slowest_ms"] = std::max<double>(state.counters["slowest_ms"], spent);
+  state.counters["over_16_ms"] += spent > kFrameMilliseconds ? 1 : 0;
+}
+
+void countQuads(State& state, Rig& rig) {
+  state.counters["quads"] +=
+      static_cast<double>(rig.renderer().frame().size()) / static_cast<double>(state.max_iterations);
+}
+
+void memoryInBattle(State& state) {
+  malloc_trim(0);
+  Rig rig;
+  rig.showBattle();
+  double most = 0;
+  for (auto _ : state) {
+    rig.frame();
+    most = std::max(most, residentMegabytes());
+  }
+  require(rig.game().window() == kBattleWindow, "a battle");
+  state.counters["figure"] = most;
+}
+
+void memoryGrowth(State& state) {
+  // Ten, so that the hundredth change and the thousandth end on the same screen.
+  constexpr std::array kTour{"hero_info", "adventure", "equipment_list", "troops_manage", "army_hire", "activity",
+                             "rewards",   "vip",       "setup",          "main"};
+  constexpr std::size_t kWarmChanges = 100;
+  malloc_trim(0);
+  Rig rig;
+  rig.showHome();
+  std::size_t changes = 0;
+  for (auto _ : state) {
+    const char* window = kTour[changes % kTour.size()];
+    rig.game().open(window);
+    rig.frame();
+    require(rig.game().window() == window, "the screen to change");
+    if (++changes == kWarmChanges) state.counters["MB_at_100"] = residentMegabytes();
+  }
+  state.counters["MB_at_1000"] = residentMegabytes();
+  state.counters["figure"] = 100 * (state.counters["MB_at_1000"] / state.counters["MB_at_100"] - 1);
+}
+
+void stillScreen(State& state) {
+  Rig rig;
+  rig.showEquipment(20);
+  rig.game().get<WindowFactory>().showTopNotice(false);  // Its text moves.
+  rig.settle();
+  const std::int64_t before = rig.renderer().framesDrawn();
+  for (auto _ : state) {
+    rig.game().frames(1);
+    rig.game().client().stage().draw();
+  }
+  state.counters["figure"] = static_cast<double>(rig.renderer().framesDrawn() - before);
+}
+
+void wholeFrame(State& state, Scene show) {
+  Rig rig;
+  (rig.*show)();
+  for (auto _ : state) {
+    const double start = cpuMilliseconds();
+    rig.frame();
+    noteSlowest(state, start);
+    countQuads(state, rig);
+  }
+}
+
+void bareFrame(State& state, Scene show) {
+  constexpr double kMostUnlike = 0.01;
+  Rig rig;
+  (rig.*show)();
+  std::optional<BareFrame> bare;
+  for (auto _ : state) {
+    {
+      const Untimed untimed(state);
+      rig.frame();
+      countQuads(state, rig);
+      bare.emplace(rig.renderer());
+    }
+    bare->draw();
+  }
+  require(shareUnlikeTheEngine(rig.renderer()) < kMostUnlike, "the floor to draw the same picture");
+}
+
+/// Both lists move at one pace. The short one turns round at its ends, while the long one keeps meeting new rows.
+void scroll(State& state, int pieces) {
+  constexpr double kPointsPerFrame = 30;
+  Rig rig;
+  rig.showEquipment(pieces);
+  auto& list = dynamic_cast<TableView&>(rig.game().find("sv_items"));
+  list.scrollToPercent(50);
+  double pace = kPointsPerFrame;
+  for (auto _ : state) {
+    if (list.offset() + pace < 0 || list.offset() + pace > list.maxOffset()) pace = -pace;
+    list.scrollTo(list.offset() + pace);
+    rig.frame();
+    countQuads(state, rig);
+  }
+}
+
+/// Always from the home screen, whose opening drops the other screen's textures. A run's first opening also has to
+/// decode the pictures, so it is given apart.
+void openScreen(State& state, const char* button, const char* window) {
+  Rig rig;
+  rig.showHome();
+  const Vec2 spot = rig.game().find(button).worldBox().center();
+  const auto open = [&] {
+    rig.game().client().stage().touchDown(spot);
+    rig.game().client().stage().touchUp(spot);
+    rig.frame();
+  };
+  const auto goBack = [&] {
+    require(rig.game().window() == window, "the tap to open the screen");
+    rig.game().tap("bottom/btn_1");
+    rig.settle();
+  };
+
+  const double start = cpuMilliseconds();
+  open();
+  state.counters["first_ms"] = cpuMilliseconds() - start;
+  goBack();
+  for (auto _ : state) {
+    open();
+    const Untimed untimed(state);
+    countQuads(state, rig);
+    goBack();
+  }
+}
+
+void startClient(State& state) {
+  Rig rig;
+  for (auto _ : state) {
+    rig.makeClient().start();
+    rig.frame();
+
+    const Untimed untimed(state);
+    require(!rig.renderer().frame().empty(), "a first frame");
+    rig.endClient();
+  }
+}
+
+template <typename... Arguments>
+auto* add(const char* name, int iterations, Arguments... arguments) {
+  return benchmark::RegisterBenchmark(name, arguments...)->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void registerBenchmarks() {
+  // Memory comes first, before other benchmarks have left their traces in the heap.
+  add("memory/battle", kBattleFrames, memoryInBattle)->Repetitions(1);
+  add("memory/growth", 1000, memoryGrowth)->Repetitions(1);
+  add("still/frames", kBattleFrames, stillScreen)->Repetitions(1);
+  add("frame/home", kFrames, wholeFrame, &Rig::showHome);
+  add("floor/home", kFrames, bareFrame, &Rig::showHome);
+  add("frame/lineup", kFrames, wholeFrame, &Rig::showLineup);
+  add("floor/lineup", kFrames, bareFrame, &Rig::showLineup);
+  add("frame/battle", kBattleFrames, wholeFrame, &Rig::showBattle);
+  add("floor/battle", kBattleFrames, bareFrame, &Rig::showBattle);
+  add("scroll/20", 2 * kFrames, scroll, 20);
+  add("scroll/10000", 2 * kFrames, scroll, 10'000);
+  add("open/lineup", kOpenings, openScreen, "bottom/btn_2", "hero_info");
+  add("open/equipment", kOpenings, openScreen, "sv_buttons_2/btn_2", "equipment_list");
+  add("start/client", kOpenings, startClient);
+}
+
+}  // namespace tripod
