@@ -2,7 +2,7 @@
 
 from drawing import *
 
-SLOTS = {"weapon": ("🗡️", "武器"), "cloth": ("🥋", "防具"), "accessory": ("📿", "饰品"), "horse": ("🐎", "坐骑"),
+SLOTS = {"weapon": ("🗡️", "武器"), "cloth": ("🥋", "防具"), "accessory": ("📿", "宝物"), "horse": ("🐎", "坐骑"),
          "move": ("📕", "招式"), "army": ("🚩", "士兵")}
 STATS = {"hp": "❤️", "attack": "🗡️", "def": "🛡️", "power": "💪", "int": "📜"}
 PLUS = "M24 8V40M8 24H40"

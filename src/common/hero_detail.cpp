@@ -26,6 +26,7 @@ void HeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& par
   const SkillRow& move = tables().BasicSkills[type.skill];
   showIcon(find("ImageView_264"), move);
   ui().setText("lbl_skill_name", move.name);
+  ui().onTap("ImageView_264", [this] { windows().showComingSoon(&find("ImageView_264")); });
 
   const bool owned = hero->id() != 0;
   offerGrowth("btn_inherit", owned && !hero->isLord(), "hero_inherit", {parent, hero});

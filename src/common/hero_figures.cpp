@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "common/requirement_label.h"
 #include "engine/widgets/loading_bar.h"
 #include "model/hero.h"
 
@@ -25,7 +26,7 @@ void showHeroExp(LoadingBar& bar, Widget& label, const cHero& hero, const Tables
 }
 
 Color bondColor(bool active) {
-  return active ? Color{132, 84, 16} : kBlack;
+  return active ? kMetColor : kBlack;
 }
 
 }  // namespace tripod

@@ -6,6 +6,7 @@
 
 #include "engine/widgets/check_box.h"
 #include "model/role_troops.h"
+#include "shell/params/lineup_params.h"
 
 namespace tripod {
 
@@ -27,7 +28,7 @@ void PickerWindow::create(const WindowParams&) {
 }
 
 void PickerWindow::onClose() {
-  windows().replaceWindow("hero_info", UpdateParams{});
+  windows().replaceWindow(kLineupWindow, UpdateParams{});
 }
 
 std::shared_ptr<cHero> PickerWindow::troopHero(int index) const {

@@ -24,13 +24,14 @@ std::string oneEnchantOutcome(const Reply& reply) {
 }  // namespace
 
 void EquipProxy::enchant(int id, int times) {
-  send("equip.enchant", {{"id", id}, {"times", times}},
-       [this, times](const Reply& reply) { onEnchantCompleteHandler(reply, times); });
+  callForRecord("equip.enchant", {{"id", id}, {"times", times}},
+                [this, times](const Reply& reply) { onEnchantCompleteHandler(reply, times); });
 }
 
 void EquipProxy::one_enchant() {
   const auto request = [this] {
-    send("equip.one_enchant", Json::record(), [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
+    callForRecord("equip.one_enchant", Json::record(),
+                  [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
   };
   messagebox().showText({.text = "是否消耗银两强化所有已经装备在英雄身上的装备？",
                          .callback = whenOk(request),
@@ -39,23 +40,17 @@ void EquipProxy::one_enchant() {
 }
 
 void EquipProxy::sell(const std::vector<int>& pieces) {
-  send("equip.sell", {{"equip_id_str", idListText(pieces)}},
-       [this](const Reply& reply) { onSellCompleteHandler(reply); });
+  callForRecord("equip.sell", {{"equip_id_str", idListText(pieces)}},
+                [this](const Reply& reply) { onSellCompleteHandler(reply); });
 }
 
 void EquipProxy::repair(int id) {
-  send("equip.repair", {{"id", id}}, [this](const Reply& reply) { onRepairCompleteHandler(reply); });
+  callForRecord("equip.repair", {{"id", id}}, [this](const Reply& reply) { onRepairCompleteHandler(reply); });
 }
 
 void EquipProxy::feed(int mountId, const std::vector<int>& pieces) {
-  send("equip.feed", {{"id", mountId}, {"equip_id_str", idListText(pieces)}},
-       [this](const Reply& reply) { onFeedCompleteHandler(reply); });
-}
-
-void EquipProxy::send(std::string command, Json data, ReplyHandler handler) {
-  doCall(std::move(command), std::move(data), [handler = std::move(handler)](const Reply& reply) {
-    if (reply.retval().isRecord()) handler(reply);
-  });
+  callForRecord("equip.feed", {{"id", mountId}, {"equip_id_str", idListText(pieces)}},
+                [this](const Reply& reply) { onFeedCompleteHandler(reply); });
 }
 
 void EquipProxy::onDataInitCompleteHandler(const Reply& reply) {

@@ -51,9 +51,6 @@ class EquipProxy final : public PROXY {
   void feed(int mountId, const std::vector<int>& pieces);
 
  private:
-  /// The handler hears only of replies that are records.
-  void send(std::string command, Json data, ReplyHandler handler);
-
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onEnchantCompleteHandler(const Reply& reply, int times);
   void onOneEnchantCompleteHandler(const Reply& reply);

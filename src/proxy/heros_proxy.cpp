@@ -20,7 +20,7 @@ void startOver(cHero& hero) {
 }  // namespace
 
 void HerosProxy::foster(int id, int times, bool stone) {
-  send("hero.foster", {{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}}, [this](const Reply& reply) {
+  callForRecord("hero.foster", {{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}}, [this](const Reply& reply) {
     windows().replaceWindow("hero_foster_result", FosterResultParams{.hero = takeFosterPoints(reply),
                                                                      .type = reply["type"].toInt(),
                                                                      .index = reply["index"].optInt(),
@@ -31,18 +31,18 @@ void HerosProxy::foster(int id, int times, bool stone) {
 }
 
 void HerosProxy::foster_ok(int id, FosterVerdict ok) {
-  send("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
+  callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
     windows().replaceWindow("hero_foster", ChoiceParams<cHero>{"foster_ok", takeFosterPoints(reply)});
   });
 }
 
 void HerosProxy::inherit(int id, int target_id, InheritPill type) {
-  send("hero.inherit", {{"id", id}, {"target_id", target_id}, {"type", static_cast<int>(type)}},
-       [this](const Reply& reply) { onInheritHandler(reply); });
+  callForRecord("hero.inherit", {{"id", id}, {"target_id", target_id}, {"type", static_cast<int>(type)}},
+                [this](const Reply& reply) { onInheritHandler(reply); });
 }
 
 void HerosProxy::up_qianxiu(int id) {
-  send("hero.up_qianxiu", {{"id", id}}, [this](const Reply& reply) {
+  callForRecord("hero.up_qianxiu", {{"id", id}}, [this](const Reply& reply) {
     const auto hero = heroNamed(reply["id"]);
     if (hero) updateRecord(hero->data.up_level, reply["up_level"]);
     notify(HeroSteppedUp{hero});
@@ -50,15 +50,15 @@ void HerosProxy::up_qianxiu(int id) {
 }
 
 void HerosProxy::jinjie(int id) {
-  send("hero.jinjie", {{"id", id}}, [this](const Reply& reply) { onJinjieHandler(reply); });
+  callForRecord("hero.jinjie", {{"id", id}}, [this](const Reply& reply) { onJinjieHandler(reply); });
 }
 
 void HerosProxy::heti(int id) {
-  send("hero.heti", {{"id", id}}, [this](const Reply& reply) { onHetiHandler(reply); });
+  callForRecord("hero.heti", {{"id", id}}, [this](const Reply& reply) { onHetiHandler(reply); });
 }
 
 void HerosProxy::train(int id, int index) {
-  send("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
+  callForRecord("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
     windows().replaceWindow("activity", TrainParams{readRecord<Table<TrainSlot>>(reply["list"])});
   });
 }
@@ -102,12 +102,6 @@ void HerosProxy::onHetiHandler(const Reply& reply) {
     updateRecord(hero->data.skill_exp, reply["skill_exp_info"]["exp"]);
   }
   notify(HeroFused{hero});
-}
-
-void HerosProxy::send(std::string command, Json data, ReplyHandler handler) {
-  doCall(std::move(command), std::move(data), [handler = std::move(handler)](const Reply& reply) {
-    if (reply.retval().isRecord()) handler(reply);
-  });
 }
 
 std::shared_ptr<cHero> HerosProxy::heroNamed(const Json& id) const {

@@ -57,8 +57,6 @@ class HerosProxy final : public PROXY {
   void onJinjieHandler(const Reply& reply);
   void onHetiHandler(const Reply& reply);
 
-  /// Sends a command whose handler acts only on a `retval` that is a record.
-  void send(std::string command, Json data, ReplyHandler handler);
   std::shared_ptr<cHero> heroNamed(const Json& id) const;
   /// Stores the reply's fostering points on its hero, and returns that hero.
   std::shared_ptr<cHero> takeFosterPoints(const Reply& reply);

@@ -23,8 +23,8 @@ std::string trainingOutcome(const Reply& reply) {
 void HorseProxy::one_train() {
   const auto send = [this](Answer answer) {
     if (answer == Answer::kClose) return;
-    doCall("horse.one_train", {{"type", answer == Answer::kOk ? kPayIngots : kPaySilver}},
-           [this](const Reply& reply) { onOneTrainHandler(reply); });
+    callForRecord("horse.one_train", {{"type", answer == Answer::kOk ? kPayIngots : kPaySilver}},
+                  [this](const Reply& reply) { onOneTrainHandler(reply); });
   };
   messagebox().showText({.text = "是否需要一键训练所有装备于英雄的坐骑？",
                          .callback = send,
@@ -33,7 +33,6 @@ void HorseProxy::one_train() {
 }
 
 void HorseProxy::onOneTrainHandler(const Reply& reply) {
-  if (!reply.retval().isRecord()) return;
   if (reply["list"].isList()) player().horse.init(reply["list"]);
   player().role.horse_train_times += reply["add_times"].toInt();
   tell(trainingOutcome(reply));

@@ -9,6 +9,13 @@ bool PROXY::doCall(std::string command, Json data, ReplyHandler handler, CallOpt
   return get<RemotingClient>().doCall(std::move(command), std::move(data), std::move(handler), std::move(options));
 }
 
+void PROXY::callForRecord(std::string command, Json data, ReplyHandler handler) const {
+  doCall(std::move(command), std::move(data), [handler = std::move(handler)](const Reply& reply) {
+    const Json& retval = reply.retval();
+    if (retval.isRecord() || (retval.isList() && retval.items().empty())) handler(reply);
+  });
+}
+
 void PROXY::doCallInBackground(const std::string& command, Json data, ReplyHandler handler) const {
   get<RemotingClient>().doCallInBackground(command, std::move(data), std::move(handler));
 }

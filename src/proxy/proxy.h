@@ -22,6 +22,8 @@ class PROXY : public Service {
  protected:
   /// A foreground call; the handler runs on success. False when it is dropped because another is pending.
   bool doCall(std::string command, Json data, ReplyHandler handler, CallOptions options = {}) const;
+  /// The same, but the handler runs only if `retval` is a record. An empty one may come as `[]`.
+  void callForRecord(std::string command, Json data, ReplyHandler handler) const;
   void doCallInBackground(const std::string& command, Json data, ReplyHandler handler = {}) const;
 
   /// Sends an initial load: its reply goes to `onDataInitCompleteHandler`, and then the next load starts.

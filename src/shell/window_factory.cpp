@@ -31,6 +31,23 @@ Vec2 floatOrigin(const Node* node) {
   return origin;
 }
 
+/// The popup that `node` lies in if that covers the float layer, else that layer.
+Node& layerAbove(const Node* node, Node& floatLayer) {
+  for (Node* holder = node ? node->parent() : nullptr; holder; holder = holder->parent()) {
+    if (holder->parent() == floatLayer.parent() && holder->z() > floatLayer.z()) return *holder;
+  }
+  return floatLayer;
+}
+
+void addRisingText(Node& layer, std::string_view text, Vec2 position) {
+  auto& label = layer.add<Label>(text, kFloatFontSize);
+  label.setName("float_text");
+  label.setOutline(1);
+  label.setMaxWidth(kDesignSize.width);
+  label.setPosition(position);
+  label.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
+}
+
 }  // namespace
 
 WindowFactory::WindowFactory(Client& client)
@@ -126,17 +143,11 @@ void WindowFactory::openCharge() {
 }
 
 void WindowFactory::showFloatlabel(std::string_view text, const Node* node, Vec2 offset) {
-  if (!current_) return;
-  auto& label = float_layer_.add<Label>(text, kFloatFontSize);
-  label.setName("float_text");
-  label.setOutline(1);
-  label.setMaxWidth(kDesignSize.width);
-  label.setPosition(floatOrigin(node) + offset);
-  label.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
+  if (current_) addRisingText(float_layer_, text, floatOrigin(node) + offset);
 }
 
 void WindowFactory::showComingSoon(const Node* entry) {
-  showFloatlabel("即将开启", entry);
+  if (current_) addRisingText(layerAbove(entry, float_layer_), "即将开启", floatOrigin(entry));
 }
 
 void WindowFactory::showModal(const std::shared_ptr<Node>& node) {

@@ -1,3 +1,4 @@
+#include "model/role.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
@@ -16,6 +17,16 @@ TEST_F(TroopCommands, SoldiersMoveBetweenTheReserveAndTheTroop) {
   EXPECT_EQ(refill["dec_soldier"].toText(), "1 4");
   EXPECT_EQ(refill["b_gou"].toInt(-1), 0);
   EXPECT_EQ(refill["list"].at(0)["soldier_number"].toInt(), 5);
+}
+
+TEST_F(TroopCommands, ARefillDoesNotReportSuccessForATroopLeftWithoutSoldiers) {
+  EXPECT_EQ(me.call("troops.fast_soldier")["b_gou"].toInt(), 1);
+
+  realm.editCharacter([](const Character& lord) { lord.role().set("help_nav_step", Role::kGuideFinished); });
+  const Json refill = me.call("troops.fast_soldier");
+  EXPECT_EQ(refill["b_gou"].toInt(-1), 0);
+  EXPECT_EQ(refill["list"].at(0)["soldier_id"].toInt(), 1);
+  EXPECT_EQ(refill["dec_soldier"].toText(), "1 5");
 }
 
 TEST_F(VeteranTroopCommands, RefusesWhatWouldBreakTheLineup) {

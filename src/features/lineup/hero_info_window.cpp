@@ -5,10 +5,6 @@
 #include "common/equipment_info.h"
 #include "common/hero_detail.h"
 #include "common/soldier_amount.h"
-#include "engine/stage.h"
-#include "engine/widgets/image_view.h"
-#include "engine/widgets/page_view.h"
-#include "engine/widgets/scroll_view.h"
 #include "features/lineup/troop_card.h"
 #include "model/hero.h"
 #include "model/role_soldier.h"
@@ -20,10 +16,7 @@
 namespace tripod {
 
 void HeroInfoWindow::create(const WindowParams&) {
-  pages().onTurn([this](int) {
-    strip().reveal(selected());
-    showSelectedTroop();
-  });
+  strip().onTurn([this] { showSelectedTroop(); });
   for (const char* widget : {"PageView_heros", "pnl_yuanfen"}) {
     onTroopTap(widget, [this](const cTroop& troop) { get<HeroDetail>().show(troop.hero(), kName); });
   }
@@ -38,24 +31,21 @@ void HeroInfoWindow::create(const WindowParams&) {
 }
 
 void HeroInfoWindow::wireSlots() {
+  onTroopTap(kInnateSlotName, [this](const cTroop&) { windows().showComingSoon(); });
   for (int slot = 1; slot <= std::ssize(kMoveSlotNames); ++slot) {
-    onTroopTap(kMoveSlotNames[slot - 1], [this, slot](const cTroop& troop) {
-      if (troop.data.skill(slot) <= 0) openPicker("zhaoshi_select", slot);
-    });
+    onTroopTap(kMoveSlotNames[slot - 1], [this, slot](const cTroop& troop) { tapMove(troop, slot); });
   }
   for (int type = 1; type <= std::ssize(kEquipSlotNames); ++type) {
     onTroopTap(kEquipSlotNames[type - 1], [this, type](const cTroop& troop) { tapEquipment(troop, type); });
   }
-  onTroopTap("img_horse", [this](const cTroop& troop) {
-    if (troop.data.horse <= 0) openPicker("horse_select");
-  });
-  onTroopTap("img_army", [this](const cTroop& troop) { tapSoldiers(troop); });
+  onTroopTap(kHorseSlotName, [this](const cTroop& troop) { tapMount(troop); });
+  onTroopTap(kArmySlotName, [this](const cTroop& troop) { tapSoldiers(troop); });
 }
 
 void HeroInfoWindow::onEnter(const WindowParams& params) {
   if (params.is<InitParams>()) rebuild();
   update();
-  if (const auto* page = params.as<PageParams>()) after(0, [this, index = page->index] { pages().turnTo(index); });
+  if (const auto* page = params.as<PageParams>()) after(0, [this, index = page->index] { strip().turnTo(index); });
   windows().showTopNotice(true);
   windows().showBottom(true);
 }
@@ -70,37 +60,22 @@ void HeroInfoWindow::onNotification(const Notification& message) {
   if (const auto* refill = message.as<SoldiersRefilled>()) reportRefill(*refill);
 }
 
-HeroInfoWindow::Roster HeroInfoWindow::roster() const {
-  const RoleTroops& troops = player().troops;
-  Roster now{.amount = troops.getTroopMax().amount};
-  for (int sort = 1; sort <= std::ssize(troops.data); ++sort) {
-    if (const auto hero = troops.at(sort)->hero()) now.pages.push_back({sort, hero->info().icon});
-  }
-  return now;
-}
-
 void HeroInfoWindow::rebuild() {
-  shown_ = roster();
-  strip().rebuild(player().troops, [this](int sort, const Widget& head) { tapHead(sort, head); });
-
-  const int current = pages().currentPage();
-  pages().removeAllPages();
-  for (const Roster::Page& page : shown_.pages) {
-    auto& picture = pages().addPage(stage().make<ImageView>(largePicture(page.icon)));
-    picture.setAnchor({0.5, 0});
-    picture.setPosition(pages().size().width / 2, 0);
-  }
-  pages().showPage(current);
+  heads_ = describeHeads(player().troops);
+  strip().rebuild(heads_, [this](int sort, const Widget& head) { tapEmptyHead(sort, head); });
 }
 
 void HeroInfoWindow::update() {
-  if (roster() != shown_) rebuild();
+  if (describeHeads(player().troops) != heads_) rebuild();
   showSelectedTroop();
 }
 
 void HeroInfoWindow::showSelectedTroop() {
-  strip().select(selected());
-  if (const auto troop = selectedTroop()) showTroopCard(ui(), *troop, player());
+  const auto troop = selectedTroop();
+  if (!troop) return;
+  showTroopCard(ui(), describeTroop(*troop, player()), tables());
+  ui().setVisible("btn_change", !troop->hero()->isLord());
+  ui().setEnabled("btn_change", !troop->hero()->isLord());
 }
 
 void HeroInfoWindow::reportRefill(const SoldiersRefilled& refill) {
@@ -114,10 +89,7 @@ void HeroInfoWindow::reportRefill(const SoldiersRefilled& refill) {
   }
 }
 
-void HeroInfoWindow::tapHead(int sort, const Widget& head) {
-  const auto page = std::ranges::find(shown_.pages, sort, &Roster::Page::sort);
-  if (page != shown_.pages.end()) return pages().turnTo(static_cast<int>(page - shown_.pages.begin()));
-
+void HeroInfoWindow::tapEmptyHead(int sort, const Widget& head) {
   const TroopMax limit = player().troops.getTroopMax();
   if (sort > limit.amount) return windows().showFloatlabel(fmt::format("等级{}开启", limit.next_level), &head);
   windows().replaceWindow(kHeroSelectWindow, HeroSelectParams{.method = HeroSelectParams::Method::kAdd});
@@ -127,6 +99,16 @@ void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(cons
   ui().onTap(widget, [this, action = std::move(action)] {
     if (const auto troop = selectedTroop()) action(*troop);
   });
+}
+
+void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
+  if (troop.data.skill(slot) <= 0) return openPicker("zhaoshi_select", slot);
+  if (troop.skill(slot)) windows().showComingSoon();
+}
+
+void HeroInfoWindow::tapMount(const cTroop& troop) {
+  if (troop.data.horse <= 0) return openPicker("horse_select");
+  if (troop.horse()) windows().showComingSoon();
 }
 
 void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {
@@ -149,18 +131,6 @@ void HeroInfoWindow::tapSoldiers(const cTroop& troop) {
 
 void HeroInfoWindow::openPicker(const char* window, int slot) {
   windows().replaceWindow(window, ChangeParams{selected(), slot}, Leave::kKeep);
-}
-
-PageView& HeroInfoWindow::pages() const {
-  return find<PageView>("PageView_heros");
-}
-
-TroopStrip HeroInfoWindow::strip() const {
-  return TroopStrip(find<ScrollView>("sv_heads"));
-}
-
-int HeroInfoWindow::selected() const {
-  return shown_.pages.empty() ? 1 : shown_.pages.at(pages().currentPage()).sort;
 }
 
 std::shared_ptr<cTroop> HeroInfoWindow::selectedTroop() const {

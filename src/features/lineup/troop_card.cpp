@@ -17,48 +17,51 @@
 namespace tripod {
 namespace {
 
-/// Empties the slot. One that names an object shows neither its caption nor the hint that something is free.
-void resetSlot(Widget& slot, int id, bool somethingFree) {
-  slot.setImage("ui_item_bg.png");
-  showPictureIn(slot, "");
-  slot.setText("lbl_level", "");
-  slot.setVisible("img_text", id <= 0);
-  slot.setVisible("img_tips", id <= 0 && somethingFree);
-}
+using Slot = TroopCard::Slot;
 
-void fillSlot(Widget& slot, const ObjectRow& type, const std::string& level) {
-  showIcon(slot, type);
-  slot.setText("lbl_level", level);
-  slot.setVisible("img_text", false);
-}
-
+/// A slot whose `id` names no owned object has neither a caption nor a hint.
 template <class Object>
-void showSlot(Widget& slot, int id, const std::shared_ptr<Object>& object, bool somethingFree) {
-  resetSlot(slot, id, somethingFree);
-  if (object) fillSlot(slot, object->info(), levelText(object->level()));
+Slot describeSlot(const char* widget, int id, const std::shared_ptr<Object>& object, bool somethingFree) {
+  if (object) return {widget, &object->info(), levelText(object->level())};
+  return {.widget = widget, .isEmpty = id <= 0, .hint = id <= 0 && somethingFree};
 }
 
-void showSlots(const Widget& panel, const cTroop& troop, const Player& player) {
+Slot describeArmy(const cTroop& troop, const Player& player) {
+  const SoldierRow* type = troop.soldierType();
+  if (type) return {kArmySlotName, type, std::to_string(troop.data.soldier_number)};
+  return {.widget = kArmySlotName, .isEmpty = true, .hint = player.soldier.IsFree()};
+}
+
+std::vector<Slot> describeSlots(const cTroop& troop, const Player& player) {
   const cSkill innate = troop.hero()->innateSkill();
-  fillSlot(panel.find("img_zhaoshi1"), innate.info(), levelText(innate.level()));
+  std::vector<Slot> slots{{kInnateSlotName, &innate.info(), levelText(innate.level())},
+                          describeSlot(kHorseSlotName, troop.data.horse, troop.horse(), player.horse.IsFree()),
+                          describeArmy(troop, player)};
   for (int n = 1; n <= std::ssize(kMoveSlotNames); ++n) {
-    showSlot(panel.find(kMoveSlotNames[n - 1]), troop.data.skill(n), troop.skill(n), player.skills.IsFree());
+    slots.push_back(describeSlot(kMoveSlotNames[n - 1], troop.data.skill(n), troop.skill(n), player.skills.IsFree()));
   }
   for (int type = 1; type <= std::ssize(kEquipSlotNames); ++type) {
-    Widget& slot = panel.find(kEquipSlotNames[type - 1]);
-    showSlot(slot, troop.data.equip(type), troop.equip(type), player.equip.IsFree(type));
-    if (player.equip.IsBetter(troop.equip(type).get())) slot.setVisible("img_tips", true);
+    const auto piece = troop.equip(type);
+    slots.push_back(describeSlot(kEquipSlotNames[type - 1], troop.data.equip(type), piece, player.equip.IsFree(type)));
+    if (player.equip.IsBetter(piece.get())) slots.back().hint = true;
   }
-  showSlot(panel.find("img_horse"), troop.data.horse, troop.horse(), player.horse.IsFree());
-
-  Widget& army = panel.find("img_army");
-  resetSlot(army, troop.data.soldier_id, player.soldier.IsFree());
-  if (const SoldierRow* type = troop.soldierType()) fillSlot(army, *type, std::to_string(troop.data.soldier_number));
+  return slots;
 }
 
-void showBonds(const Widget& panel, const cTroop& troop) {
-  const std::vector<bool> active = troop.getRelation();
-  const HeroRow& type = troop.hero()->info();
+void showSlot(Widget& frame, const Slot& slot) {
+  if (slot.type) {
+    showIcon(frame, *slot.type);
+  } else {
+    frame.setImage("ui_item_bg.png");
+    showPictureIn(frame, "");
+  }
+  frame.setText("lbl_level", slot.level);
+  frame.setVisible("img_text", slot.isEmpty);
+  frame.setVisible("img_tips", slot.hint);
+}
+
+void showBonds(const Widget& panel, const HeroRow& type, std::vector<bool> active) {
+  active.resize(kRelationSlots);
   for (int i = 0; i < kRelationSlots; ++i) {
     Widget& row = panel.find(fmt::format("pnl_list_{}", i + 1));
     row.setVisible(type.relations[i].exists());
@@ -70,18 +73,25 @@ void showBonds(const Widget& panel, const cTroop& troop) {
 
 }  // namespace
 
-void showTroopCard(const Widget& screen, const cTroop& troop, const Player& player) {
-  const auto hero = troop.hero();
-  screen.setVisible("btn_change", !hero->isLord());
-  screen.setEnabled("btn_change", !hero->isLord());
-  screen.setText("lbl_name", hero->name());
-  screen.setImage("img_quality", qualityPicture(hero->info().grade));
-  screen.setText("pnl_level/lbl_level", levelText(hero->level()));
-  showHeroExp(screen.find<LoadingBar>("bar_exp"), screen.find("lbl_exp"), *hero, player.tables);
-  screen.setText("lbl_power", clampToInt64(troop.getPower()));
-  showStats(screen.find("pnl_info"), troop.getAttribute());
-  showSlots(screen.find("pnl_items"), troop, player);
-  showBonds(screen.find("pnl_yuanfen"), troop);
+TroopCard describeTroop(const cTroop& troop, const Player& player) {
+  return {.hero = troop.hero(),
+          .name = troop.hero()->name(),
+          .stats = troop.getAttribute(),
+          .power = troop.getPower(),
+          .slots = describeSlots(troop, player),
+          .bonds = troop.getRelation()};
+}
+
+void showTroopCard(const Widget& screen, const TroopCard& card, const Tables& tables) {
+  const cHero& hero = *card.hero;
+  screen.setText("lbl_name", card.name);
+  screen.setImage("img_quality", qualityPicture(hero.info().grade));
+  screen.setText("pnl_level/lbl_level", levelText(hero.level()));
+  showHeroExp(screen.find<LoadingBar>("bar_exp"), screen.find("lbl_exp"), hero, tables);
+  screen.setText("lbl_power", clampToInt64(card.power));
+  showStats(screen.find("pnl_info"), card.stats);
+  for (const Slot& slot : card.slots) showSlot(screen.find(slot.widget), slot);
+  showBonds(screen.find("pnl_yuanfen"), hero.info(), card.bonds);
 }
 
 }  // namespace tripod

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/armature.h"
+#include "engine/stage.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "model/hero.h"
 #include "model/role_troops.h"
@@ -26,36 +29,83 @@ void addGlow(Widget& frame) {
 
 }  // namespace
 
-void TroopStrip::rebuild(const RoleTroops& troops, const std::function<void(int, const Widget&)>& onTap) const {
+std::vector<TroopHead> describeHeads(const RoleTroops& troops) {
   const TroopMax limit = troops.getTroopMax();
-  const int count = std::clamp(limit.next_amount, 0, kMostHeads);
-  for (int sort = 1; sort <= kMostHeads; ++sort) view_.content().removeChildrenByTag(sort);
-  view_.setInnerWidth(count * headWidth());
-
+  std::vector<TroopHead> heads;
+  const int count = std::min(std::max<int>(limit.next_amount, std::ssize(troops.data)), kMostHeads);
   for (int sort = 1; sort <= count; ++sort) {
     const auto hero = troops.at(sort) ? troops.at(sort)->hero() : nullptr;
-    const bool open = !hero && sort <= limit.amount;
+    heads.push_back({hero ? &hero->info() : nullptr, !hero && sort <= limit.amount});
+  }
+  // Troops beyond the limit are shown only for their heroes.
+  while (!heads.empty() && std::ssize(heads) > limit.next_amount && !heads.back().hero) heads.pop_back();
+  return heads;
+}
+
+TroopStrip::TroopStrip(const Widget& screen)
+    : view_(screen.find<ScrollView>("sv_heads")), pages_(screen.find<PageView>("PageView_heros")) {}
+
+void TroopStrip::rebuild(const Heads& heads, const std::function<void(int, const Widget&)>& onEmptyTap) const {
+  const int current = pages_.currentPage();
+  pages_.removeAllPages();
+  for (int sort = 1; sort <= kMostHeads; ++sort) view_.content().removeChildrenByTag(sort);
+  const double width = headWidth() * static_cast<double>(heads.size());
+  view_.setInnerWidth(width);
+  view_.parent()->setVisible("pnl_arrows", width > view_.size().width);
+
+  for (int sort = 1; sort <= std::ssize(heads); ++sort) {
+    const auto& [hero, isOpen] = heads[sort - 1];
     Widget& head = addHead(sort);
     Widget& frame = head.find("img_head");
-    head.onTap([onTap, sort, &frame] { onTap(sort, frame); });
-    head.setVisible("img_open", open);
-    head.setVisible("img_lock", !hero && !open);
-    if (hero) showIcon(frame, hero->info());
-    if (open) {
+    head.setVisible("img_open", isOpen);
+    head.setVisible("img_lock", !hero && !isOpen);
+    if (hero) {
+      showIcon(frame, *hero);
+      head.onTap([strip = *this, page = addPage(sort, *hero)] { strip.turnTo(page); });
+    } else {
+      head.onTap([onEmptyTap, sort, &frame] { onEmptyTap(sort, frame); });
+    }
+    if (isOpen) {
       addGlow(frame);
       view_.scrollToEnd(kScrollSeconds);
     }
   }
+  pages_.showPage(current);
+  markSelected();
 }
 
-void TroopStrip::select(int sort) const {
-  for (const auto& head : view_.content().children()) head->setVisible("img_selected", head->tag() == sort);
+void TroopStrip::onTurn(std::function<void()> handler) const {
+  pages_.onTurn([strip = *this, handler = std::move(handler)](int) {
+    strip.revealSelected();
+    strip.markSelected();
+    handler();
+  });
 }
 
-void TroopStrip::reveal(int sort) const {
-  const double left = headWidth() * (sort - 1) - view_.offset();
-  if (left >= 0 && left + headWidth() < view_.size().width) return;
-  view_.scrollTo(headWidth() * sort - view_.size().width, kScrollSeconds);
+void TroopStrip::turnTo(int page) const {
+  pages_.turnTo(page);
+}
+
+int TroopStrip::selected() const {
+  return pages_.pageCount() > 0 ? pages_.page(pages_.currentPage()).tag() : 1;
+}
+
+int TroopStrip::addPage(int sort, const HeroRow& hero) const {
+  auto& picture = pages_.addPage(pages_.stage().make<ImageView>(largePicture(hero.icon)));
+  picture.setTag(sort);
+  picture.setAnchor({0.5, 0});
+  picture.setPosition(pages_.size().width / 2, 0);
+  return pages_.pageCount() - 1;
+}
+
+void TroopStrip::markSelected() const {
+  for (const auto& head : view_.content().children()) head->setVisible("img_selected", head->tag() == selected());
+}
+
+void TroopStrip::revealSelected() const {
+  const double right = headWidth() * selected();
+  if (right - headWidth() >= view_.offset() && right < view_.offset() + view_.size().width) return;
+  view_.scrollTo(right - view_.size().width, kScrollSeconds);
 }
 
 double TroopStrip::headWidth() const {

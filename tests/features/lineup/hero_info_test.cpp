@@ -87,6 +87,19 @@ TEST(LineupScreen, SlotsShowWhatIsWornFreeOrMissing) {
   EXPECT_EQ(game.text("popup/lbl_name"), game.player().troops.at(1)->equip(3)->info().name);
 }
 
+TEST(LineupScreen, MovesAndMountsAnswerATapAlsoFromWithinThePopup) {
+  Game game;
+  game.enterGame("hero_info");
+  for (const char* slot : {"img_zhaoshi1", "img_zhaoshi2", "img_zhaoshi3", "img_horse"}) {
+    game.tap(slot);
+    EXPECT_EQ(game.text("float_text"), "即将开启") << slot;
+    game.wait(2.5);
+  }
+  game.tap("pnl_yuanfen");
+  game.tap("ImageView_264");
+  EXPECT_TRUE(game.isVisible("popup/float_text"));
+}
+
 TEST(LineupScreen, TheSoldierAmountIsBoundedByTheReserve) {
   Game game;
   game.enterGame("hero_info");

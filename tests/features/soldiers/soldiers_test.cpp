@@ -1,4 +1,5 @@
 #include "common/soldier_amount.h"
+#include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 #include "model/role_items.h"
 #include "model/role_soldier.h"
@@ -103,6 +104,20 @@ TEST(SoldierAmountPopup, StepsOnceForATapAndRepeatsWhileHeld) {
   game.drag(minus.center(), minus.center() + Vec2{0, 200});
   game.wait(1);
   EXPECT_EQ(game.text("popup/lbl_amount"), "20");
+}
+
+TEST(SoldierPicker, AnnouncesEachStepForTheGuide) {
+  Game game;
+  game.enterGame();
+  game.open("soldier_select", ChangeParams{});
+  const std::vector<std::string> moments{"soldier_click", "soldier_info", "soldier_info_max_click", "solider_save"};
+  std::vector<std::string> heard;
+  const Scope listening;
+  for (const std::string& moment : moments) {
+    game.client().stage().notifications().observe(listening, moment, [&] { heard.push_back(moment); });
+  }
+  for (const char* control : {"cb_selected", "btn_ok", "btn_max", "btn_save"}) game.tap(control);
+  EXPECT_EQ(heard, moments);
 }
 
 TEST(SoldierPicker, OffersTheReserveUpToWhatTheTroopMayHold) {

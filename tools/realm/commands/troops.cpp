@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "model/config.h"
+#include "model/role.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -136,12 +139,21 @@ void soldierUpdateAmount(Call& call) {
   echo(call, {"sort", "amount"});
 }
 
-/// Fills the troops that have a soldier type, from the first on, as far as the reserve reaches.
+int mostPlentifulType(const Call& call) {
+  const auto& types = call.tables().BasicSoldier;
+  const auto reserve = [&](const SoldierRow& type) { return call.me().soldierAmount(type.id); };
+  const SoldierRow& type = *std::ranges::max_element(types, {}, reserve);
+  return reserve(type) > 0 ? type.id : 0;
+}
+
+/// Fills the troops from the first on, as far as the reserve reaches. One without a soldier type is given one, but not
+/// before the guide has shown how to choose it.
 void fastSoldier(Call& call) {
   const Amount limit = soldierLimit(call);
+  const bool choosesTypes = call.role()["help_nav_step"] == Role::kGuideFinished;
   bool isShort = false;
   for (const Record& troop : call.me().troops().children()) {
-    if (troop["soldier_id"] == 0) continue;
+    if (troop["soldier_id"] == 0 && choosesTypes) troop.set("soldier_id", mostPlentifulType(call));
     const Amount available = troop["soldier_number"] + call.me().soldierAmount(troop["soldier_id"]);
     setSoldiers(call, troop, std::min(limit, available));
     isShort = isShort || available < limit;
