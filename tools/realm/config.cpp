@@ -17,7 +17,7 @@ constexpr const char* kConfig = R"({
   "combat_crit_hurt": 1.5, "combat_block_hurt": 0.5,
   "troop_number_list": [[1, 2], [5, 3], [10, 4], [15, 5], [20, 6], [25, 7], [30, 8], [35, 9], [40, 10]],
   "soldier_ratio": 5,
-  "soldier_cold_time": 3600, "soldier_cold_time_open": [3, 200], "soldier_cold_time_accelerate": [10, 1800, 30],
+  "soldier_cold_time": 7200, "soldier_cold_time_open": [3, 200], "soldier_cold_time_accelerate": [10, 1800, 30],
   "map_reset_req": 50,
   "map_reset_vip": [0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10],
 

@@ -36,12 +36,12 @@ TEST(ArmyHire, RecruitsFillTheQueuesWhichThenCoolDown) {
   EXPECT_EQ(game.text("lbl_attr"), " 生命+6 防御+4 攻击+4 ");
   EXPECT_EQ(game.text("sv_items/lbl_name[2]"), "轻骑兵");
   EXPECT_FALSE(game.isVisible("img_bonus"));
-  for (int batch = 0; batch < 4; ++batch) game.tap("btn_hire");
+  for (int batch = 0; batch < 7; ++batch) game.tap("btn_hire");
   EXPECT_EQ(game.closeMessage(), "主公，冷却时间未到，请稍候！");
-  EXPECT_EQ(game.text("sv_items/lbl_amount"), "3300");
+  EXPECT_EQ(game.text("sv_items/lbl_amount"), "3600");
 
   game.tap("btn_acc");
-  EXPECT_NEAR(dynamic_cast<LoadingBar&>(game.find("LoadingBar_cold_1")).percent(), 50, 1);
+  EXPECT_NEAR(dynamic_cast<LoadingBar&>(game.find("LoadingBar_cold_1")).percent(), 75, 1);
   game.tap("btn_hire");
   game.tap("pnl_vip");
   game.tap("btn_ok");
@@ -49,7 +49,7 @@ TEST(ArmyHire, RecruitsFillTheQueuesWhichThenCoolDown) {
   game.tap("btn_hire");
   EXPECT_EQ(game.text("lbl_time_2"), "0:20:00");
 
-  game.skipTime(3600);
+  game.skipTime(7200);
   game.wait(1);
   EXPECT_EQ(game.text("lbl_time_1"), "0:00:00");
   EXPECT_EQ(game.text("lbl_time_2"), "0:00:00");
