@@ -1,6 +1,7 @@
 #include "engine/sdl/window_backend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,14 @@ constexpr auto kLongestCatchUp = std::chrono::milliseconds(250);
 /// Leaves room for the title bar.
 constexpr double kShareOfDisplay = 0.92;
 constexpr double kSmallestScale = 0.25;
+
+/// Every change of screen frees and allocates some megabytes of pixels. Left to itself the allocator may hand them back
+/// to the system each time, and getting them again can take longer than all the rest of the change.
+void keepFreedPixelMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
 
 void setHints() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -86,6 +95,7 @@ bool asksForRedraw(const SDL_Event& event) {
 WindowBackend::WindowBackend(const std::string& title, std::optional<Size> size)
     : window_(openWindow(title, size)), renderer_(std::make_unique<SdlRenderer>(window_)), audio_(openSdlAudio()) {
   SDL_StopTextInput();
+  keepFreedPixelMemory();
 }
 
 WindowBackend::~WindowBackend() = default;
