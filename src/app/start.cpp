@@ -9,6 +9,7 @@
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
 #include "native/native.h"
+#include "shell/sound_switches.h"
 
 namespace tripod {
 namespace {
@@ -39,10 +40,7 @@ void wireClient(Client& client) {
   client.native().setDeviceId(deviceId(client.defaults()));
 
   NativeHooks& hooks = client.native().hooks();
-  hooks.patchCode = [&client] {
-    const std::string code = client.defaults().get("patch_code");
-    return code.empty() ? "0" : code;
-  };
+  hooks.patchCode = [&client] { return client.defaults().get("patch_code"); };
   hooks.showExitConfirm = [&client] { client.get<PlatformDialog>().askToQuit(); };
   hooks.showUserCenter = [&client] { client.get<PlatformDialog>().showUserCenter(); };
   hooks.showPayment = [&client](const PaymentOrder& order, PaymentAnswer answer) {
@@ -51,6 +49,8 @@ void wireClient(Client& client) {
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
   client.stage().onBackKey([&client] { client.get<WindowFactory>().backToHome(); });
+  client.get<BGM>();
+  client.get<SE>();
   client.get<Bars>();
   registerFeatures(client);
 }

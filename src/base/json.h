@@ -38,10 +38,6 @@ class Json {
 
   static Json record();
   static Json list(std::vector<Json> items = {});
-  template <typename Range>
-  static Json listOf(const Range& values) {
-    return list(std::vector<Json>(values.begin(), values.end()));
-  }
 
   /// Nothing when the text is not JSON; `error` then says where it goes wrong.
   static std::optional<Json> parse(std::string_view text, std::string* error = nullptr);

@@ -244,11 +244,6 @@ Action easeOut(Action action, double rate) {
   return easeIn(std::move(action), 1 / rate);
 }
 
-Action easeInOut(Action action, double rate) {
-  return eased(std::move(action),
-               [rate](double t) { return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
-}
-
 Action easeElasticOut(Action action, double period) {
   return eased(std::move(action),
                [period](double t) { return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi * t / period); });

@@ -71,7 +71,6 @@ Action repeatForever(Action action);
 Action easeIn(Action action, double rate);
 /// After a share t of the time, t to the power 1 / `rate` is done.
 Action easeOut(Action action, double rate);
-Action easeInOut(Action action, double rate);
 /// Overshoots and swings in; `period` is the length of a swing as a share of the time. Put it inside a spawn or a
 /// sequence, whose members end at the first overshoot.
 Action easeElasticOut(Action action, double period = 0.3);

@@ -21,7 +21,6 @@ class Armature : public Widget {
   /// every movement completes at once.
   explicit Armature(Stage& stage, std::string_view animation = {});
 
-  const std::string& animationName() const { return animationName_; }
   /// Throws when the animation has no such bone.
   Bone& bone(std::string_view name);
 
@@ -35,8 +34,6 @@ class Armature : public Widget {
   void resume() { paused_ = false; }
   double speed() const { return speed_; }
   void setSpeed(double speed) { speed_ = speed; }
-  /// Also while paused.
-  bool isPlaying() const { return playing_; }
   /// The movement last started; empty for none.
   std::string movement() const;
 

@@ -27,7 +27,6 @@ std::optional<int> Audio::playEffect(const std::string& name) {
     log_.report("missing or unplayable sound: " + name);
     return std::nullopt;
   }
-  lastEffect_ = name;
   return ++effectsPlayed_;
 }
 

@@ -25,15 +25,12 @@ class Audio {
   void stopEffects();
   /// Switching off also stops the effects that are playing.
   void setEffectsEnabled(bool enabled);
-  /// The effect last started; empty for none.
-  const std::string& lastEffect() const { return lastEffect_; }
 
  private:
   AudioDevice& device_;
   const AssetLoader& assets_;
   Log& log_;
   std::string music_;
-  std::string lastEffect_;
   int effectsPlayed_ = 0;
   bool effectsEnabled_ = true;
 };

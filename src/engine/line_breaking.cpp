@@ -47,7 +47,7 @@ std::vector<TextLine> breakLines(std::u32string_view text, double wrap,
     const std::size_t end = std::min(text.find(U'\n', start), text.size());
     do {
       const std::u32string_view rest = text.substr(start, end - start);
-      TextLine line{std::u32string(rest.substr(0, firstLineLength(rest, wrap, advance))), start};
+      TextLine line{std::u32string(rest.substr(0, firstLineLength(rest, wrap, advance)))};
       for (const char32_t character : line.characters) line.width += advance(character);
       start += line.characters.size();
       lines.push_back(std::move(line));

@@ -9,7 +9,6 @@ namespace tripod {
 
 struct TextLine {
   std::u32string characters;
-  std::size_t start = 0;  ///< The index of its first character in the whole text.
   double width = 0;
 };
 

@@ -7,7 +7,7 @@ NamedPicture::NamedPicture(Pictures& pictures, std::string_view name) : pictures
 }
 
 const Picture& NamedPicture::get(bool grey) const {
-  if (!grey || !colored_ || !pictures_) return colored_;
+  if (!grey || !colored_) return colored_;
   if (!grey_) grey_ = pictures_->grey(name_);
   return grey_;
 }

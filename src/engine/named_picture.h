@@ -13,8 +13,6 @@ class NamedPicture {
   NamedPicture() = default;
   /// An empty name gives no picture.
   NamedPicture(Pictures& pictures, std::string_view name);
-  /// A picture made by code; it has no name and no grey form.
-  explicit NamedPicture(Picture picture) : colored_(std::move(picture)) {}
 
   explicit operator bool() const { return static_cast<bool>(colored_); }
   const std::string& name() const { return name_; }

@@ -21,7 +21,7 @@ void ChatMessage::fields(Fields& f) {
 
 ChatroomProxy::ChatroomProxy(Client& client) : PROXY(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
-    login_.reset();
+    pause();
     chat_list_.clear();
     index_ = 0;
   });
@@ -30,7 +30,7 @@ ChatroomProxy::ChatroomProxy(Client& client) : PROXY(client) {
 void ChatroomProxy::resume() {
   pause();
   scheduleFunction();
-  scheduler_ = stage().scheduler().every(login_, kPollSeconds, [this] { scheduleFunction(); });
+  scheduler_ = stage().scheduler().every(lifetime(), kPollSeconds, [this] { scheduleFunction(); });
 }
 
 void ChatroomProxy::scheduleFunction() {
@@ -40,7 +40,7 @@ void ChatroomProxy::scheduleFunction() {
 
 void ChatroomProxy::read(ChatChannel channel, int guild) {
   doCallInBackground("chatroom.read", {{"index", index_}, {"channel", static_cast<int>(channel)}, {"guild", guild}},
-                     login_.bind([this](const Reply& reply) { onRead(reply); }));
+                     [this](const Reply& reply) { onRead(reply); });
 }
 
 void ChatroomProxy::onRead(const Reply& reply) {

@@ -58,8 +58,6 @@ class ChatroomProxy final : public PROXY {
   std::deque<ChatMessage> chat_list_;
   std::int64_t index_ = 0;
   Timer scheduler_;
-  /// Ends at logout, and with it the polling and the replies still on their way.
-  Scope login_;
 };
 
 }  // namespace tripod

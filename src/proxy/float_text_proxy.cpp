@@ -5,10 +5,7 @@
 namespace tripod {
 
 FloatTextProxy::FloatTextProxy(Client& client) : PROXY(client) {
-  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
-    index_ = 0;
-    login_.reset();
-  });
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { index_ = 0; });
 }
 
 void FloatTextProxy::read(OnTexts onTexts) {
@@ -18,7 +15,7 @@ void FloatTextProxy::read(OnTexts onTexts) {
     for (const Json& entry : reply["retval"].items()) texts.push_back(entry["text"].toText());
     onTexts(texts);
   };
-  doCallInBackground("float_text.read", {{"index", index_}}, login_.bind(onReply));
+  doCallInBackground("float_text.read", {{"index", index_}}, onReply);
 }
 
 }  // namespace tripod

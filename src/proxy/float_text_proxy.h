@@ -16,8 +16,6 @@ class FloatTextProxy final : public PROXY {
 
  private:
   std::int64_t index_ = 0;
-  /// Ends at logout, so that a late reply stays out of the next account's marquee.
-  Scope login_;
 };
 
 }  // namespace tripod

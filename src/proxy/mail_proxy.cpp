@@ -3,13 +3,8 @@
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role_mail.h"
-#include "shell/signals.h"
 
 namespace tripod {
-
-MailProxy::MailProxy(Client& client) : PROXY(client) {
-  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { login_.reset(); });
-}
 
 void MailProxy::getList() {
   const auto onReply = [this](const Reply& reply) {
@@ -28,7 +23,7 @@ void MailProxy::refresh() {
     player().mail = readRecord<RoleMail>(reply.retval());
     notify(MailRefreshed{});
   };
-  doCallInBackground("mail.getList", {}, login_.bind(onReply));
+  doCallInBackground("mail.getList", {}, onReply);
 }
 
 }  // namespace tripod

@@ -11,16 +11,12 @@ struct MailRefreshed {
 
 class MailProxy final : public PROXY {
  public:
-  explicit MailProxy(Client& client);
+  using PROXY::PROXY;
 
   /// Fetches the mailbox, sorts it and opens the mail screen.
   void getList();
   /// Fetches it in the background, in the server's order.
   void refresh();
-
- private:
-  /// Ends at logout, so that a late reply stays out of the next account's mailbox.
-  Scope login_;
 };
 
 }  // namespace tripod

@@ -11,7 +11,8 @@ namespace tripod {
 /// The base of the request senders, one for each command group.
 ///
 /// A reply handler always updates the player, whatever has become of the screen that asked. It then notifies the
-/// current window, or calls the callback that the view has passed through its `bind`.
+/// current window, or calls the callback that the view has passed through its `bind`. A reply that comes after the
+/// player has logged out is dropped.
 class PROXY : public Service {
  public:
   using Service::Service;

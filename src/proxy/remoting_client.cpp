@@ -23,8 +23,9 @@ Json masked(Json data) {
   return data;
 }
 
-int serverError(const Json& body) {
-  return body["error"]["code"].toInt();
+/// An `error` that names no code is one all the same.
+bool hasServerError(const Json& body) {
+  return body.has("error") && body["error"]["code"].optNumber() != 0;
 }
 
 /// A reply without `error` skips the checks.
@@ -35,7 +36,7 @@ int gameError(const Json& body) {
 Reply decode(const std::string& replyText) {
   std::optional<Json> body = Json::parse(replyText);
   if (!body || !body->isRecord()) return {};
-  const bool ok = serverError(*body) == 0 && gameError(*body) == 0;
+  const bool ok = !hasServerError(*body) && gameError(*body) == 0;
   return {.body = std::move(*body), .ok = ok};
 }
 
@@ -47,6 +48,10 @@ void giveUp(const CallOptions& options) {
 
 RemotingClient::RemotingClient(Client& client) : Service(client) {
   useLoginServer();
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
+    login_.reset();
+    busy_ = false;
+  });
 }
 
 void RemotingClient::useLoginServer() {
@@ -92,7 +97,7 @@ void RemotingClient::post(const std::string& command, Json data, std::function<v
 
   const std::string target = location_ + "." + command;
   log().cclog("{} {}", target, masked(data).dump());
-  native().amfHttpClient().doPost(server_url_, target, data.dump(), std::move(onReply));
+  native().amfHttpClient().doPost(server_url_, target, data.dump(), login_.bind(std::move(onReply)));
 }
 
 void RemotingClient::RemotingClientCallback(const Call& call, const std::string& replyText) {
@@ -103,8 +108,9 @@ void RemotingClient::RemotingClientCallback(const Call& call, const std::string&
 
   if (reply.body.isNull()) {
     offerRetry(call);
-  } else if (const int code = serverError(reply.body); code != 0) {
-    showError(call, code, {.text = reply.body["error"]["msg"].optText()});
+  } else if (hasServerError(reply.body)) {
+    const Json& error = reply.body["error"];
+    showError(call, error["code"].toInt(), {.text = error["msg"].optText()});
   } else {
     log().cclog("{} refused with {}", call.command, gameError(reply.body));
     if (gameError(reply.body) == kTooFewIngots) return offerTopUp(call);

@@ -46,6 +46,8 @@ class RemotingClient final : public Service {
   std::string server_url_;
   std::string location_;
   bool busy_ = false;
+  /// Ends at logout, so that a late reply reaches neither the start screen nor the next account.
+  Scope login_;
 };
 
 }  // namespace tripod

@@ -33,7 +33,11 @@ bool Popup::open() {
   layerBackground_ = share<Widget>(ground_->add<Panel>(kDesignSize));
   layerBackground_->setAnchor({0.5, 0.5});
   layerBackground_->setPosition(kDesignSize.center());
-  build(layout_, *layerBackground_);
+  const Widget& widgets = build(layout_, *layerBackground_);
+  if (widgets.size().empty() && widgets.children().empty()) {
+    remove();  // The broken layout has been reported; without its buttons the popup would block the screen for good.
+    return false;
+  }
   for (const char* name : {"btn_close", "btn_close_1"}) {
     if (Widget* button = ui().tryFind(name)) button->onTap([this] { hide(); });
   }

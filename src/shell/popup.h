@@ -36,8 +36,8 @@ class Popup : public View {
   void hideAtOnce();
 
  protected:
-  /// False when the popup is displayed already. Else builds and attaches it, with `btn_close` and `btn_close_1`
-  /// wired to `hide` where the layout has them.
+  /// False when the popup is displayed already or its layout is broken. Else builds and attaches it, with `btn_close`
+  /// and `btn_close_1` wired to `hide` where the layout has them.
   [[nodiscard]] bool open();
   /// Moves this showing to another z order.
   void setZ(int z);

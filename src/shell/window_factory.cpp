@@ -56,12 +56,6 @@ WindowFactory::WindowFactory(Client& client)
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { dropKeptWindows(); });
 }
 
-std::vector<std::string> WindowFactory::registeredNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, screen] : screens_) names.push_back(name);
-  return names;
-}
-
 bool WindowFactory::isCurrent(std::string_view name) const {
   return current_ && current_->name() == name;
 }

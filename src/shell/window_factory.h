@@ -31,7 +31,6 @@ class WindowFactory final : public Service {
     screens_[Screen::kName] = [this]() -> WINDOW& { return get<Screen>(); };
   }
   bool isRegistered(std::string_view name) const { return screens_.contains(name); }
-  std::vector<std::string> registeredNames() const;
 
   /// Makes the screen current. A name that is not registered is logged, and the current screen stays and says so.
   void replaceWindow(std::string name, WindowParams params = {}, Leave leave = Leave::kRemove);

@@ -16,6 +16,7 @@ TEST(DriverCommands, SayWhyTheyFail) {
   const std::pair<const char*, const char*> cases[] = {
       {"dance", "no command"},         {"wait soon", "no number"},    {"touch 1", "missing"},
       {"tap btn_none", "not visible"}, {"open nowhere", "no window"}, {"tap btn_close[2]", "would go to"},
+      {"wait\t1e300", "to a day"},
   };
   for (const auto& [line, error] : cases) {
     EXPECT_THAT(runCommand(game, line)["error"].toText(), testing::HasSubstr(error)) << line;

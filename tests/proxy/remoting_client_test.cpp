@@ -112,6 +112,24 @@ TEST_F(Remoting, TheRetrySendsItsOwnCallAgain) {
   EXPECT_EQ(givenUp, 0);
 }
 
+TEST_F(Remoting, AnErrorWithoutACodeIsNoSuccess) {
+  call(R"({"error": {"msg": "维护中"}, "retval": {"inc_gold": 5}})");
+  EXPECT_EQ(game.closeMessage(), "维护中");
+  EXPECT_THAT(handled, ElementsAre());
+}
+
+TEST_F(Remoting, ALogoutDropsLateRepliesAndFreesTheLine) {
+  game.network().hold("test.call");
+  call(R"({"retval": {"inc_gold": 5}})");
+  game.client().signals().emit(LoggedOut{});
+  EXPECT_FALSE(remoting.isBusy());
+
+  game.network().release();
+  game.wait(0.3);
+  EXPECT_THAT(handled, ElementsAre());
+  EXPECT_EQ(game.player().role.gold, 0);
+}
+
 TEST_F(Remoting, ASecondCallIsDroppedWithoutItsOverlayWhileBackgroundCallsGoOut) {
   game.network().hold("test.slow");
   game.network().answer("test.slow", Json::record());

@@ -40,6 +40,18 @@ TEST(MessageBox, AnUnmetConditionLeavesOnlyTheWaysOut) {
   EXPECT_TRUE(game.canTap("btn_cancel"));
 }
 
+TEST(Popups, OneWithABrokenLayoutIsReportedAndBlocksNothing) {
+  struct Broken : Popup {
+    explicit Broken(Client& client) : Popup(client, "brisko/missing_ui.json") {}
+    using Popup::open;
+  };
+  Game game;
+  game.expectReports();
+  EXPECT_FALSE(game.get<Broken>().open());
+  EXPECT_FALSE(game.isVisible("popup"));
+  EXPECT_THAT(game.log().reports(), testing::Contains(testing::HasSubstr("missing_ui.json")));
+}
+
 TEST(Loading, BlocksEverythingButTheQuitDialog) {
   Game game;
   game.get<MessageBox>().showText({.text = "提示"});

@@ -16,7 +16,7 @@ class Words {
 
   std::string word() {
     if (rest_.empty()) throw DriverError("an argument is missing");
-    const std::string word(rest_.substr(0, rest_.find(' ')));
+    const std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
     rest_ = trim(rest_.substr(word.size()));
     return word;
   }
@@ -34,6 +34,13 @@ class Words {
   std::string_view rest_;
 };
 
+void wait(Driver& driver, Words& words) {
+  constexpr double kLongestWait = 24 * 60 * 60;
+  const double seconds = words.number();
+  if (seconds < 0 || seconds > kLongestWait) throw DriverError("a wait lasts from 0 seconds to a day");
+  driver.wait(seconds);
+}
+
 void drag(Driver& driver, Words& words) {
   const Vec2 from = words.point();
   driver.drag(from, words.point());
@@ -46,7 +53,7 @@ void type(Driver& driver, Words& words) {
 
 Json carryOut(Driver& driver, Words words) {
   static const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
-      {"wait", [](Driver& driver, Words& words) { driver.wait(words.number()); }},
+      {"wait", wait},
       {"until", [](Driver& driver, Words& words) { driver.until(words.word()); }},
       {"tap", [](Driver& driver, Words& words) { driver.tap(words.word()); }},
       {"touch", [](Driver& driver, Words& words) { driver.touch(words.point()); }},
@@ -74,7 +81,7 @@ Json runCommand(Driver& driver, std::string_view line) {
     Json result{{"ok", true}};
     for (const auto& [key, value] : output.fields()) result.set(key, value);
     return result;
-  } catch (const DriverError& error) {
+  } catch (const std::exception& error) {
     return {{"ok", false}, {"error", error.what()}};
   }
 }

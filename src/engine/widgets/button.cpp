@@ -29,10 +29,6 @@ void Button::setImage(std::string_view picture) {
   placeCaptions();
 }
 
-void Button::setPressedImage(std::string_view picture) {
-  pressed_ = {stage().pictures(), picture};
-}
-
 void Button::setDisabledImage(std::string_view picture) {
   disabled_ = {stage().pictures(), picture};
   if (!isEnabled()) setGrey(!disabled_);
@@ -85,7 +81,6 @@ void Button::setSize(Size size) {
 void Button::readLayout(LayoutProperties& properties) {
   Widget::readLayout(properties);
   if (const auto picture = properties.text("image")) setImage(*picture);
-  if (const auto picture = properties.text("pressed_image")) setPressedImage(*picture);
   if (const auto picture = properties.text("disabled_image")) setDisabledImage(*picture);
   if (const auto zoom = properties.number("pressed_zoom")) setPressedZoom(*zoom);
   readTextStyle(properties, captionStyle_);
@@ -103,8 +98,7 @@ void Button::pressedChanged() {
 }
 
 const NamedPicture& Button::shownPicture() const {
-  if (!isEnabled() && disabled_) return disabled_;
-  return isPressed() && pressed_ ? pressed_ : normal_;
+  return !isEnabled() && disabled_ ? disabled_ : normal_;
 }
 
 Node* Button::ownChild(std::string_view name) const {

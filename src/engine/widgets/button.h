@@ -22,7 +22,6 @@ class Button : public Widget {
   /// The picture that shows now.
   std::string image() const override { return shownPicture().name(); }
   void setImage(std::string_view picture) override;
-  void setPressedImage(std::string_view picture);
   void setDisabledImage(std::string_view picture);
   /// 1 for none.
   void setPressedZoom(double zoom) { pressedZoom_ = zoom; }
@@ -52,7 +51,6 @@ class Button : public Widget {
   void placeCaptions();
 
   NamedPicture normal_;
-  NamedPicture pressed_;
   NamedPicture disabled_;
   double pressedZoom_ = kDefaultPressedZoom;
   TextStyle captionStyle_{.align = TextAlign::kCenter};

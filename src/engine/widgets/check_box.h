@@ -4,11 +4,10 @@
 
 namespace tripod {
 
-/// A button that a tap switches on and off. While on it shows its selected picture in place of the plain one, or its
-/// mark over it, or both.
+/// A button that a tap switches on and off. While on it shows its selected picture in place of the plain one.
 class CheckBox : public Button {
  public:
-  explicit CheckBox(Stage& stage, std::string_view picture = {}, std::string_view mark = {});
+  using Button::Button;
 
   bool isSelected() const { return selected_; }
   /// Calls no handler.
@@ -17,19 +16,16 @@ class CheckBox : public Button {
   void onChange(std::function<void(bool selected)> handler) { changeHandler_.set(std::move(handler)); }
 
   void setSelectedImage(std::string_view picture);
-  void setMark(std::string_view picture);
 
   void readLayout(LayoutProperties& properties) override;
 
  protected:
   std::shared_ptr<Node> cloneSelf() const override { return std::make_shared<CheckBox>(*this); }
-  void draw(Canvas& canvas) const override;
   void handleTouch(const Touch& touch) override;
   const NamedPicture& shownPicture() const override;
 
  private:
   NamedPicture selectedPicture_;
-  NamedPicture mark_;
   Handler<bool> changeHandler_;
   bool selected_ = false;
 };

@@ -18,11 +18,6 @@ void ImageView::setImage(std::string_view picture) {
   setNaturalSize(picture_.size());
 }
 
-void ImageView::setPicture(Picture picture) {
-  picture_ = NamedPicture(std::move(picture));
-  setNaturalSize(picture_.size());
-}
-
 void ImageView::readLayout(LayoutProperties& properties) {
   Widget::readLayout(properties);
   if (const auto picture = properties.text("image")) setImage(*picture);

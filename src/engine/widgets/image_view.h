@@ -16,8 +16,6 @@ class ImageView : public Widget {
   std::string image() const override { return picture_.name(); }
   /// A file ("items/12-1.png") or an atlas frame ("btn_red.png"); empty for none.
   void setImage(std::string_view picture) override;
-  /// Shows a picture made by code.
-  void setPicture(Picture picture);
   /// Within a given size, keeps the picture's proportions instead of stretching it.
   void setKeepAspect(bool keep) { keepAspect_ = keep; }
 

@@ -57,31 +57,15 @@ void Label::setTextColor(Color color) {
   rendered_.reset();
 }
 
-void Label::setFontSize(double size) {
-  style_.fontSize = size;
-  measure();
-}
-
 void Label::setOutline(double width, Color color) {
   style_.outline = width;
   style_.outlineColor = color;
   measure();
 }
 
-void Label::setShadow(Vec2 offset, Color color) {
-  style_.shadow = offset;
-  style_.shadowColor = color;
-  measure();
-}
-
 void Label::setWrap(double width) {
   style_.wrap = width;
   measure();
-}
-
-void Label::setAlign(TextAlign align) {
-  style_.align = align;
-  rendered_.reset();
 }
 
 void Label::setMaxWidth(double width) {

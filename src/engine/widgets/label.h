@@ -26,13 +26,10 @@ class Label : public Widget {
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& style);
   void setTextColor(Color color) override;
-  void setFontSize(double size);
   /// A width of 0 takes the outline away.
   void setOutline(double width, Color color = kBlack);
-  void setShadow(Vec2 offset, Color color = TextStyle{}.shadowColor);
   /// The width at which lines break; 0 breaks only at "\n".
   void setWrap(double width);
-  void setAlign(TextAlign align);
   /// A wider text shrinks to this width; 0 for no limit.
   void setMaxWidth(double width);
 

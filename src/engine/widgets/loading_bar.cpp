@@ -21,7 +21,7 @@ void LoadingBar::readLayout(LayoutProperties& properties) {
   ImageView::readLayout(properties);
   if (const auto picture = properties.text("track")) track_ = {stage().pictures(), *picture};
   if (const auto percent = properties.number("percent")) setPercent(*percent);
-  direction_ = properties.choice<Direction>("direction", {"right", "left", "up", "down"}).value_or(direction_);
+  direction_ = properties.choice<Direction>("direction", {"right", "up"}).value_or(direction_);
 }
 
 void LoadingBar::draw(Canvas& canvas) const {
@@ -35,13 +35,7 @@ void LoadingBar::draw(Canvas& canvas) const {
 Rect LoadingBar::filledBox() const {
   const Size whole = size();
   const Size share = whole * (percent_ / 100);
-  switch (direction_) {
-    case Direction::kRight: return {0, 0, share.width, whole.height};
-    case Direction::kLeft: return {whole.width - share.width, 0, share.width, whole.height};
-    case Direction::kUp: return {0, 0, whole.width, share.height};
-    case Direction::kDown: return {0, whole.height - share.height, whole.width, share.height};
-  }
-  return {};
+  return {{}, direction_ == Direction::kUp ? Size{whole.width, share.height} : Size{share.width, whole.height}};
 }
 
 }  // namespace tripod

@@ -8,7 +8,7 @@ namespace tripod {
 class LoadingBar : public ImageView {
  public:
   /// The way in which the bar grows.
-  enum class Direction { kRight, kLeft, kUp, kDown };
+  enum class Direction { kRight, kUp };
 
   using ImageView::ImageView;
   using Node::setPercent;
@@ -16,7 +16,6 @@ class LoadingBar : public ImageView {
   double percent() const { return percent_; }
   /// Kept within 0 to 100; the result of 0 / 0 counts as 0.
   void setPercent(double percent);
-  void setDirection(Direction direction) { direction_ = direction; }
 
   void readLayout(LayoutProperties& properties) override;
 

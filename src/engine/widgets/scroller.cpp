@@ -60,7 +60,7 @@ void Scroller::drag(double distance) {
   recentDrags_.front() += distance;
   const double pulledTo = clamped(offset_) + pullOf(overshoot(), view_) + distance;
   offset_ = clamped(pulledTo);
-  if (bounces_) offset_ += stretchOf(pulledTo - offset_, view_);
+  offset_ += stretchOf(pulledTo - offset_, view_);
 }
 
 void Scroller::release() {
@@ -111,7 +111,6 @@ void Scroller::coast(double seconds) {
   if (std::abs(velocity_) < kSlowest) velocity_ = 0;
   offset_ += velocity_ * seconds;
   velocity_ *= std::exp(-kFriction * seconds);
-  if (!bounces_ && overshoot() != 0) moveTo(offset_);
 }
 
 void Scroller::springBack(double seconds) {

@@ -15,7 +15,6 @@ class Scroller {
   double offset() const { return offset_; }
   /// Where a glide is heading; otherwise the offset.
   double destination() const { return glide_ ? glide_->to : offset_; }
-  void setBounces(bool bounces) { bounces_ = bounces; }
 
   /// Goes there at once, or easing out over `seconds`. Ends any coasting.
   void moveTo(double offset, double seconds = 0);
@@ -52,7 +51,6 @@ class Scroller {
   double limit_ = 0;
   double offset_ = 0;
   double velocity_ = 0;
-  bool bounces_ = true;
   bool held_ = false;
   std::optional<Glide> glide_;
   std::array<double, 6> recentDrags_{};  ///< The distance dragged in each of the last steps, newest first.

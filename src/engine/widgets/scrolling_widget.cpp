@@ -31,7 +31,6 @@ void ScrollingWidget::setSize(Size size) {
 void ScrollingWidget::readLayout(LayoutProperties& properties) {
   Panel::readLayout(properties);
   locked_ = properties.flag("locked").value_or(locked_);
-  scroller_.setBounces(properties.flag("bounce").value_or(true));
   setDirection(properties.choice<ScrollDirection>("direction", {"vertical", "horizontal"}).value_or(direction_));
 }
 

@@ -26,9 +26,9 @@ std::u32string printable(std::string_view text) {
   return characters;
 }
 
-/// The least change of `slide` that brings the stretch from `from` to `to` into the view.
-double slideToShow(double slide, double from, double to, double view, double length) {
-  return std::clamp(std::min(std::max(slide, to - view), from), 0.0, std::max(0.0, length - view));
+/// The least change of `slide` that brings `place` into the view.
+double slideToShow(double slide, double place, double view, double length) {
+  return std::clamp(std::min(std::max(slide, place - view), place), 0.0, std::max(0.0, length - view));
 }
 
 }  // namespace
@@ -65,18 +65,8 @@ void TextField::setImage(std::string_view picture) {
   background_ = NamedPicture(stage().pictures(), picture);
 }
 
-void TextField::setPlaceholder(std::string_view text) {
-  placeholder_ = text;
-  arrange();
-}
-
 void TextField::setMasked(bool masked) {
   masked_ = masked;
-  arrange();
-}
-
-void TextField::setMultiline(bool multiline) {
-  multiline_ = multiline;
   arrange();
 }
 
@@ -105,7 +95,6 @@ void TextField::readLayout(LayoutProperties& properties) {
   placeholderColor_ = properties.color("placeholder_color");
   maxLength_ = properties.integer("max_length").value_or(0);
   masked_ = properties.flag("masked").value_or(false);
-  multiline_ = properties.flag("multiline").value_or(false);
   padding_ = properties.number("padding").value_or(kDefaultPadding);
   setText(properties.text("text").value_or(""));
 }
@@ -177,55 +166,36 @@ void TextField::pressKey(Key key) {
 }
 
 Rect TextField::textBox() const {
-  const double vertical = multiline_ ? padding_ : 0;
-  return {padding_, vertical, size().width - 2 * padding_, size().height - 2 * vertical};
-}
-
-TextStyle TextField::drawnStyle() const {
-  TextStyle style = style_;
-  style.wrap = multiline_ ? textBox().width : 0;
-  style.align = TextAlign::kLeft;
-  return style;
+  return {padding_, 0, size().width - 2 * padding_, size().height};
 }
 
 void TextField::arrange() {
-  TextLayout& layout = stage().textLayout();
-  TextStyle style = drawnStyle();
+  TextStyle style = style_;
+  style.wrap = 0;
   const std::string shown = shownText();
   if (shown.empty()) style.color = placeholderColor_.value_or(style.color.withAlpha(kPlaceholderAlpha));
-  image_ = layout.render(shown.empty() ? placeholder_ : shown, style);
-  arrangeCells(layout.lines(shown, style), style);
+  image_ = stage().textLayout().render(shown.empty() ? placeholder_ : shown, style);
+  arrangeCells(shown, style);
 
   const Rect box = textBox();
   const Size extent = image_.size;
   const Rect caret = cells_[isEditing() ? caret_ + composition_.size() : 0];
-  if (multiline_) {
-    slide_ = slideToShow(slide_, extent.height - caret.top(), extent.height - caret.y, box.height, extent.height);
-    origin_ = {box.x, box.top() - extent.height + slide_};
-  } else {
-    slide_ = slideToShow(slide_, caret.x, caret.x, box.width, extent.width);
-    const double slack = std::max(0.0, box.width - extent.width) * shareOfSlackOnTheLeft(style_.align);
-    origin_ = {box.x + slack - slide_, (box.height - extent.height) / 2};
-  }
+  slide_ = slideToShow(slide_, caret.x, box.width, extent.width);
+  const double slack = std::max(0.0, box.width - extent.width) * shareOfSlackOnTheLeft(style_.align);
+  origin_ = {box.x + slack - slide_, (box.height - extent.height) / 2};
   changedAt_ = stage().time();
 }
 
-void TextField::arrangeCells(const std::vector<TextLine>& lines, const TextStyle& style) {
+void TextField::arrangeCells(std::string_view shown, const TextStyle& style) {
   TextLayout& layout = stage().textLayout();
-  const double pitch = layout.linePitch(style);
-  const double height = pitch - style.lineSpacing;
+  const double height = layout.linePitch(style) - style.lineSpacing;
   cells_.clear();
-  Rect pen{0, image_.size.height - height + pitch, 0, height};
-  for (const TextLine& line : lines) {
-    // What a line break swallowed lies at the end of the line before.
-    cells_.resize(line.start, pen);
-    pen = {0, pen.y - pitch, 0, height};
-    for (const char32_t character : line.characters) {
-      cells_.emplace_back(pen.x, pen.y, layout.advance(character, style), height);
-      pen.x = cells_.back().right();
-    }
+  Rect pen{0, image_.size.height - height, 0, height};
+  for (const char32_t character : decodeUtf8(shown)) {
+    cells_.emplace_back(pen.x, pen.y, layout.advance(character, style), height);
+    pen.x = cells_.back().right();
   }
-  cells_.resize(characters_.size() + composition_.size() + 1, pen);
+  cells_.push_back(pen);
 }
 
 void TextField::drawEditingMarks(Canvas& canvas) const {
@@ -238,11 +208,8 @@ void TextField::drawEditingMarks(Canvas& canvas) const {
 }
 
 std::size_t TextField::caretNearest(Vec2 local) const {
-  const Vec2 point = local - origin_;
-  const auto lineThenColumn = [point](const Rect& cell) {
-    return std::pair(std::abs(cell.center().y - point.y), std::abs(cell.x - point.x));
-  };
-  return static_cast<std::size_t>(std::ranges::min_element(cells_, {}, lineThenColumn) - cells_.begin());
+  const auto distance = [x = local.x - origin_.x](const Rect& cell) { return std::abs(cell.x - x); };
+  return static_cast<std::size_t>(std::ranges::min_element(cells_, {}, distance) - cells_.begin());
 }
 
 }  // namespace tripod

@@ -30,13 +30,9 @@ class TextField : public InputWidget {
   std::string image() const override { return background_.name(); }
   void setImage(std::string_view picture) override;
 
-  /// Shown while the field is empty.
-  void setPlaceholder(std::string_view text);
   /// In characters; 0 for no limit.
   void setMaxLength(int characters) { maxLength_ = characters; }
   void setMasked(bool masked);
-  /// Wraps the text from the top of the box instead of sliding one line through it.
-  void setMultiline(bool multiline);
 
   bool isEditing() const;
   void beginEditing();
@@ -59,9 +55,8 @@ class TextField : public InputWidget {
 
  private:
   Rect textBox() const;
-  TextStyle drawnStyle() const;
   void arrange();
-  void arrangeCells(const std::vector<TextLine>& lines, const TextStyle& style);
+  void arrangeCells(std::string_view shown, const TextStyle& style);
   void drawEditingMarks(Canvas& canvas) const;
   std::size_t caretNearest(Vec2 local) const;
 
@@ -70,7 +65,6 @@ class TextField : public InputWidget {
   std::size_t caret_ = 0;
   int maxLength_ = 0;
   bool masked_ = false;
-  bool multiline_ = false;
   Handler<> beganHandler_;
   Handler<> endedHandler_;
 
@@ -83,7 +77,7 @@ class TextField : public InputWidget {
   TextImage image_;
   Vec2 origin_;              ///< Of the image in the field.
   std::vector<Rect> cells_;  ///< Of each shown character in the image, and an empty one after the last.
-  double slide_ = 0;         ///< How far the text has moved, left or up, to keep the caret in sight.
+  double slide_ = 0;         ///< How far the text has moved left to keep the caret in sight.
   double changedAt_ = 0;
 };
 
