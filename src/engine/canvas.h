@@ -24,6 +24,8 @@ class Canvas {
   Canvas enter(const Node& child, const Transform& toParent) const;
   /// Keeps all that follows inside the upright box around `box`.
   void clipTo(const Rect& box);
+  /// The same in place of the inherited clip and the edges of the screen.
+  void replaceClip(const Rect& box) { clip_ = transform_.bounds(box); }
   void transformBy(const Transform& inner) { transform_ = transform_ * inner; }
   bool isGrey() const { return grey_; }
   /// Whether nothing drawn here could be seen.

@@ -5,8 +5,8 @@
 #include "base/log.h"
 #include "engine/actions.h"
 #include "engine/stage.h"
-#include "engine/widgets/image_view.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/margin_image.h"
 #include "native/native.h"
 #include "shell/shared_bars.h"
 #include "shell/window.h"
@@ -154,7 +154,7 @@ bool WindowFactory::checkModal(const Node* node) const {
 
 void WindowFactory::fillBackground() {
   const auto addBand = [this](std::string_view picture, Vec2 anchor, Vec2 position) {
-    auto& band = stage().root().addChild(stage().make<ImageView>(picture), z_order::kPopup);
+    auto& band = stage().root().addChild(stage().make<MarginImage>(picture), z_order::kPopup);
     band.setAnchor(anchor);
     band.setPosition(position);
   };

@@ -52,7 +52,9 @@ void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
 }
 
 QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels)
-    : renderer_(std::move(renderer)), designToPixels_(designToPixels) {}
+    : renderer_(std::move(renderer)), designToPixels_(designToPixels) {
+  SDL_RenderGetViewport(renderer_.get(), &viewport_);
+}
 
 void QuadPainter::paint(const Quad& quad) {
   if (quad.color.a == 0 || !clipTo(quad)) return;
@@ -66,11 +68,10 @@ void QuadPainter::paint(const Quad& quad) {
 
 /// False when nothing of the quad would be seen.
 bool QuadPainter::clipTo(const Quad& quad) {
-  const Rect screen{{}, kDesignSize};
-  const Rect visible = quad.clip ? quad.clip->intersection(screen) : screen;
+  const Rect visible = quad.clip.value_or(Rect{{}, kDesignSize});
   if (!visible.intersects(quad.transform.bounds(quad.box))) return false;
   const SDL_Rect clip = snapToPixels(designToPixels_.bounds(visible));
-  if (SDL_RectEmpty(&clip)) return false;
+  if (!SDL_HasIntersection(&clip, &viewport_)) return false;
   if (!SDL_RectEquals(&clip, &clip_)) SDL_RenderSetClipRect(renderer_.get(), &clip);
   clip_ = clip;
   return true;

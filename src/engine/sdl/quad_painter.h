@@ -24,6 +24,7 @@ class QuadPainter {
 
   std::shared_ptr<SDL_Renderer> renderer_;
   Transform designToPixels_;
+  SDL_Rect viewport_{};
   SDL_Rect clip_{};
 };
 
