@@ -1,6 +1,7 @@
 """The four entries of the competition hub, and the arena's ground and medals."""
 
-from art.events.props import glitter, hero
+from art.heroes.cast import hero
+from art.props import glitter
 from drawing import *
 
 CARD = (304, 364)
@@ -49,9 +50,7 @@ def entry(name, mood, scene, shade, seed):
     picture = [landscape(mood, scene, width=width, height=height, horizon=0.52, seed=seed, trees=False),
                rect(0, 0, width, height, linear((0.66, alpha(shade, 0)), (0.82, alpha(shade, 0.92)), shade))]
     return canvas(width, height, clip(inset_rect(width, height, 4, BLACK, 12), picture),
-                  inset_rect(width, height, 4, r=12, stroke="#2a160a", sw=7),
-                  inset_rect(width, height, 4, r=12, stroke=GOLD, sw=3.5), corners(width, height, 11, PALE_GOLD, 0.8),
-                  calligraphy(name, width / 2, 286, 46))
+                  card_rim(width, height, 12), calligraphy(name, width / 2, 286, 46))
 
 
 def medal(metal, sign):

@@ -25,7 +25,8 @@ def anvil(x, y):
     metal = linear(lighten(IRON, 0.45), IRON, darken(IRON, 0.55))
     return group(ellipse(0, 122, 130, 14, alpha(BLACK, 0.5)),
                  rect(-84, 76, 168, 50, shaded(WOOD), r=8, stroke=INK),
-                 path("M-150 0H112V26C70 30 48 40 48 56L74 78H-74L-48 56C-48 40-70 34-92 30C-116 26-138 16-150 0Z", metal,
+                 path("M-150 0H112V26C70 30 48 40 48 56L74 78H-74L-48 56C-48 40-70 34-92 30C-116 26-138 16-150 0Z",
+                      metal,
                       stroke=INK, sw=3),
                  line(-134, 4, 106, 4, "#ffd9a0", 4, opacity=0.8), at=(x, y))
 

@@ -1,5 +1,6 @@
 """The lineup screen, the formation editor and the hero detail popup."""
 
+from art.props import trigrams
 from drawing import *
 
 SLOTS = {"weapon": ("🗡️", "武器"), "cloth": ("🥋", "防具"), "accessory": ("📿", "宝物"), "horse": ("🐎", "坐骑"),
@@ -32,16 +33,10 @@ def review_stand():
 
 
 def drill_ground():
-    trigrams = [group([rect(-26, -196 + bar * 12, 52, 7, INK) if n >> bar & 1
-                       else [rect(x, -196 + bar * 12, 22, 7, INK) for x in (-26, 4)] for bar in range(3)],
-                      rotate=n * 45) for n in range(8)]
-    emblem = [circle(0, 0, 212, stroke=INK, sw=4), circle(0, 0, 150, stroke=INK, sw=2), trigrams,
-              circle(0, 0, 100, stroke=INK, sw=3),
-              path("M0-100A100 100 0 0 1 0 100A50 50 0 0 1 0 0A50 50 0 0 0 0-100", INK)]
     yard = [rect(10, 236, 620, 484, linear("#dcc48e", "#c4a468"), r=18, stroke="#5a3c1e", sw=5),
             rect(20, 246, 600, 464, r=10, stroke=BRONZE, sw=1.5),
             group(corners(600, 464, 6, BRONZE, 1.4), at=(20, 246)),
-            group(emblem, at=(340, 478), opacity=0.11)]
+            group(trigrams(INK), at=(340, 478), scale=2.2, opacity=0.11)]
     return landscape("day", yard, tent(80, 910, 0.85), tent(560, 910, 0.85), horizon=0.2, seed=3, trees=False)
 
 

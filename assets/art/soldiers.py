@@ -12,5 +12,6 @@ def barracks():
 
 def declare(out):
     out.picture("images/army_hire_banner.png", barracks())
-    out.picture("images/bouns-2.png", canvas(84, 44, ribbon(42, 22, 80, 36, RED), text("双倍", 42, 22, 24, GOLD_LEAF, INK)))
+    out.picture("images/bouns-2.png",
+                canvas(84, 44, ribbon(42, 22, 80, 36, RED), text("双倍", 42, 22, 24, GOLD_LEAF, INK)))
     out.picture("icon_hourglass.png", icon("⏳", 28))

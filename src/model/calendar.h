@@ -6,6 +6,7 @@
 
 namespace tripod {
 
+inline constexpr Seconds kSecondsPerHour = 3600;
 inline constexpr Seconds kSecondsPerDay = 86400;
 
 /// A moment as the device's time zone reads it.

@@ -7,8 +7,7 @@
 namespace tripod {
 namespace {
 
-constexpr Seconds kHour = 3600;
-constexpr Seconds kMoonHour = 22 * kHour;
+constexpr Seconds kMoonHour = 22 * kSecondsPerHour;
 
 /// In seconds since midnight.
 struct Serving {
@@ -23,8 +22,8 @@ struct Serving {
   bool holds(Seconds stamp) const { return stamp >= from && stamp <= until; }
 };
 
-constexpr Serving kNoon{12 * kHour, 14 * kHour};
-constexpr Serving kEvening{18 * kHour, 20 * kHour};
+constexpr Serving kNoon{12 * kSecondsPerHour, 14 * kSecondsPerHour};
+constexpr Serving kEvening{18 * kSecondsPerHour, 20 * kSecondsPerHour};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "model/role_camp.h"
 #include "model/role_horse.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -58,8 +59,7 @@ JOURNEY(AVeteranDoesEveryKindOfCampTaskAndCatchesAWildMount, Lord::kVeteran) {
   const auto mounts = game.player().horse.data.size();
   doPresentTask(game);
   game.tap("camp_horse_catch/btn_stone");
-  game.until("messagebox");
-  EXPECT_EQ(game.closeMessage(), "捕捉成功！");
+  EXPECT_EQ(awaitMessage(game), "捕捉成功！");
   game.tap("camp_get/btn_ok");
 
   const Amount honour = game.player().role.honour;

@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "model/role_maps.h"
 #include "realm/character.h"
+#include "realm/newcomer.h"
 #include "realm/world.h"
 #include "shell/params/battle_params.h"
 
@@ -15,9 +16,7 @@ constexpr int kMostSteps = 600;
 /// A new lord on the campaign map, who needs neither the guide nor hints.
 void enterAsNewLord(Game& game) {
   game.login();
-  game.realm().editCharacter([](const realm::Character& me) {
-    me.role().set({{"help_nav_step", Role::kGuideFinished}, {"first_guide", std::string(24, '1')}});
-  });
+  game.realm().editCharacter(realm::skipLessons);
   game.restart();
   game.login();
   game.tap(kCampaignButton);

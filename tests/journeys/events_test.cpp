@@ -1,10 +1,11 @@
 #include "journeys/journey.h"
+#include "model/calendar.h"
 #include "model/role_reward.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
 
-constexpr Seconds kHour = 3600;
 constexpr Amount kFirstDailyGift = 100;
 constexpr int kMostPurchases = 10;
 
@@ -33,22 +34,20 @@ void spendIngots(Game& game) {
        ++purchases) {
     game.tap("btn_buy");
     game.tap("popup/btn_ok");
-    game.until("messagebox");
-    game.closeMessage();
+    awaitMessage(game);
   }
 }
 
 JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   game.login();
   EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));
-  game.skipTime(2 * kHour);  // Noon: the buns are served.
+  game.skipTime(2 * kSecondsPerHour);  // Noon: the buns are served.
   openHome(game);
   ASSERT_TRUE(game.isVisible("bottom/btn_4/img_tips"));
   game.tap("bottom/btn_4");
   game.until("tab_1/img_tips");
   game.tap("pnl_baozi");
-  game.until("messagebox");
-  EXPECT_EQ(game.closeMessage(), "成功抢到了包子吃，体力增加了20");
+  EXPECT_EQ(awaitMessage(game), "成功抢到了包子吃，体力增加了20");
   game.wait(1);
   EXPECT_FALSE(game.isVisible("tab_1/img_tips"));
   EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));

@@ -2,21 +2,12 @@
 #include "journeys/journey.h"
 #include "model/role_items.h"
 #include "realm/character.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
 
 constexpr int kDrumstick = 107;
-
-void awaitPopup(Game& game, std::string_view name) {
-  game.until(name);
-  game.wait(0.3);
-}
-
-void closeRewards(Game& game) {
-  awaitPopup(game, "get_item");
-  game.tap("get_item/btn_close");
-}
 
 void recruitTheFirstHero(Game& game) {
   game.tap("bottom/btn_6");
@@ -40,8 +31,7 @@ void topUp(Game& game) {
   game.tap("ScrollView_list/btn_charge[3]");
   awaitPopup(game, "payment_dialog");
   game.tap("btn_pay");
-  awaitPopup(game, "messagebox");
-  EXPECT_EQ(game.closeMessage(), "储值成功！");
+  EXPECT_EQ(awaitMessage(game), "储值成功！");
 }
 
 void redeemACode(Game& game) {

@@ -1,3 +1,4 @@
+#include "model/calendar.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
@@ -8,7 +9,7 @@ using GiftCommands = RealmTest;
 TEST_F(GiftCommands, OneOpeningGiftEachHalfDay) {
   EXPECT_THAT(me.call("reward.get", {{"id", 1}})["status"].toText(), testing::StartsWith("10"));
   EXPECT_EQ(me.refusal("reward.get", {{"id", 2}}), Error::kCoolingDown);
-  realm.advance(24 * 3600);
+  realm.advance(kSecondsPerDay);
   EXPECT_EQ(me.refusal("reward.get", {{"id", 1}}), Error::kAlreadyClaimed);
   EXPECT_EQ(me.call("reward.get", {{"id", 2}})["data"].toInt64(), realm.now());
 }

@@ -3,13 +3,13 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
+#include "model/calendar.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
 namespace {
 
 constexpr Seconds kInterval = 300;
-constexpr Seconds kDay = 86'400;
 
 class LedgerTest : public RealmTest {
  protected:
@@ -109,11 +109,11 @@ TEST_F(LedgerTest, OnlyTheLastLevelsRewardIsLeftToTheLevelUpPopup) {
 
 TEST_F(LedgerTest, ANewDayResetsTheDailyCountersOnly) {
   charge({.stone = 10});
-  realm.editCharacter([](const Character& character) { character.role().set({{"buy_ap", 1}, {"hero_times", 7}}); });
+  setRole({{"buy_ap", 1}, {"hero_times", 7}});
   EXPECT_EQ(me.call("reward.getInfo")["xiaofei_daily"].toInt(), 10);
   EXPECT_EQ(role("buy_ap"), 1);
 
-  clock.advance(3 * kDay);
+  clock.advance(3 * kSecondsPerDay);
   const Json spent = me.call("reward.getInfo");
   EXPECT_EQ(spent["xiaofei_daily"].toInt(), 0);
   EXPECT_EQ(spent["xiaofei"].toInt(), 10);

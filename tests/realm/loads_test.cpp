@@ -2,6 +2,7 @@
 #include "data/fields.h"
 #include "data/guide_rows.h"
 #include "data/tables.h"
+#include "model/calendar.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -12,8 +13,6 @@
 
 namespace tripod::realm {
 namespace {
-
-constexpr Seconds kDay = 86'400;
 
 /// The fields that the client's record knows and the reply leaves out.
 template <class ClientRecord>
@@ -60,9 +59,9 @@ TEST_F(RealmTest, EventsFollowTheClock) {
     });
   };
   expectRecruitPrice(100);
-  realm.advance(4 * kDay);
+  realm.advance(4 * kSecondsPerDay);
   expectRecruitPrice(80);
-  realm.advance(400 * kDay);
+  realm.advance(400 * kSecondsPerDay);
   expectRecruitPrice(100);
 }
 

@@ -4,12 +4,10 @@
 #include "data/tables.h"
 #include "realm/character.h"
 #include "support/realm_test.h"
+#include "support/stages.h"
 
 namespace tripod::realm {
 namespace {
-
-constexpr int kFirstBoss = 8;
-constexpr int kFirstTreasure = 9;
 
 class MapTest : public RealmTest {
  protected:
@@ -19,9 +17,6 @@ class MapTest : public RealmTest {
   }
   void winUpTo(int last) {
     for (int stage = 1; stage <= last; ++stage) fight(stage);
-  }
-  void setRole(const Json& fields) {
-    realm.editCharacter([&](const Character& character) { character.role().set(fields); });
   }
 };
 

@@ -2,6 +2,7 @@
 #include "data/tables.h"
 #include "model/calendar.h"
 #include "realm/character.h"
+#include "realm/newcomer.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
@@ -9,10 +10,6 @@ namespace {
 
 class ShopRealmTest : public RealmTest {
  protected:
-  void setRole(const Json& fields) {
-    realm.editCharacter([&](const Character& character) { character.role().set(fields); });
-  }
-
   /// The reply that settles a new order.
   Json pay(int id, int type) {
     const Json order{{"id", me.call("pay.addOrder", {{"id", id}, {"type", type}})["order_id"]}};
@@ -54,7 +51,7 @@ TEST_F(ShopRealmTest, DrawsAreFreeThenTakeATokenThenIngots) {
   EXPECT_FALSE(me.call("twisted_egg.free_twisted", offer).has("chips_list")) << "the guide waits for a plain result";
   EXPECT_EQ(me.refusal("twisted_egg.free_twisted", offer), Error::kCoolingDown);
 
-  setRole({{"help_nav_step", 127}});
+  realm.editCharacter(skipLessons);
   me.call("cdk.getCDK", {{"cdk", "TRIPOD"}});
   EXPECT_EQ(me.refusal("cdk.getCDK", {{"cdk", "tripod"}}), Error::kAlreadyClaimed);
   const Json draw = me.call("twisted_egg.twisted", offer);

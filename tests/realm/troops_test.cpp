@@ -1,4 +1,4 @@
-#include "model/role.h"
+#include "realm/newcomer.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
@@ -22,7 +22,7 @@ TEST_F(TroopCommands, SoldiersMoveBetweenTheReserveAndTheTroop) {
 TEST_F(TroopCommands, ARefillDoesNotReportSuccessForATroopLeftWithoutSoldiers) {
   EXPECT_EQ(me.call("troops.fast_soldier")["b_gou"].toInt(), 1);
 
-  realm.editCharacter([](const Character& lord) { lord.role().set("help_nav_step", Role::kGuideFinished); });
+  realm.editCharacter(skipLessons);
   const Json refill = me.call("troops.fast_soldier");
   EXPECT_EQ(refill["b_gou"].toInt(-1), 0);
   EXPECT_EQ(refill["list"].at(0)["soldier_id"].toInt(), 1);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "realm/character.h"
 #include "realm/error.h"
 #include "realm/realm.h"
 #include "realm/world.h"
@@ -67,6 +68,10 @@ class RealmTest : public testing::Test {
 
   explicit RealmTest(bool veteran = false) : realm({.veteran = veteran, .clock = &clock}) { me.enter("阿斗"); }
   void TearDown() override { EXPECT_THAT(realm.faults(), testing::IsEmpty()); }
+
+  void setRole(const Json& fields) {
+    realm.editCharacter([&](const Character& character) { character.role().set(fields); });
+  }
 
   ManualClock clock{kStart};
   Realm realm;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 
@@ -10,8 +10,7 @@ inline void signIn(Game& game) {
   game.wait(1);
   if (game.isVisible("notice_wnd")) game.tap("notice_wnd/btn_close_1");
   game.tap("btn_qiandao");
-  game.until("get_item");
-  game.tap("get_item/btn_close");
+  closeRewards(game);
 }
 
 }  // namespace tripod

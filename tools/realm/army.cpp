@@ -101,19 +101,17 @@ class Recruiter {
     // Each arm has its basic type at an odd id and its elite type at the next.
     const int soldiers = random_.between(1, 3) * 2 - (plan_.level >= kEliteSoldierLevel ? 0 : 1);
     character_.add(ObjectType::kSoldier, soldiers, 0);
-    troop.set({{"soldier_id", soldiers}, {"soldier_number", plan_.level * config("soldier_ratio").toInt()}});
+    troop.set({{"soldier_id", soldiers}, {"soldier_number", character_.soldierLimit()}});
   }
 
   void equipStratagems() {
     const auto isOpen = [&](int level) { return level <= plan_.level; };
-    const auto open = std::ranges::count_if(config("mice_open_level").toInts(), isOpen);
+    const auto open = std::ranges::count_if(character_.world().config()["mice_open_level"].toInts(), isOpen);
     int slot = 0;
     for (const int type : draw(tables_.BasicMice, static_cast<int>(open), [](const MiceRow&) { return true; })) {
       put(character_.miceSlots(), fmt::format("role_skill_id{}", ++slot), ObjectType::kMice, {type}, 1);
     }
   }
-
-  const Json& config(std::string_view key) const { return character_.world().config()[key]; }
 
   const Character& character_;
   const Tables& tables_;

@@ -29,6 +29,9 @@ class Call : public Ledger {
   /// A field of blank-separated ids; refuses when there are none or one is named twice.
   std::vector<int> ids(std::string_view field) const;
 
+  /// Whether the request's `type` chooses ingots (2) over silver (1).
+  bool paysIngots() const { return number("type", 1, 2) == 2; }
+
   /// The configuration as the client reads it ("model/config.h").
   const Config& config() const;
   /// The `extra` of an event's schedule entry, decoded; refuses with `kEventClosed` unless the event is open now.

@@ -5,6 +5,7 @@
 #include "data/hero_rows.h"
 #include "data/tables.h"
 #include "model/regeneration.h"
+#include "model/role.h"
 #include "realm/newcomer.h"
 #include "realm/rivals.h"
 #include "realm/world.h"
@@ -51,6 +52,10 @@ bool Character::isRival() const {
   return guid_ >= 1 && guid_ <= kRivalCount;
 }
 
+bool Character::isGuided() const {
+  return role()["help_nav_step"] < Role::kGuideFinished;
+}
+
 int Character::icon() const {
   return world_->tables().BasicHeros[lord()["hero_id"]].icon;
 }
@@ -93,6 +98,10 @@ int Character::troopLimit() const {
     if (step.at(0).toInt() <= level()) limit = step.at(1).toInt();
   }
   return limit;
+}
+
+int Character::soldierLimit() const {
+  return level() * world_->config()["soldier_ratio"].toInt();
 }
 
 bool Character::isInUse(ObjectType type, Amount id) const {

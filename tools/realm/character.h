@@ -43,6 +43,8 @@ class Character {
   std::string name() const { return role().text("char_name"); }
   int level() const { return static_cast<int>(lord()["level"]); }
   int vip() const { return static_cast<int>(role()["vip"]); }
+  /// Whether the new-player guide has steps left.
+  bool isGuided() const;
   /// The lord's portrait number.
   int icon() const;
 
@@ -78,6 +80,8 @@ class Character {
   Record addTroop(Amount heroId) const;
   /// How many troops the lord's level allows.
   int troopLimit() const;
+  /// How many soldiers it allows in each.
+  int soldierLimit() const;
   /// Whether an instance stands in a troop, a stratagem slot or the camp, or is the lord.
   bool isInUse(ObjectType type, Amount id) const;
   /// Raises a hero's level as the client does.

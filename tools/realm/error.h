@@ -3,7 +3,7 @@
 namespace tripod::realm {
 
 /// Rows of assets/content/errors.txt. A code that only one command group gives is named in that group's file:
-/// `constexpr Error kMissingIngredient{1610};`.
+/// `constexpr Error kNoOpenFight{1702};`.
 enum class Error {
   kServerFault = 1,
   kCannotSave = 2,
@@ -40,11 +40,9 @@ enum class Error {
   kEventClosed = 1016,
   kNoArenaPoints = 1017,
   kNoSoldiers = 1018,
-  kNoFragments = 1019,
   kInUse = 1020,
   kAlreadyBought = 1021,
   kNotAllowed = 1022,
-  kNoContribution = 1023,
 };
 
 /// Ends a command: whatever it has changed is undone and the client gets the code as `errorno`.

@@ -2,8 +2,8 @@
 
 #include "data/guide_rows.h"
 #include "data/tables.h"
+#include "model/role.h"
 #include "realm/error.h"
-#include "realm/newcomer.h"
 #include "realm/world.h"
 
 namespace tripod::realm {
@@ -34,7 +34,7 @@ void passGuideStep(const Character& character, Amount id) {
   const bool savesAgain = std::any_of(++step, steps.end(), isSaved);
   // A login begins on the home screen, where a step that waits for that screen would wait for ever.
   if (savesAgain && step->command == "main") ++step;
-  const Amount next = savesAgain ? step - steps.begin() + 1 : kGuideFinished;
+  const Amount next = savesAgain ? step - steps.begin() + 1 : Role::kGuideFinished;
   character.role().set("help_nav_step", std::max(next, character.role()["help_nav_step"]));
 }
 

@@ -9,6 +9,8 @@
 #include "data/map_rows.h"
 #include "data/skill_rows.h"
 #include "data/tables.h"
+#include "model/role.h"
+#include "model/role_maps.h"
 #include "realm/army.h"
 #include "realm/ledger.h"
 #include "realm/world.h"
@@ -90,14 +92,6 @@ void fillCollection(const Character& character) {
   }
 }
 
-void clearChapters(const Character& character, int count) {
-  for (const MapRow& stage : character.world().tables().BasicMaps) {
-    if (stage.group_id > count) break;
-    character.state("map").child(stage.group_id).setFlag("stars", stage.sort, 3);
-    character.role().set("map", stage.id);
-  }
-}
-
 }  // namespace
 
 void createCharacter(const Character& character, const std::string& name, int lord) {
@@ -120,6 +114,18 @@ void giveStartingKit(const Character& character) {
   character.updatePower();
 }
 
+void skipLessons(const Character& character) {
+  character.role().set({{"help_nav_step", Role::kGuideFinished}, {"first_guide", std::string(kHints, '1')}});
+}
+
+void winStages(const Character& character, int count) {
+  for (int id = 1; id <= count; ++id) {
+    const MapRow& stage = character.world().tables().BasicMaps[id];
+    character.state("map").child(stage.group_id).setFlag("stars", stage.sort, RoleMaps::kFullStars);
+  }
+  character.role().set("map", count);
+}
+
 void makeVeteran(const Character& character) {
   Ledger(character).grant({.gold = 50'000'000,
                            .stone = 100'000,
@@ -127,10 +133,10 @@ void makeVeteran(const Character& character) {
                            .arena_integral = 200'000,
                            .fifth = kVeteranVipExp,
                            .objects = {{ObjectType::kItem, kNewcomerPack, 1}}});
-  character.role().set({{"help_nav_step", kGuideFinished}, {"first_guide", std::string(kHints, '1')}});
+  skipLessons(character);
   raiseArmy(character, {.level = kVeteranLevel, .grade = 4, .heroes = {kVeteranHeroes.begin(), kVeteranHeroes.end()}});
   fillCollection(character);
-  clearChapters(character, kVeteranChapters);
+  winStages(character, character.world().tables().BasicMapInfo.getListByGroupID(kVeteranChapters).back()->id);
 }
 
 Json dailyRoleFields() {

@@ -50,6 +50,14 @@ void Record::claim(std::string_view field, int position) const {
   setFlag(field, position);
 }
 
+void Record::claim(std::string_view field) const {
+  require(add(field) == 1, Error::kAlreadyClaimed);
+}
+
+void Record::countUse(std::string_view field, Amount most) const {
+  require(add(field) <= most, Error::kNoTimesLeft);
+}
+
 void Record::setNumber(std::string_view field, int position, int value) const {
   NumberList changed = numbers(field);
   changed.set(position, value);

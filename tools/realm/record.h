@@ -37,6 +37,10 @@ class Record {
   void setFlag(std::string_view field, int position, int digit = 1) const;
   /// Sets the flag, or refuses with `kAlreadyClaimed` when it is set.
   void claim(std::string_view field, int position) const;
+  /// The same for a field that is 0 or 1.
+  void claim(std::string_view field) const;
+  /// Counts one more use, or refuses with `kNoTimesLeft` when there have been `most`.
+  void countUse(std::string_view field, Amount most) const;
   /// Sets one of the field's blank-separated numbers.
   void setNumber(std::string_view field, int position, int value) const;
   /// Removes the record from its parent.

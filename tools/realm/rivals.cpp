@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/role.h"
 #include "realm/army.h"
 #include "realm/newcomer.h"
 
@@ -35,7 +36,7 @@ constexpr int kLevelsPerVip = 10;
 void createRival(const Character& rival) {
   const Rival& model = kRivals.at(rival.guid() - 1);
   createCharacter(rival, model.name, model.lord);
-  rival.role().set({{"help_nav_step", kGuideFinished}, {"vip", model.level / kLevelsPerVip}});
+  rival.role().set({{"help_nav_step", Role::kGuideFinished}, {"vip", model.level / kLevelsPerVip}});
   raiseArmy(rival, {.level = model.level, .grade = model.grade, .seed = static_cast<std::uint64_t>(rival.guid())});
 }
 

@@ -31,11 +31,12 @@ Seconds World::midnight() const {
   return midnightOf(now());
 }
 
+Feed World::marquee() {
+  return Feed(*this, "marquee", kAnnouncementsKept);
+}
+
 void World::announce(const std::string& text) {
-  const Amount index = nextId("announcement");
-  const Record marquee = shared("float_text");
-  marquee.child(index).set({{"index", index}, {"text", text}});
-  marquee.child(index - kAnnouncementsKept).erase();
+  marquee().add({{"text", text}});
 }
 
 Character World::character(Guid guid) {

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "realm/feed.h"
 #include "realm/options.h"
 #include "realm/record.h"
 #include "realm/store.h"
@@ -42,6 +43,7 @@ class World {
   Record shared(const std::string& group) { return Record(store_, "shared/" + group); }
   /// 1, 2, 3 ... for each kind of thing.
   Amount nextId(const std::string& kind) { return shared("ids").add(kind); }
+  Feed marquee();
   /// Puts a line on everyone's marquee.
   void announce(const std::string& text);
 

@@ -1,5 +1,6 @@
 """What a hero is hit or helped with, and the glow in which it gathers itself. The origin is the middle of its card."""
 
+from art.armatures import armature
 from art.battle.motion import *
 
 STEEL_LIGHT, EMBER, VENOM, LIFE, GILDING, HEX = "#80c0ff", "#ff7a28", "#74e030", "#70f088", "#ffd860", "#b45cff"

@@ -1,13 +1,10 @@
-"""Builds armatures out of sprites that each live for a moment. Here y runs up, as in layouts."""
+"""The bones of effects: sprites that each live for a moment. Here y runs up, as in layouts."""
 
 import math
 import random
 
+from art.armatures import key
 from drawing import WHITE
-
-
-def key(t, **values):
-    return {"t": round(t, 3), **values}
 
 
 def sprite(picture, *keys, **bone):
@@ -62,23 +59,3 @@ def sparks(start, tint, count=10, reach=120, at=(0, 0)):
 def impact(start, tint, size=1, at=(0, 0)):
     return [particle("burst", start, 0.22, at, scale=0.5 * size, grow=1.25 * size, spin=20, tint=tint, light=True),
             sparks(start, tint, reach=120 * size, at=at)]
-
-
-def flatten(sprites):
-    for each in sprites:
-        if isinstance(each, tuple):
-            yield each
-        else:
-            yield from flatten(each)
-
-
-def armature(movement, *sprites, end_event=None, duration=None, loop=False):
-    """One movement. It lasts to its last keyframe unless it has a `duration`, and ends with `end_event`."""
-    bones, tracks = [], {}
-    for index, (bone, keys) in enumerate(flatten(sprites)):
-        bones.append({"name": f"bone{index}", **bone})
-        tracks[bones[-1]["name"]] = keys
-    duration = duration or max(each["t"] for keys in tracks.values() for each in keys)
-    events = {end_event: duration} if end_event else {}
-    return {"bones": bones, "movements": {movement: {"duration": duration, "loop": loop, "events": events,
-                                                     "bones": tracks}}}

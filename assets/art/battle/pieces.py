@@ -1,5 +1,6 @@
 """What stands still on the battle screen: the heroes' cards, badges, signs, banners and number fonts."""
 
+from art.props import gold_star
 from drawing import *
 
 SIGNS = DIGITS + "+-."
@@ -34,8 +35,7 @@ def arrow_sign(word, rising):
 
 
 def verdict(word, color):
-    return canvas(96, 96, star(48, 48, 47, GILT, points=16, inner=0.86, stroke="#3a220e", sw=1.2),
-                  medallion(48, 48, 38, color), calligraphy(word, 48, 46, 48))
+    return canvas(96, 96, rosette(48, 48, 47), medallion(48, 48, 38, color), calligraphy(word, 48, 46, 48))
 
 
 def outcome_plate(words, color, fill, outline):
@@ -44,8 +44,7 @@ def outcome_plate(words, color, fill, outline):
 
 
 def stratagem_plate():
-    streak = linear(alpha(INK, 0), (0.2, alpha(INK, 0.8)), (0.8, alpha(INK, 0.8)), alpha(INK, 0), angle=0)
-    return canvas(640, 110, rect(0, 24, 640, 62, streak), ribbon(320, 55, 400, 84, RED))
+    return canvas(640, 110, rect(0, 24, 640, 62, fading(INK, 0.8)), ribbon(320, 55, 400, 84, RED))
 
 
 def homecoming():
@@ -93,9 +92,7 @@ def declare(out):
     out.picture("combat_win.png", outcome_plate("胜利", RED, GOLD_LEAF, "#5a1410"))
     out.picture("combat_lose.png", outcome_plate("战败", "#46505c", linear(WHITE, "#9aa8b8"), "#1c242e"))
     out.picture("combat_versus.png", title("对决", 46))
-    out.picture("combat_star.png", canvas(72, 72, halo(36, 38, 36, GOLD, 0.7),
-                                          star(36, 38, 31, linear("#fff6b8", "#ffc628", "#e08a10"), inner=0.52,
-                                               stroke="#7a4408")))
+    out.picture("combat_star.png", canvas(72, 72, halo(36, 38, 36, GOLD, 0.7), gold_star(36, 38, 31)))
     out.picture("jt_win.png", verdict("胜", RED))
     out.picture("jt_lose.png", verdict("负", "#46505c"))
     for name, symbol, label in (("heroes", "🛡️", "英雄"), ("equipment", "🗡️", "装备"), ("horses", "🐎", "坐骑")):

@@ -1,5 +1,6 @@
 """The battle's other animations: status markers, the block, a death, and the banners of its start and end."""
 
+from art.armatures import armature
 from art.battle.motion import *
 
 CYCLE = 1.2

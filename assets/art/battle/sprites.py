@@ -1,5 +1,6 @@
 """The sprites that the battle's animations are made of. The white ones are tinted where they are used."""
 
+from art.props import trigrams
 from drawing import *
 
 
@@ -46,17 +47,6 @@ def gust():
                   path("M30 20C70 0 150 2 180 16C140 10 70 10 30 20Z", WHITE, opacity=0.6))
 
 
-def trigrams():
-    def trigram(number):
-        return [curve("M-15 {0}H15".format(-84 + 8 * row) if number >> row & 1
-                      else "M-15 {0}H-4M4 {0}H15".format(-84 + 8 * row), WHITE, 4) for row in range(3)]
-
-    return canvas(200, 200, circle(100, 100, 96, stroke=WHITE, sw=4), circle(100, 100, 57, stroke=WHITE),
-                  [group(trigram(n), at=(100, 100), rotate=45 * n) for n in range(8)],
-                  circle(100, 100, 36, stroke=WHITE),
-                  path("M100 64A36 36 0 0 1 100 136A18 18 0 0 1 100 100A18 18 0 0 0 100 64Z", WHITE))
-
-
 def shield():
     plate = "M55 4Q80 18 104 16Q108 92 55 124Q2 92 6 16Q30 18 55 4Z"
     return canvas(110, 128, path(plate, GILT, stroke="#3a220e"),
@@ -80,7 +70,8 @@ def talisman():
 def declare(out):
     sprites = {
         "slash": slash(), "thrust": thrust(), "arrow": arrow(), "bolt": bolt(), "wave": wave(), "gust": gust(),
-        "trigrams": trigrams(), "shield": shield(), "grave": grave(), "talisman": talisman(),
+        "trigrams": canvas(200, 200, group(trigrams(WHITE), at=(100, 100))),
+        "shield": shield(), "grave": grave(), "talisman": talisman(),
         "ring": canvas(160, 160, circle(80, 80, 79, radial((0.62, alpha(WHITE, 0)), (0.9, WHITE), alpha(WHITE, 0)))),
         "burst": canvas(160, 160, halo(80, 80, 70, WHITE), star(80, 80, 79, radial(WHITE, alpha(WHITE, 0.3)), 9, 0.25)),
         "streak": canvas(14, 64, ellipse(7, 32, 6, 31, radial(WHITE, (0.5, WHITE), alpha(WHITE, 0)))),

@@ -1,5 +1,6 @@
 """What a stratagem does to the whole field. The origin is the middle of the enemy's front row."""
 
+from art.armatures import armature
 from art.battle import hit_effects as hit
 from art.battle.motion import *
 

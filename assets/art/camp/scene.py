@@ -1,12 +1,11 @@
 """The camp's screen and popups."""
 
-from content import roster
-from drawing import *
-
+from art.heroes.cast import hero_named
 from art.heroes.figure import figure
 from art.heroes.look import DYES, look_of
 from art.heroes.pictures import portrait
-from art.style.marks import ingot
+from art.props import ingot, war_drum
+from drawing import *
 
 
 def brazier(x, y):
@@ -15,16 +14,10 @@ def brazier(x, y):
             path(f"M{x - 32} {y - 80}h64q-6 26-32 26t-32-26Z", shaded(BRONZE), stroke=INK, sw=1.5)]
 
 
-def war_drum(x, y):
-    return group(ellipse(0, 0, 52, 8, INK, opacity=0.25), curve("M-38 0L-18-56M38 0L18-56M-32-16H32", WOOD, 8),
-                 circle(0, -78, 46, shaded(LACQUER), stroke=INK), circle(0, -78, 35, radial(CREAM, "#dcc490"), stroke=INK),
-                 [circle(*polar(0, -78, 40.5, angle), 2.4, GOLD) for angle in range(0, 360, 24)],
-                 text("令", 0, -78, 40, LACQUER), at=(x, y))
-
-
 def spear_rack(x, y):
     spears = [group(line(0, 0, 0, -128, WOOD, 4), path("M0-160l7 24-7 10-7-10Z", shaded(STEEL), stroke=INK, sw=1),
-                    path("M-8-112L0-128L8-112Z", RED), at=(offset, 0), rotate=offset / 8) for offset in (-30, -10, 10, 30)]
+                    path("M-8-112L0-128L8-112Z", RED), at=(offset, 0), rotate=offset / 8)
+              for offset in (-30, -10, 10, 30)]
     return group(ellipse(0, 0, 56, 8, INK, opacity=0.25), spears,
                  curve("M-48 0V-86M48 0V-86M-52-74H52M-52-22H52", darken(LACQUER, 0.2), 7), at=(x, y))
 
@@ -33,14 +26,17 @@ def headquarters():
     carpet = path("M272 520H368L470 790H170Z", linear("#6e1612", "#b03024"), stroke=GOLD, sw=4)
     return landscape("dawn", palisade(320, 440, 680, 44), tent(62, 478, 0.85), tent(580, 478, 0.85),
                      mist(320, 640, 760, 300, "#e2cf9c", 0.9), banner(118, 530, 1.35, word="军", flip=True),
-                     banner(522, 530, 1.35, word="机"), tent(320, 520, 2.25), carpet, brazier(180, 580), brazier(460, 580),
-                     war_drum(74, 690), spear_rack(566, 690), vignette(640, 960, 0.35), horizon=0.4, seed=5, trees=False)
+                     banner(522, 530, 1.35, word="机"), tent(320, 520, 2.25), carpet, brazier(180, 580),
+                     brazier(460, 580),
+                     war_drum(74, 690), spear_rack(566, 690), vignette(640, 960, 0.35), horizon=0.4, seed=5,
+                     trees=False)
 
 
 def bamboo_grove():
     stalks = [bamboo(x, 640 + 70 * size, 520 + 160 * size, lean=(x - 320) / 40, seed=seed)
               for seed, (x, size) in enumerate(((14, 0.9), (58, 0.2), (110, 0.6), (530, 0.4), (584, 1), (626, 0.3)))]
-    return landscape("night", mist(320, 640, 620, 200, "#a8c0d8", 0.5), stalks, rock(110, 800, 1.2), rock(540, 850, 1.5),
+    return landscape("night", mist(320, 640, 620, 200, "#a8c0d8", 0.5), stalks, rock(110, 800, 1.2),
+                     rock(540, 850, 1.5),
                      vignette(640, 960, 0.55), seed=9, trees=False)
 
 
@@ -48,7 +44,8 @@ def stake(height, top, bottom):
     """A length of bamboo; `top` and `bottom` say how far that end slants."""
     outline = f"M3 {3 + top}L25 3V{height - 3 - bottom}L3 {height - 3}Z"
     joints = [rect(1, y, 26, 5, "#4c7a34", r=2, stroke=INK, sw=1) for y in range(34, height - 24, 46)]
-    return canvas(28, height, path(outline, linear("#4c8a3c", "#b4dc78", "#3c6c30", angle=0), stroke=INK, sw=1.5), joints,
+    return canvas(28, height, path(outline, linear("#4c8a3c", "#b4dc78", "#3c6c30", angle=0), stroke=INK, sw=1.5),
+                  joints,
                   path(f"M3 {3 + top}L25 3V11L3 {11 + top}Z", "#f0e8b8", stroke=INK, sw=1))
 
 
@@ -66,16 +63,18 @@ def seal():
 def treasure_bowl():
     """A basin heaped with ingots, as a symbol for `round_icon`."""
     edge = {"stroke": INK, "sw": 2.5}
-    heap = [group(ingot("#f4bc2c"), at=at, scale=0.44) for at in ((0, -32), (-22, -12), (22, -12))]
+    heap = [group(ingot(), at=at, scale=0.44) for at in ((0, -32), (-22, -12), (22, -12))]
     return [halo(0, -18, 54), heap, rect(-22, 30, 44, 10, GILT, r=3, **edge),
-            path("M-46 0H46Q44 34 0 34Q-44 34-46 0Z", shaded(LACQUER), **edge), rect(-51, -4, 102, 9, GILT, r=4, **edge),
+            path("M-46 0H46Q44 34 0 34Q-44 34-46 0Z", shaded(LACQUER), **edge),
+            rect(-51, -4, 102, 9, GILT, r=4, **edge),
             circle(0, 19, 9, GILT, stroke=INK, sw=1.5), rect(-3, 16, 6, 6, INK)]
 
 
 def declare(out):
-    clerk = look_of(next(hero for hero in roster.hero_types() if hero.name == "幕僚"))
+    clerk = look_of(hero_named("幕僚"))
     clerk.main, clerk.second = DYES["navy"], DYES["yellow"]
-    out.picture("camp/clerk.png", canvas(280, 380, group(mist(0, -3, 230, 24, BLACK, 0.5), figure(clerk), at=(140, 368))))
+    out.picture("camp/clerk.png",
+                canvas(280, 380, group(mist(0, -3, 230, 24, BLACK, 0.5), figure(clerk), at=(140, 368))))
     out.picture("camp/clerk_bust.png", portrait(clerk, figure(clerk, armed=False), 120, 140, 0.68, 72))
     out.picture("images/bg_camp.png", headquarters())
     out.picture("images/bg_camp_grove.png", bamboo_grove())

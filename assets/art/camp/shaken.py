@@ -7,7 +7,8 @@ SIDE = 400
 
 
 def plum(x, y, scale=1):
-    return group(circle(0, 0, 14, radial("#f4f08c", "#d8b030", "#d0642c", center=(0.35, 0.3), radius=0.8), stroke=INK, sw=1.5),
+    return group(circle(0, 0, 14, radial("#f4f08c", "#d8b030", "#d0642c", center=(0.35, 0.3), radius=0.8), stroke=INK,
+                        sw=1.5),
                  path("M0-13Q8-24 17-17Q10-9 0-13Z", JADE, stroke=INK, sw=1), at=(x, y), scale=scale)
 
 
@@ -23,21 +24,25 @@ def wheel(x, y, radius):
 
 
 def sack(x, y):
-    return group(path("M-16-52L-24-68H24L16-52Q58-26 52 14Q50 34 0 34T-52 14Q-58-26-16-52Z", shaded("#dcc08c"), stroke=INK),
+    return group(path("M-16-52L-24-68H24L16-52Q58-26 52 14Q50 34 0 34T-52 14Q-58-26-16-52Z", shaded("#dcc08c"),
+                      stroke=INK),
                  line(-17, -52, 17, -52, LACQUER, 6), text("粮", 0, -4, 40, LACQUER), at=(x, y))
 
 
 def grain_cart():
     return [line(300, 268, 392, 236, "#8a5c30", 12), sack(180, 130), sack(122, 206), sack(236, 206),
-            rect(50, 224, 270, 68, shaded("#a87840"), r=6, stroke=INK), curve("M50 247H320M50 269H320", INK, 1.5, opacity=0.5),
-            wheel(184, 312, 68), path("M30 392Q60 350 120 366Q180 340 250 364Q320 350 350 392Z", shaded("#5c4028"), stroke=INK)]
+            rect(50, 224, 270, 68, shaded("#a87840"), r=6, stroke=INK),
+            curve("M50 247H320M50 269H320", INK, 1.5, opacity=0.5),
+            wheel(184, 312, 68),
+            path("M30 392Q60 350 120 366Q180 340 250 364Q320 350 350 392Z", shaded("#5c4028"), stroke=INK)]
 
 
 def medicine_jar():
     return [path("M150 96H250V126Q340 160 330 260Q322 340 268 388H132Q78 340 70 260Q60 160 150 126Z",
                  linear("#4a2814", "#b87840", "#7a4420", "#3a1c10", angle=0), stroke=INK, sw=3),
             path("M128 122L148 94Q128 40 200 40T252 94L272 122L232 112L200 128L168 112Z", shaded(RED), stroke=INK),
-            line(146, 94, 254, 94, GOLD, 7), polygon([(200, 168), (280, 248), (200, 328), (120, 248)], RED, stroke=GOLD, sw=3),
+            line(146, 94, 254, 94, GOLD, 7),
+            polygon([(200, 168), (280, 248), (200, 328), (120, 248)], RED, stroke=GOLD, sw=3),
             text("药", 200, 248, 76, CREAM, INK)]
 
 
@@ -47,7 +52,8 @@ def cog(x, y, radius):
 
 def wooden_ox():
     timber = {"fill": shaded("#b88448"), "stroke": INK}
-    return [[rect(x, 270, 30, 118, r=6, **timber) for x in (104, 148, 262, 306)], curve("M340 180Q384 190 376 256", "#8a5c30", 9),
+    return [[rect(x, 270, 30, 118, r=6, **timber) for x in (104, 148, 262, 306)],
+            curve("M340 180Q384 190 376 256", "#8a5c30", 9),
             rect(92, 150, 256, 146, r=30, **timber), curve("M110 198H346M96 248H346", INK, 1.5, opacity=0.4),
             curve("M46 120Q16 96 34 58M112 120Q142 96 124 58", CREAM, 13), rect(30, 110, 98, 116, r=22, **timber),
             rect(40, 190, 78, 52, shaded("#e0b878"), r=20, stroke=INK), [circle(x, 156, 8, INK) for x in (57, 101)],

@@ -1,6 +1,6 @@
 """What the purchase popup offers."""
 
-from art.style.marks import tally
+from art.props import tally
 from drawing import *
 
 

@@ -1,9 +1,11 @@
 """The picture at the head of each event page, or behind the whole of it."""
 
+from art.heroes.cast import hero
 from art.objects import goods
+from art.props import glitter, ingots
 from drawing import *
 
-from .props import TREASURE_GOLD, TREASURE_RED, firework, glitter, hanging_lantern, hero, ingots
+from .props import TREASURE_GOLD, TREASURE_RED, firework, hanging_lantern
 
 WIDTH = 640
 BANNER_HEIGHT = 210
@@ -44,7 +46,8 @@ WITH_FOOTER = {"charge", "new_realm", "spend_event", "daily_spend", "charge_days
 
 def scene(mood, words, *shapes, seed=1, river=False):
     return canvas(WIDTH, SCENE_HEIGHT,
-                  place(landscape(mood, height=SCENE_HEIGHT, horizon=0.46, seed=seed, river=river, trees=False), 320, 355),
+                  place(landscape(mood, height=SCENE_HEIGHT, horizon=0.46, seed=seed, river=river, trees=False), 320,
+                        355),
                   shapes, words and calligraphy(words, 26 + 38 * len(words), 84, 76))
 
 

@@ -16,9 +16,11 @@ def _plate():
 
 
 def buns():
-    bun = [path("M-17 6C-21-8-8-15 0-18C8-15 21-8 17 6Q0 13-17 6Z", radial(WHITE, "#f1e0bf", center=(0.4, 0.3), radius=0.8),
+    bun = [path("M-17 6C-21-8-8-15 0-18C8-15 21-8 17 6Q0 13-17 6Z",
+                radial(WHITE, "#f1e0bf", center=(0.4, 0.3), radius=0.8),
                 stroke="#8a6a40", sw=0.9),
-           curve("M0-16Q-8-12-11-5M0-16Q-3-10-4-4M0-16Q3-10 4-4M0-16Q8-12 11-5", "#c4a674", 0.9), circle(0, -16, 1.8, RED)]
+           curve("M0-16Q-8-12-11-5M0-16Q-3-10-4-4M0-16Q3-10 4-4M0-16Q8-12 11-5", "#c4a674", 0.9),
+           circle(0, -16, 1.8, RED)]
     return [ellipse(0, 12, 46, 12, darken(CANE, 0.45), stroke=INK, sw=1),
             [group(bun, at=at) for at in ((-14, -3), (15, -3), (-27, 10), (27, 10), (0, 13))],
             path("M-46 12A46 12 0 0 0 46 12V31A46 12 0 0 1-46 31Z", shaded(CANE), stroke=INK, sw=1),
@@ -37,7 +39,8 @@ def moon_cakes():
 def night_food():
     jar = [solid("M-8-24H8V-17C24-10 20 16 10 22H-10C-20 16-24-10-8-17Z", "#6b3c22"), block(-10, -30, 20, 8, RED, 3),
            group(rect(-8, -8, 16, 16, RED), at=(0, 2), rotate=45), text("酒", 0, 2, 12, PALE_GOLD)]
-    return [group(jar, at=(26, -8), scale=1.1), _plate(), emoji("🍗", 20, 16, 34), emoji("🍲", -16, 6, 58), _steam(-26, -8)]
+    return [group(jar, at=(26, -8), scale=1.1), _plate(), emoji("🍗", 20, 16, 34), emoji("🍲", -16, 6, 58),
+            _steam(-26, -8)]
 
 
 def food_box():

@@ -1,10 +1,11 @@
-"""The tabs of the event windows, and the stamp of a claimed gift."""
+"""The tabs of the event windows."""
 
 from art.objects import goods
+from art.props import ingots
 from drawing import *
 
 from . import dishes
-from .props import TREASURE_GOLD, TREASURE_RED, ingots
+from .props import TREASURE_GOLD, TREASURE_RED
 
 TABS = {
     "btn_ap": dishes.buns(),
@@ -23,16 +24,9 @@ TABS = {
 }
 
 
-def stamp(words):
-    return canvas(132, 84, group(rect(-56, -25, 112, 50, alpha(RED, 0.08), r=8, stroke=RED, sw=4),
-                                 rect(-50, -19, 100, 38, r=4, stroke=RED, sw=1.2), text(words, 0, 0, 28, RED),
-                                 at=(66, 42), rotate=-12, opacity=0.9))
-
-
 def declare(out):
     folder = "images/top_scroll_button"
     out.picture(f"{folder}/btn_background_1.png", button_face(102, 108, WOOD, rim=BRONZE))
     out.picture(f"{folder}/btn_background_2.png", button_face(102, 108, RED))
     for name, symbol in TABS.items():
         out.picture(f"{folder}/{name}.png", icon(symbol, 72))
-    out.picture("events_claimed.png", stamp("已领取"))

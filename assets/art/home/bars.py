@@ -1,20 +1,8 @@
 """The bottom bar and the player bar."""
 
+from art.objects.pictures import figure
+from art.props import ingots
 from drawing import *
-
-
-def ingot(x, y, scale=1):
-    edge = {"stroke": "#7a4a10", "sw": 2}
-    return group(ellipse(0, -12, 38, 11, "#b9801e", **edge), ellipse(0, -15, 20, 17, shaded("#ffd95a"), **edge),
-                 path("M-44-18Q0 8 44-18Q38 22 0 22Q-38 22-44-18Z", linear("#ffe78c", "#e8ae30", "#b9781a"), **edge),
-                 curve("M-28 0Q-20 12-4 13", WHITE, 3, opacity=0.6), at=(x, y), scale=scale)
-
-
-def sword(angle):
-    edge = {"stroke": INK, "sw": 1.8}
-    return group(path("M-7 24V-50L0-64L7-50V24Z", linear("#fdfefe", "#c6d2da", "#7d8e9c", angle=0), **edge),
-                 line(0, -54, 0, 22, "#6c7c8a", 1.2), rect(-4.5, 30, 9, 24, LACQUER, **edge),
-                 path("M-18 20Q0 28 18 20L14 32H-14Z", GILT, **edge), circle(0, 57, 6, GILT, **edge), rotate=angle)
 
 
 def flag(color, side, angle):
@@ -26,10 +14,10 @@ def flag(color, side, angle):
 BUTTONS = [
     ("主城", hall(0, 48, 0.58, storeys=2, color="#c9902e")),
     ("阵容", flag(JADE, -1, -10) + flag(RED, 1, 4) + text("帅", 24, -18, 34, CREAM, INK)),
-    ("征战", sword(-42) + sword(42)),
+    ("征战", group(figure("twin_swords steel red"), scale=1.08)),
     ("活动", lantern(-30, 14, 0.72) + lantern(14, -2, 1.15)),
     ("竞技", cauldron(0, 50, 0.8)),
-    ("商城", ingot(-24, 24, 0.72) + ingot(26, 24, 0.72) + ingot(0, -8, 0.9) + sparkle(30, -30, 14)),
+    ("商城", ingots(0, 38, 0.64, 2) + sparkle(30, -30, 14)),
 ]
 
 
@@ -47,7 +35,8 @@ def plank(width, height):
 def declare(out):
     out.picture("images/bottom_bar.png", canvas(
         640, 100, plank(640, 100), rect(0, 0, 640, 4, GILT), rect(0, 4, 640, 2, alpha(BLACK, 0.5)),
-        [rect(107.5 + 106 * n, 14, 1, 78, linear(alpha(GOLD, 0), alpha(GOLD, 0.45), alpha(GOLD, 0))) for n in range(5)]))
+        [rect(107.5 + 106 * n, 14, 1, 78, linear(alpha(GOLD, 0), alpha(GOLD, 0.45), alpha(GOLD, 0)))
+         for n in range(5)]))
     out.picture("images/player_bar.png", canvas(640, 50, plank(640, 50), rect(0, 48, 640, 2, GILT)))
     out.picture("bottom_selected.png", canvas(102, 90, button_face(102, 90), halo(51, 34, 40, PALE_GOLD, 0.55)))
     for number, (label, symbol) in enumerate(BUTTONS, 1):

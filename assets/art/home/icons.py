@@ -1,6 +1,8 @@
-"""The buttons and marks of the home screen, the sign-in and the settings."""
+"""The buttons and marks of the home screen and the settings."""
 
-from art.home.bars import ingot, plank, sword
+from art.home.bars import plank
+from art.objects.pictures import figure
+from art.props import ingot
 from drawing import *
 
 EDGE = {"stroke": INK, "sw": 2.4}
@@ -10,23 +12,18 @@ def helmet():
     return join(path("M0-34Q-6-62 30-52Q14-48 20-30Q8-42 0-34Z", shaded(RED), **EDGE),
                 path("M-32 0L-44 42L-20 48H20L44 42L32 0Z", shaded(LACQUER), **EDGE),
                 ellipse(0, 16, 21, 27, "#f2cfa4", **EDGE), mirrored(curve("M4 16l11-3", INK, 3)),
-                curve("M-9 32Q0 26 9 32", INK, 3), path("M-35 6Q-36-36 0-36Q36-36 35 6Q12-4 0 10Q-12-4-35 6Z", GILT, **EDGE),
+                curve("M-9 32Q0 26 9 32", INK, 3),
+                path("M-35 6Q-36-36 0-36Q36-36 35 6Q12-4 0 10Q-12-4-35 6Z", GILT, **EDGE),
                 circle(0, -12, 6, JADE, **EDGE))
 
 
-def chest():
-    return join(rays(0, -6, 62), rect(-42, -4, 84, 42, shaded("#b0402a"), r=4, **EDGE),
-                path("M-42-4Q-42-36-20-36H20Q42-36 42-4Z", shaded("#d0563a"), **EDGE),
-                mirrored(rect(20, -35, 9, 73, GILT, stroke=INK, sw=1.2)), rect(-9, -12, 18, 22, GILT, r=4, **EDGE))
-
-
 ROUND = {"notice": ("📜", "公告", JADE), "mail": ("✉️", "邮件", JADE), "question": ("🎯", "任务", JADE),
-         "daily": ("🖌️", "日常", JADE), "charge": (ingot(0, 4, 1.1), "充值", LACQUER), "rewards": ("🎁", "奖励", LACQUER)}
+         "daily": ("🖌️", "日常", JADE), "charge": (ingot(), "充值", LACQUER), "rewards": ("🎁", "奖励", LACQUER)}
 # The last figure is the height; the online gift has a line for its countdown.
-TABLETS = {"open": ("🧧", "开服礼包", VIOLET, 92), "online_gift": (chest(), "在线礼包", AZURE, 106),
-           "time_limit": ("⏳", "限时活动", LACQUER, 92)}
+TABLETS = {"open": ("🧧", "开服礼包", VIOLET, 92), "time_limit": ("⏳", "限时活动", LACQUER, 92),
+           "online_gift": (figure("chest red gold"), "在线礼包", AZURE, 106)}
 BACKING = {"fill": alpha(INK, 0.82), "stroke": GOLD, "sw": 1.2}
-SHELF = [(helmet(), "英雄"), (sword(42), "装备"), ("📕", "招式"), ("🐎", "坐骑"), ("🏹", "征兵"), ("🏺", "仓库"),
+SHELF = [(helmet(), "英雄"), (figure("sword steel red"), "装备"), ("📕", "招式"), ("🐎", "坐骑"), ("🏹", "征兵"), ("🏺", "仓库"),
          ("📖", "图鉴"), ("⚙️", "设置")]
 SETTINGS = {"bgm": "🎵", "se": "🔔", "usercenter": helmet(), "change": "🎁", "feedback": "🖌️", "quit": "🚪"}
 
@@ -48,11 +45,6 @@ def switch(on):
                   text("开" if on else "关", 40 if on else 80, 28, 26, CREAM, INK), medallion(knob, 27, 24, PAPER))
 
 
-def seal():
-    return canvas(124, 84, group(rect(-52, -24, 104, 48, alpha(RED, 0.1), r=8, stroke=RED, sw=4),
-                                 text("已领取", 0, 0, 28, RED, RED, 0.6), at=(62, 42), rotate=-14))
-
-
 def declare(out):
     for name, look in ROUND.items():
         out.picture(f"home_btn_{name}.png", round_button(*look))
@@ -70,4 +62,3 @@ def declare(out):
     out.font("vip-number", glyphs(DIGITS, 24))
     out.picture("setup_opened.png", switch(True))
     out.picture("setup_closed.png", switch(False))
-    out.picture("qiandao_taken.png", seal())

@@ -2,6 +2,7 @@
 
 import math
 
+from art.armatures import flipbook, idling, swing
 from art.home.scene import POSTS
 from drawing import *
 
@@ -21,7 +22,8 @@ def waving_banner(color, word, phase):
     folds = [darken(color, 0.16 + 0.16 * math.cos(x / 8 - phase)) for x in range(0, 43, 6)]
     return canvas(54, 100, path(smooth(top) + "l-5 10l5 8l-5 9L" + smooth(foot)[1:] + "Z", linear(*folds, angle=0),
                                 stroke=PALE_GOLD, sw=1.6),
-                  text(word, 25, 32 + wave(20), 22, CREAM), line(5, 10, 5, 99, WOOD, 3), path("M5 0l3 9-3 4-3-4Z", GOLD))
+                  text(word, 25, 32 + wave(20), 22, CREAM), line(5, 10, 5, 99, WOOD, 3),
+                  path("M5 0l3 9-3 4-3-4Z", GOLD))
 
 
 def sentry(stride):
@@ -47,22 +49,6 @@ def pigeon(lift):
                   circle(26, 63, 2.5, INK), wing(0, "#f6f9fb"))
 
 
-def animation(seconds, *bones):
-    """A looping animation of (bone, keyframes) pairs."""
-    named = [({"name": f"bone_{n}", **bone}, keys) for n, (bone, keys) in enumerate(bones)]
-    return {"bones": [bone for bone, _ in named],
-            "movements": {"idle": {"loop": True, "duration": seconds, "bones": {b["name"]: keys for b, keys in named}}}}
-
-
-def flipbook(count, step, seconds):
-    return [{"t": n * step, "display": n % count} for n in range(round(seconds / step))]
-
-
-def swing(key, low, high, period, seconds):
-    return [{"t": n * period / 2, key: high if n % 2 else low, "ease": "in_out"}
-            for n in range(round(2 * seconds / period) + 1)]
-
-
 def crossing(start, end, share, seconds):
     """Goes from start to end and begins again, with `share` of the way done at time 0."""
     here = [a + (b - a) * share for a, b in zip(start, end)]
@@ -73,9 +59,9 @@ def crossing(start, end, share, seconds):
 
 def sky():
     clouds = [(690, 0.95, 0.2, 235), (742, 0.7, 0.55, 200), (636, 0.6, 0.8, 215), (776, 0.85, 0.92, 170)]
-    return animation(SKY_SECONDS, *[({"image": "home_cloud.png", "scale": size, "opacity": opacity},
-                                     crossing([-110, y], [750, y], share, SKY_SECONDS))
-                                    for y, size, share, opacity in clouds])
+    return idling(SKY_SECONDS, *[({"image": "home_cloud.png", "scale": size, "opacity": opacity},
+                                  crossing([-110, y], [750, y], share, SKY_SECONDS))
+                                 for y, size, share, opacity in clouds])
 
 
 def ground_life():
@@ -86,10 +72,11 @@ def ground_life():
     glints = [({"image": "ui_sparkle.png", "at": [x, y], "scale": 0.3}, swing("opacity", 0, 230, period, seconds))
               for x, y, period in [(452, 290, 2), (620, 330, 3), (606, 268, 2.4)]]
     petals = [({"image": "home_petal.png", "scale": 0.7 + 0.5 * size},
-               sorted(crossing([660, y], [-20, y - 260], 0.05 + n / 11, seconds) + swing("rotation", -70, 110, 3, seconds),
+               sorted(crossing([660, y], [-20, y - 260], 0.05 + n / 11, seconds) + swing("rotation", -70, 110, 3,
+                                                                                         seconds),
                       key=lambda key: key["t"]))
               for n, (_, y, size) in enumerate(scatter(10, 0, 480, 1, 300, 4))]
-    return animation(seconds, *glows, *glints, *petals)
+    return idling(seconds, *glows, *glints, *petals)
 
 
 def patrol():
@@ -101,7 +88,7 @@ def patrol():
         return ({"displays": ["home_sentry_1.png", "home_sentry_2.png"], "anchor": "bottom"},
                 sorted(walk + flipbook(2, 0.3, seconds), key=lambda key: key["t"]))
 
-    return animation(seconds, beat(-1), beat(1))
+    return idling(seconds, beat(-1), beat(1))
 
 
 def declare(out):
@@ -119,12 +106,12 @@ def declare(out):
         for n, frame in enumerate(frames):
             out.picture(frame, waving_banner(color, word, n * math.tau / BANNER_FRAMES))
         seconds = BANNER_FRAMES * 0.125
-        out.json(f"ani/home_banner_{name}.json", animation(
+        out.json(f"ani/home_banner_{name}.json", idling(
             seconds, ({"displays": frames, "anchor": [0.1, 0]}, flipbook(BANNER_FRAMES, 0.125, seconds))))
 
     out.json("ani/home_sky.json", sky())
     out.json("ani/home_life.json", ground_life())
     out.json("ani/home_patrol.json", patrol())
-    out.json("ani/home_junk.json", animation(4, ({"image": "home_junk.png"}, swing("rotation", -2, 2, 4, 4))))
-    out.json("ani/home_fire.json", animation(
+    out.json("ani/home_junk.json", idling(4, ({"image": "home_junk.png"}, swing("rotation", -2, 2, 4, 4))))
+    out.json("ani/home_fire.json", idling(
         0.5, ({"image": "home_fire.png", "anchor": [0.5, 0.25]}, swing("scale", [1.05, 0.88], [0.92, 1.15], 0.5, 0.5))))

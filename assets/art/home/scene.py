@@ -1,5 +1,6 @@
 """The home screen's town: one opaque backdrop, and the five buildings that can be tapped."""
 
+from art.props import war_drum
 from drawing import *
 
 HAZE = "#fbe9c4"
@@ -33,7 +34,8 @@ def town():
 def waterfall():
     return join(ellipse(62, 534, 44, 9, "#6fb8c4", stroke="#e8f4ec", sw=1.5),
                 path("M50 452Q44 490 44 532H76Q72 490 66 452Z", linear("#9fd4dc", "#e8f8f8")),
-                curve("M54 458l-3 66M60 462v66M65 460l4 62", WHITE, 1.6, dash="14 7"), mist(60, 530, 76, 26, WHITE, 0.9))
+                curve("M54 458l-3 66M60 462v66M65 460l4 62", WHITE, 1.6, dash="14 7"),
+                mist(60, 530, 76, 26, WHITE, 0.9))
 
 
 def cliff():
@@ -108,7 +110,8 @@ def pagoda():
 
 
 def spears(x, y):
-    return group([line(left, 0, left + 3, -44, WOOD, 2) + path(f"M{left + 3} -56l3 12h-6Z", "#dfe6ea", stroke=INK, sw=0.8)
+    return group([line(left, 0, left + 3, -44, WOOD, 2) + path(f"M{left + 3} -56l3 12h-6Z", "#dfe6ea", stroke=INK,
+                                                               sw=0.8)
                   for left in (-10, -2, 6)], rect(-16, -24, 32, 3, WOOD), at=(x, y))
 
 
@@ -116,11 +119,6 @@ def camp():
     return canvas(250, 170, ellipse(125, 132, 122, 32, "#cdb67e", opacity=0.9), palisade(125, 108, 224, 34),
                   tent(48, 126, 0.52, trim=AZURE), tent(204, 126, 0.52, trim=JADE), tent(125, 142, 0.92),
                   spears(26, 152), palisade(38, 162, 56, 22), curve("M194 158l24-7M194 151l24 7", WOOD, 5))
-
-
-def war_drum(x, y):
-    return group(curve("M-11 0L7-20M11 0L-7-20", WOOD, 3), circle(0, -26, 14, shaded(RED), **EDGE),
-                 circle(0, -26, 10, "#f3e2b8", stroke=GOLD, sw=1.5), circle(0, -26, 3, RED), at=(x, y))
 
 
 def ring():
@@ -132,12 +130,14 @@ def ring():
                   ellipse(85, 94, 36, 7, stroke=PALE_GOLD, sw=1.5), rect(10, 104, 150, 18, shaded(STONE), **EDGE),
                   path("M68 104H102L108 126H62Z", lighten(STONE), **EDGE), curve("M66 111H104M64 118H106", INK, 0.8),
                   rect(50, 38, 70, 44, shaded("#f3e2b8"), **EDGE), text("武", 85, 61, 36, LACQUER, LACQUER, 0.6),
-                  pillars, roof(85, 38, 124, 24, "#8e3a2a"), rails, war_drum(34, 100), war_drum(136, 100))
+                  pillars, roof(85, 38, 124, 24, "#8e3a2a"), rails,
+                  war_drum(34, 100, 0.33), war_drum(136, 100, 0.33))
 
 
 def sail(x, y, scale):
     battens = "".join(f"M-22 {-top}Q4 {-top - 2} {34 - top * 0.2} {-top - 6}" for top in range(26, 80, 14))
-    return group(line(0, 0, 0, -96, WOOD, 3), path("M-22-14L-20-78L16-92Q36-56 32-18Z", shaded("#c8502e", angle=0), **EDGE),
+    return group(line(0, 0, 0, -96, WOOD, 3),
+                 path("M-22-14L-20-78L16-92Q36-56 32-18Z", shaded("#c8502e", angle=0), **EDGE),
                  curve(battens, "#5a1c10", 1.3), path("M0-96l18 3-18 5Z", GOLD), at=(x, y), scale=scale)
 
 

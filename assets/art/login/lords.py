@@ -1,8 +1,7 @@
 """Character creation: a painted scroll for each of the four lords."""
 
+from art.heroes.cast import hero_named, standing
 from drawing import *
-
-from .cast import hero_named, standing
 
 WIDTH, HEIGHT = 616, 180
 SCROLLS = (("少年游侠", "day", "仗剑走天涯，一诺重千金"), ("巾帼女将", "dusk", "银枪映红妆，何必让须眉"),

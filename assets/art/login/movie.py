@@ -1,8 +1,8 @@
 """The opening movie: three scenes, and the figures and words that move over them."""
 
+from art.heroes.cast import hero_named
+from art.props import army
 from drawing import *
-
-from .cast import army, hero_named
 
 SPEED = 0.1  # The screen plays the movie this much slower than it is written; times here are as the player sees them.
 FADE = 0.5

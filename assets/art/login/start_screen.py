@@ -1,8 +1,8 @@
 """The start screen: three rulers around the tripod, the title, and the peach blossom."""
 
+from art.heroes.cast import standing
+from art.props import army
 from drawing import *
-
-from .cast import army, standing
 
 PETAL = "#f8b8c6"
 

@@ -2,7 +2,7 @@
 
 from art.objects import arms, goods
 from art.objects.materials import *
-from art.style.marks import ingot
+from art.props import ingot
 from content import objects, source
 
 SMALL, LARGE, TOKEN = 88, 300, 36

@@ -1,8 +1,7 @@
 """The marks of the shop's lists, the top-up packages and the VIP crest."""
 
-from art.events.props import ingots
-from art.events.tabs import stamp
 from art.objects.pictures import figure
+from art.props import ingots, stamp
 from drawing import *
 
 PACKAGE = 102
@@ -36,7 +35,7 @@ def treasure():
 
 
 def vip_crest():
-    return canvas(120, 116, star(60, 62, 54, GILT, points=16, inner=0.86, stroke="#3a220e", sw=1.2),
+    return canvas(120, 116, rosette(60, 62, 54),
                   medallion(60, 62, 45), text("VIP", 60, 46, 22, GOLD_LEAF, INK), emoji("👑", 60, 17, 34))
 
 

@@ -1,6 +1,6 @@
 """The three recruitment offers, and the summoning that presents a hero."""
 
-from art.events.props import hero
+from art.heroes.cast import hero
 from art.objects.pictures import figure
 from drawing import *
 
@@ -24,11 +24,6 @@ def offer_card(mood, shade, names, seed):
                                          angle=0)),
         cloud(590, 34, 0.6, PALE_GOLD, 0.12), cloud(400, 200, 0.7, PALE_GOLD, 0.08),
         [hero(name, *spot, armed=False) for name, spot in zip(names, HERO_PLACES)]))
-
-
-def card_rim():
-    return canvas(96, 96, inset_rect(96, 96, 4, r=10, stroke="#2a160a", sw=7),
-                  inset_rect(96, 96, 4, r=10, stroke=GOLD, sw=3.5), corners(96, 96, 10, PALE_GOLD, 0.8))
 
 
 def dais():
@@ -66,7 +61,7 @@ def declare(out):
     for number, (name, *scene) in enumerate(OFFERS, 1):
         out.picture(f"images/hire_offer_{number}.png", offer_card(*scene, number))
         out.picture(f"hire_title_{number}.png", title(name, 42))
-    out.picture("shop_card_rim.png", card_rim(), slice=32)
+    out.picture("shop_card_rim.png", canvas(96, 96, card_rim(96, 96)), slice=32)
     for tenths in range(1, 10):
         out.picture(f"images/label_zhe_{tenths}.png", discount_badge(tenths))
 

@@ -44,12 +44,8 @@ def declare(out):
     out.picture("images/bg_wood.png", canvas(WIDTH, HEIGHT, brocade("#43291a"), vignette(WIDTH, HEIGHT)))
     out.picture("images/bg_lacquer.png", canvas(WIDTH, HEIGHT, brocade("#6a1a14"), vignette(WIDTH, HEIGHT)))
     out.picture("images/bg_palace.png", palace())
-    out.picture("images/bg_tents.png",
-                landscape("dawn", palisade(320, 560, 660, 40), tent(110, 610, 0.9), tent(530, 610, 0.9),
-                                                 tent(320, 640, 1.4), banner(190, 680), banner(450, 680, flip=True),
-                          seed=5))
-    for seed, mood in enumerate(("day", "dusk", "night", "war", "ink"), 2):
-        out.picture(f"images/bg_{mood}.png", landscape(mood, seed=seed))
+    out.picture("images/bg_dusk.png", landscape("dusk", seed=3))
+    out.picture("images/bg_war.png", landscape("war", seed=5))
 
     band = filler_band()
     out.picture("fb_bg_top.png", band)

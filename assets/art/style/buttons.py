@@ -3,7 +3,7 @@
 from drawing import *
 
 BUTTON_COLORS = {"red": "#b02c20", "jade": "#2f8a68", "gold": "#dc9420", "wood": "#6a452a"}
-BAR_COLORS = {"green": "#4cb84a", "red": "#dc3a2a", "gold": "#f0b42c", "blue": "#3896dc"}
+BAR_COLORS = {"green": "#4cb84a", "red": "#dc3a2a", "gold": "#f0b42c"}
 
 
 def signed(size, color, sign, sw):
@@ -33,14 +33,12 @@ def declare(out):
     out.picture("btn_back.png", signed(60, "#b02c20", "M-4-14L-13-5L-4 3M-12-5H4C16-5 16 13 4 13H-4", 5))
     out.picture("btn_plus.png", signed(52, "#2f8a68", "M-10 0H10M0-10V10", 5.5))
     out.picture("btn_minus.png", signed(52, "#2f8a68", "M-10 0H10", 5.5))
-    out.picture("btn_help.png", signed(52, "#6a452a", "M-6-6C-6-15 8-14 7-6C6-1 0-2 0 4M0 12v.1", 4.5))
-    for name, angle in (("right", 0), ("down", 90), ("left", 180), ("up", 270)):
+    for name, angle in (("right", 0), ("left", 180)):
         out.picture(f"ui_arrow_{name}.png", arrow(angle))
 
     box = [inset_rect(44, 44, 3, GILT, 8, stroke="#3a220e", sw=1.5), inset_rect(44, 44, 7, linear("#d8c498", CREAM), 5)]
     out.picture("check_off.png", canvas(44, 44, box))
     out.picture("check_on.png", canvas(44, 44, box, check_mark()))
-    out.picture("ui_tick.png", canvas(44, 44, check_mark()))
 
     out.picture("bar_track.png", canvas(64, 24, inset_rect(64, 24, 1, linear("#0e0805", "#33200f"), 10, stroke=GOLD,
                                                            sw=1.5)), slice=(11, 6, 11, 6))

@@ -1,5 +1,6 @@
 """Grade frames and badges, small marks and the currencies' icons."""
 
+from art.props import gold_star, ingot, stamp, tally
 from drawing import *
 
 FRAME = 100
@@ -17,7 +18,7 @@ def grade_frame(color, ornate=False):
 
 def grade_badge(grade):
     color = GRADE_COLORS[grade]
-    return canvas(56, 56, star(28, 28, 27, GILT, points=4 + 2 * grade, inner=0.82, stroke="#3a220e", sw=1.2),
+    return canvas(56, 56, rosette(28, 28, 27, 4 + 2 * grade, 0.82),
                   circle(28, 28, 20, shaded(darken(color, 0.1)), stroke=darken(color, 0.6), sw=1.2),
                   text(GRADE_LETTERS[grade], 28, 27, 31, CREAM, darken(color, 0.7)))
 
@@ -29,20 +30,6 @@ def padlock():
                   circle(24, 32, 4, INK), line(24, 33, 24, 41, INK, 3.5))
 
 
-def ingot(color):
-    """A boat-shaped ingot, as a symbol for `icon`."""
-    rim = {"stroke": darken(color, 0.65), "sw": 4}
-    return [ellipse(0, -4, 42, 14, darken(color, 0.2), **rim),
-            ellipse(0, -10, 24, 25, radial(WHITE, lighten(color), color, center=(0.38, 0.3), radius=0.7), **rim),
-            path("M-54-18Q-28 6 0 6Q28 6 54-18Q48 36 0 36Q-48 36-54-18Z", shaded(color, 0.3), **rim),
-            curve("M-36 8Q-24 20-6 20", WHITE, 4, opacity=0.7)]
-
-
-def tally():
-    """A general's token of command, as a symbol for `icon`."""
-    return [path("M0-54L32-32L26 52H-26L-32-32Z", shaded(RED), stroke=GOLD, sw=7), text("令", 0, 4, 50, PALE_GOLD)]
-
-
 def declare(out):
     out.picture("ui_item_bg.png", grade_frame("#75634e"))
     for grade, color in GRADE_COLORS.items():
@@ -52,15 +39,15 @@ def declare(out):
     out.picture("ui_red_dot.png", canvas(26, 26, circle(13, 13, 11, radial("#ff8a70", "#e01c14", center=(0.4, 0.3)),
                                                         stroke=CREAM)))
     out.picture("ui_lock.png", padlock())
-    out.picture("ui_star.png", canvas(32, 32, star(16, 17, 15, linear("#fff6b8", "#ffc628", "#e08a10"), inner=0.52,
-                                                   stroke="#7a4408", sw=1.5)))
+    out.picture("ui_claimed.png", stamp("已领取"))
+    out.picture("ui_star.png", canvas(32, 32, gold_star(16, 17, 15, 1.5)))
     out.picture("ui_star_empty.png",
                 canvas(32, 32, star(16, 17, 15, "#5c4a3890", inner=0.52, stroke="#3c2c1c", sw=1.5)))
     out.picture("ui_glow.png", canvas(128, 128, halo(64, 64, 64, WHITE)))
     out.picture("ui_rays.png", canvas(400, 400, halo(200, 200, 150), rays(200, 200, 200)))
     out.picture("ui_sparkle.png", canvas(48, 48, sparkle(24, 24, 23)))
 
-    currencies = {"gold": ingot("#f4bc2c"), "sliver": ingot("#c4ccd6"), "honour": "🎖️", "stamina": "🍗", "hay": "🌾",
+    currencies = {"gold": ingot(), "sliver": ingot("#c4ccd6"), "honour": "🎖️", "stamina": "🍗", "hay": "🌾",
                   "order": tally(), "power": "⚔️", "exp": "📖"}
     for name, symbol in currencies.items():
         out.picture(f"icon_{name}.png", icon(symbol, 36))

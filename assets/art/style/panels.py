@@ -41,11 +41,6 @@ def wooden_bar():
                  for y, inner in ((0, 2), (SIDE - 2, SIDE - 3))])
 
 
-def fading(color, opacity):
-    return linear(alpha(color, 0), (0.22, alpha(color, opacity)), (0.78, alpha(color, opacity)), alpha(color, 0),
-                  angle=0)
-
-
 def title_plate():
     scroll = group(curve("M0 0H-14C-30 0-30-17-19-16C-12-15-14-7-19-8M-8 0C-16 16-30 12-26 6", "#3a220e", 6.5),
                    curve("M0 0H-14C-30 0-30-17-19-16C-12-15-14-7-19-8M-8 0C-16 16-30 12-26 6", GILT, 3.5), at=(34, 33))

@@ -1,6 +1,7 @@
 #include "model/role_arena.h"
 #include "model/role_quest.h"
 #include "proxy/quest_proxy.h"
+#include "realm/newcomer.h"
 #include "support/replays.h"
 
 namespace tripod {
@@ -96,7 +97,7 @@ TEST(Arena, ALostFightCostsProvisionsAndKeepsThePlace) {
   game.enterGame();
   game.realm().editCharacter([](const realm::Character& me) {
     me.lord().set("level", 6);
-    me.role().set({{"help_nav_step", Role::kGuideFinished}, {"first_guide", std::string(24, '1')}});
+    realm::skipLessons(me);
   });
   game.relogin("arena");
   game.until("pnl_own");

@@ -3,6 +3,7 @@
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
 #include "proxy/map_proxy.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -147,9 +148,7 @@ TEST_F(ComputedFight, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {
   game.tap("btn_skip");
   game.closeMessage();
   untilSent(2);
-  game.until("messagebox");
-  game.wait(0.3);
-  game.closeMessage();
+  awaitMessage(game);
   EXPECT_EQ(game.window(), "adventure");
 }
 

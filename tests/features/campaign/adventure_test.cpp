@@ -4,13 +4,12 @@
 #include "features/campaign/stage_list.h"
 #include "model/role_maps.h"
 #include "realm/character.h"
+#include "realm/newcomer.h"
 #include "support/game.h"
+#include "support/stages.h"
 
 namespace tripod {
 namespace {
-
-constexpr int kFirstBoss = 8;
-constexpr int kFirstTreasure = 9;
 
 class AdventureTest : public testing::Test {
  protected:
@@ -18,12 +17,9 @@ class AdventureTest : public testing::Test {
   void enter(int stagesWon, const Json& role = Json::record()) {
     game.enterGame();
     game.realm().editCharacter([&](const realm::Character& character) {
-      character.role().set({{"map", stagesWon}, {"help_nav_step", Role::kGuideFinished}});
+      realm::skipLessons(character);
+      realm::winStages(character, stagesWon);
       character.role().set(role);
-      for (int id = 1; id <= stagesWon; ++id) {
-        const MapRow& stage = game.tables().BasicMaps[id];
-        character.state("map").child(stage.group_id).setFlag("stars", stage.sort, 3);
-      }
     });
     game.relogin("adventure");
   }

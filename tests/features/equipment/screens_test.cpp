@@ -11,6 +11,7 @@
 #include "shell/params/equipment_params.h"
 #include "shell/params/lineup_params.h"
 #include "support/armoury.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -128,9 +129,7 @@ TEST(EquipmentPicker, SaleTicksStayWithTheirPiecesAndPreciousOnesAreConfirmed) {
   EXPECT_EQ(game.network().count("equip.sell"), 1);
   game.tap("btn_ok");
   game.tap("messagebox/btn_ok");
-  game.until("messagebox");
-  game.wait(0.3);
-  game.closeMessage();
+  awaitMessage(game);
   EXPECT_TRUE(game.isVisible("pnl_empty/lbl_desc"));
 }
 

@@ -7,11 +7,10 @@
 #include "shell/loading.h"
 #include "shell/window_factory.h"
 #include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
-
-constexpr Seconds kHour = 3600;
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
@@ -194,15 +193,14 @@ TEST_F(Events, TheRushGiftIsClaimedOnce) {
   EXPECT_EQ(game.text("lbl_time"), "已经领取");
 
   game.get<ActivityProxy>().getRushLevel();
-  game.until("messagebox");
-  EXPECT_EQ(game.closeMessage(), "主公，这份奖励已经领取过了！");
+  EXPECT_EQ(awaitMessage(game), "主公，这份奖励已经领取过了！");
   game.relogin();
   open("rewards");
   EXPECT_EQ(game.text("tab_2/lbl_tab"), "七日登录");
 }
 
 TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
-  game.skipTime(12 * kHour);
+  game.skipTime(12 * kSecondsPerHour);
   open("activity");
   game.network().answer("activity.moon_eat", {{"add_action_point", "5"}});
   game.tap("pnl_yuebin");
@@ -216,7 +214,7 @@ TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
 }
 
 TEST_F(Events, TheNightMealGivesOrdersToo) {
-  game.skipTime(11 * kHour);
+  game.skipTime(11 * kSecondsPerHour);
   open("activity_time_limit", PageParams{kNightFoodTab});
   const int orders = game.player().role.order;
   game.tap("pnl_yuebin");

@@ -19,8 +19,6 @@
 namespace tripod {
 namespace {
 
-constexpr Seconds kHour = 3600;
-
 Json chatLine(int index, const char* content) {
   return {{"index", index}, {"channel", 1}, {"name", "孙文台"}, {"content", content}};
 }
@@ -46,7 +44,7 @@ TEST_F(Home, AsksForTheSignInOnceADayAndEndsTheRunAfterAMissedDay) {
     Seconds stamp;
     bool due;
     int days;
-  } cases[] = {{0, true, 0}, {today, false, 3}, {today - 1, true, 3}, {today - 24 * kHour - 1, true, 0}};
+  } cases[] = {{0, true, 0}, {today, false, 3}, {today - 1, true, 3}, {today - 24 * kSecondsPerHour - 1, true, 0}};
   for (const auto& [stamp, due, days] : cases) {
     player.role.sign_in_stamp = stamp;
     player.role.sign_in_day = 3;
@@ -99,14 +97,14 @@ TEST_F(Home, EntriesThatLeadNowhereYetSaySo) {
 TEST_F(Home, OffersAnOpeningGiftForEachHalfOfADay) {
   player.config.open_time = player.now() + kSecondsPerDay;
   Seconds& lastClaim = player.reward.getRewardByCatalog(static_cast<int>(Catalog::kOpening)).data;
-  lastClaim = player.now() - kHour;
+  lastClaim = player.now() - kSecondsPerHour;
   EXPECT_FALSE(openingGiftNow(player));
-  game.skipTime(2 * kHour);
+  game.skipTime(2 * kSecondsPerHour);
   EXPECT_TRUE(openingGiftNow(player));
   lastClaim = player.now();
-  game.skipTime(11 * kHour);
+  game.skipTime(11 * kSecondsPerHour);
   EXPECT_FALSE(openingGiftNow(player));
-  game.skipTime(kHour);
+  game.skipTime(kSecondsPerHour);
   EXPECT_TRUE(openingGiftNow(player));
   player.config.open_time = player.now();
   EXPECT_FALSE(openingGiftNow(player));

@@ -8,6 +8,7 @@
 #include "model/role_items.h"
 #include "proxy/shop_proxy.h"
 #include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -124,9 +125,7 @@ TEST_F(ShopTest, AnOwnedHeroComesAsFragmentsAndALackOfIngotsLeadsToTheTopUp) {
   EXPECT_EQ(game.text("pnl_hero/lbl_name"), "赵云");
   EXPECT_EQ(game.text("get_hero/lbl_desc"), "已拥有此英雄，获得15个碎片");
 
-  game.until("get_item");
-  game.wait(0.3);
-  game.tap("get_item/btn_close");
+  closeRewards(game);
   game.network().refuse(kPaidDraw, 1007);
   game.tap("btn_again");
   EXPECT_EQ(game.network().lastBody(kPaidDraw)["type"].toInt(), 2);

@@ -1,8 +1,8 @@
 """The makings of buttons, icons and panels in the game's style."""
 
-from .colors import BLACK, BRONZE, CREAM, GOLD, INK, LACQUER, PAPER, WHITE, alpha, darken, lighten
+from .colors import BLACK, BRONZE, CREAM, GOLD, INK, LACQUER, PALE_GOLD, PAPER, WHITE, alpha, darken, lighten
 from .lettering import emoji, text, text_width
-from .shapes import GILT, canvas, circle, curve, group, join, linear, mirrored, path, radial, rect, shadow
+from .shapes import GILT, canvas, circle, curve, group, join, linear, mirrored, path, radial, rect, shadow, star
 
 
 def inset_rect(width, height, inset, fill=None, r=0, **style):
@@ -15,6 +15,12 @@ def corners(width, height, inset, color=GOLD, size=1, sw=1.6):
     top = mirrored(group(curve("M0 18V7H11V0H18M0 0H6V12H0M0 0V3", color, sw / size), at=(inset, inset), scale=size),
                    x=width / 2)
     return top + group(top, at=(0, height), scale=(1, -1))
+
+
+def card_rim(width, height, r=10):
+    """The gold edge of a picture card."""
+    return [inset_rect(width, height, 4, r=r, stroke="#2a160a", sw=7),
+            inset_rect(width, height, 4, r=r, stroke=GOLD, sw=3.5), corners(width, height, 10, PALE_GOLD, 0.8)]
 
 
 def button_face(width, height, color=LACQUER, r=12, rim=GILT):
@@ -41,6 +47,11 @@ def medallion(x, y, radius, color=LACQUER):
                 circle(x, y, radius - 0.75, GILT, stroke="#3a220e", sw=1.5),
                 circle(x, y, radius * 0.86, radial(lighten(color, 0.3), color, darken(color, 0.35), center=(0.5, 0.3),
                                                    radius=0.75), stroke=darken(color, 0.6), sw=1))
+
+
+def rosette(x, y, radius, points=16, inner=0.86):
+    """A gilded, toothed disc, to lie under a medallion."""
+    return star(x, y, radius, GILT, points, inner, stroke="#3a220e", sw=1.2)
 
 
 def ribbon(x, y, width, height, color=LACQUER):

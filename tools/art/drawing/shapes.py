@@ -76,6 +76,12 @@ def shaded(color, depth=0.25, angle=90):
     return linear(lighten(color, depth), color, darken(color, depth * 1.2), angle=angle)
 
 
+def fading(color, opacity):
+    """A band of colour that fades out to the left and to the right."""
+    return linear(alpha(color, 0), (0.22, alpha(color, opacity)), (0.78, alpha(color, opacity)), alpha(color, 0),
+                  angle=0)
+
+
 GILT = linear("#fff2b8", "#e8bb4e", "#a8701f", "#dcae48")
 GOLD_LEAF = linear(CREAM, PALE_GOLD, GOLD)
 
@@ -197,10 +203,6 @@ def recolor(*shapes, hue=0, saturation=1):
     """Turns the hue by degrees and scales the saturation (0 is grey): one emoji, many objects."""
     return _filtered(f'<feColorMatrix type="hueRotate" values="{hue}"/>'
                      f'<feColorMatrix type="saturate" values="{saturation}"/>', shapes)
-
-
-def silhouette(*shapes, color=BLACK):
-    return _filtered(f'<feFlood flood-color="{color}"/><feComposite in2="SourceAlpha" operator="in"/>', shapes)
 
 
 def halo(x, y, radius, color=PALE_GOLD, opacity=1):

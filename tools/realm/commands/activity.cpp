@@ -1,3 +1,5 @@
+#include "data/reward_rows.h"
+#include "model/calendar.h"
 #include "model/config.h"
 #include "model/meals.h"
 #include "realm/commands.h"
@@ -38,6 +40,20 @@ void activityInfo(Call& call) {
   call.reply("train_info", call.me().state("train").wireList());
 }
 
+/// The sign-in. The run goes on from yesterday; a missed day or a complete run starts it anew.
+void daily(Call& call) {
+  const Record role = call.role();
+  const Seconds today = call.world().midnight();
+  require(role["sign_in_stamp"] < today, Error::kAlreadyClaimed);
+
+  const auto& gifts = call.tables().BasicDailyReward;
+  const bool goesOn = role["sign_in_stamp"] >= midnightOf(today - 1) && role["sign_in_day"] < gifts.size();
+  const DailyRewardRow& gift = found(gifts.find(goesOn ? role["sign_in_day"] + 1 : 1));
+  call.grant(gift.type, gift.item_id, gift.number);
+  role.set({{"sign_in_day", gift.day}, {"sign_in_stamp", call.now()}});
+  call.replyFields(role, {"sign_in_day", "sign_in_stamp"});
+}
+
 void serve(Call& call, const Servings& servings) {
   require(isEatable(servings), Error::kEventClosed);
   call.restore(kActionPoint, kMealStamina);
@@ -52,7 +68,7 @@ void baozi(Call& call) {
 
 /// The moon cake and the night meal are one meal.
 void serveLateMeal(Call& call, const Servings& servings) {
-  require(call.role().add("moon_eat") == 1, Error::kAlreadyClaimed);
+  call.role().claim("moon_eat");
   serve(call, servings);
   call.replyFields(call.role(), {"moon_eat"});
 }
@@ -72,7 +88,7 @@ void getLevelReward(Call& call) {
 }
 
 void getRushLevel(Call& call) {
-  require(call.role().add("rush_level") == 1, Error::kAlreadyClaimed);
+  call.role().claim("rush_level");
   require(call.now() <= rushDeadline(call.role()["register_time"]), Error::kEventClosed);
   require(call.me().level() >= kRushLevel, Error::kLevelTooLow);
   call.grant(call.config().level_up_rush);
@@ -87,7 +103,7 @@ void getDayPayAll(Call& call) {
 void getFuGu(Call& call) {
   const Json event = call.openEvent("activity_fugu");
   require(call.me().today("pay")["pay_money"] >= event["require"].toInt64(), Error::kConditionNotMet);
-  require(call.role().add("fugu_get") == 1, Error::kAlreadyClaimed);
+  call.role().claim("fugu_get");
   call.grant(Reward::parse(event["reward"].toText()));
 }
 
@@ -95,6 +111,7 @@ void getFuGu(Call& call) {
 
 void addActivityCommands(Commands& commands) {
   commands.add("activity.activity_info", activityInfo);
+  commands.add("activity.daily", daily);
   commands.add("activity.baozi", baozi);
   commands.add("activity.moon_eat", moonEat);
   commands.add("activity.night_food", nightFood);

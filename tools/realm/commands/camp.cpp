@@ -28,7 +28,6 @@ constexpr double kItemChance = 0.7;
 constexpr int kTaskItems[] = {92, 95, 98, 110};
 constexpr int kTasksPerWildMount = 6;
 constexpr int kWildGrades[] = {2, 2, 2, 3, 3, 3, 3, 4};
-constexpr int kPayIngots = 2;
 constexpr double kSilverCatchChance = 0.6;
 
 Record campOf(const Character& character) {
@@ -152,7 +151,7 @@ void catchWildMount(Call& call) {
   const Record camp = campOf(call.me());
   const HorseRow& horse = found(call.tables().BasicHorse.find(camp["gw_horse"]));
   const CatchPrices& prices = call.config().horse_catch_req[horse.grade];
-  const bool withIngots = call.number("type", 1, kPayIngots) == kPayIngots;
+  const bool withIngots = call.paysIngots();
   require(withIngots || call.role()["gold"] >= prices.gold, Error::kNoGold);
   const bool caught = withIngots || call.random().chance(kSilverCatchChance);
   call.charge(withIngots ? Cost{.stone = prices.stone} : Cost{.gold = caught ? prices.gold : prices.gold / 2});

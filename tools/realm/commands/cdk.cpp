@@ -21,7 +21,7 @@ void getCDK(Call& call) {
   std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
   const Gift* gift = std::ranges::find(kGifts, code, &Gift::code);
   require(gift != std::end(kGifts), kUnknownCode);
-  require(call.me().state("cdk").add(code) == 1, Error::kAlreadyClaimed);
+  call.me().state("cdk").claim(code);
   call.grant(Reward::parse(gift->reward));
 }
 

@@ -30,23 +30,19 @@ constexpr std::array<Remark, 16> kTalk{{{5, "又来新主公了，欢迎欢迎�
                                         {7, "秘策用得巧，以少也能胜多"},
                                         {9, "诸位，战场上见！"}}};
 
-/// The messages are the children of this record, keyed by their index.
-Record messagesOf(World& world) {
-  return world.shared("chat");
+Feed chatOf(World& world) {
+  return Feed(world, "chat", kMessagesKept);
 }
 
 void say(const Character& speaker, const std::string& content) {
-  const Amount index = speaker.world().nextId("chat");
-  const Record messages = messagesOf(speaker.world());
-  messages.child(index).set({{"index", index},
-                             {"channel", kWorldChannel},
-                             {"guild", 0},
-                             {"guid", speaker.guid()},
-                             {"name", speaker.name()},
-                             {"content", content},
-                             {"vip", speaker.vip()},
-                             {"icon", speaker.icon()}});
-  messages.child(index - kMessagesKept).erase();
+  chatOf(speaker.world())
+      .add({{"channel", kWorldChannel},
+            {"guild", 0},
+            {"guid", speaker.guid()},
+            {"name", speaker.name()},
+            {"content", content},
+            {"vip", speaker.vip()},
+            {"icon", speaker.icon()}});
 }
 
 /// The rivals talk only while somebody listens.
@@ -60,14 +56,7 @@ void letRivalsTalk(World& world) {
 
 void read(Call& call) {
   letRivalsTalk(call.world());
-  Amount newest = 0;
-  Json news = Json::list();
-  for (const Record& message : messagesOf(call.world()).children()) {
-    newest = message["index"];
-    if (newest > call.body()["index"].toInt64()) news.push(message.json());
-  }
-  call.reply("index", newest);
-  call.reply("retval", news);
+  call.replyWhole(chatOf(call.world()).since(call.body()["index"].toInt64()));
 }
 
 }  // namespace

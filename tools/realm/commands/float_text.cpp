@@ -18,17 +18,9 @@ void announceRivalsFeat(World& world) {
   world.announce("恭喜" + rivalName(kRivalCount - count % kRivalCount) + kFeats[count % kFeats.size()]);
 }
 
-/// The lines that `World::announce` has added since the client's index.
 void read(Call& call) {
   announceRivalsFeat(call.world());
-  Amount newest = 0;
-  Json lines = Json::list();
-  for (const Record& line : call.world().shared("float_text").children()) {
-    newest = line["index"];
-    if (newest > call.body()["index"].toInt64()) lines.push(line.wire());
-  }
-  call.reply("index", newest);
-  call.reply("retval", lines);
+  call.replyWhole(call.world().marquee().since(call.body()["index"].toInt64()));
 }
 
 }  // namespace

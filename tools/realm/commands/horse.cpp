@@ -7,8 +7,6 @@ namespace tripod::realm {
 namespace {
 
 constexpr Amount kTrainingSilverPerLevel = 100;
-constexpr int kPaySilver = 1;
-constexpr int kPayIngots = 2;
 
 Cost trainingCost(const Call& call, const Record& mount, bool withIngots) {
   if (withIngots) return {.stone = call.config().horse_train_stone};
@@ -31,25 +29,27 @@ void getList(Call& call) {
 
 /// Trains every ridden mount up to the lord's level, as far as its trainings and the money reach.
 void oneTrain(Call& call) {
-  const int type = call.number("type", kPaySilver, kPayIngots);
+  const bool withIngots = call.paysIngots();
   int times = 0;
   bool isShort = false;
   for (const Record& mount : call.me().horses().children()) {
     if (!call.me().isInUse(ObjectType::kHorse, mount["id"])) continue;
     while (mount["level"] < call.me().level() &&
            mount["train_number"] < call.config().horse_train_max.forVip(call.me().vip())) {
-      const Cost cost = trainingCost(call, mount, type == kPayIngots);
+      const Cost cost = trainingCost(call, mount, withIngots);
       if (call.role()["gold"] < cost.gold || call.role()["stone"] < cost.stone) {
         isShort = true;
         break;
       }
-      trainOnce(call, mount, type == kPayIngots);
+      trainOnce(call, mount, withIngots);
       ++times;
     }
   }
   call.role().add("horse_train_times", times);
-  call.replyWhole(
-      {{"list", call.me().horses().wireList()}, {"add_times", times}, {"type", type}, {"isTrain", isShort ? 1 : 0}});
+  call.replyWhole({{"list", call.me().horses().wireList()},
+                   {"add_times", times},
+                   {"type", call.number("type")},
+                   {"isTrain", isShort ? 1 : 0}});
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void takeChapterReward(Call& call) {
   for (const MapRow* stage : call.tables().BasicMapInfo.getListByGroupIDNoType3(chapter)) {
     require(starsOf(call, *stage) == RoleMaps::kFullStars, kChapterNotPerfect);
   }
-  require(call.me().state("map").child(chapter).add("ap") == 1, Error::kAlreadyClaimed);
+  call.me().state("map").child(chapter).claim("ap");
   call.restore(kActionPoint, kChapterStamina);
   call.reply("map_big_id", chapter);
 }
@@ -213,7 +213,7 @@ void takeChapterReward(Call& call) {
 void resetChallenges(Call& call) {
   const MapRow& stage = requestedStage(call);
   require(stage.isTreasure() && fightsToday(call, stage) >= stage.battle_number, Error::kConditionNotMet);
-  require(call.role().add("map_reset") <= call.config().map_reset_vip.forVip(call.me().vip()), Error::kNoTimesLeft);
+  call.role().countUse("map_reset", call.config().map_reset_vip.forVip(call.me().vip()));
   call.charge({.stone = call.config().map_reset_req});
   setFightsToday(call, stage, 0);
   call.replyFields(call.role(), {"map_reset"});

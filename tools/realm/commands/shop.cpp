@@ -58,8 +58,7 @@ void buyOne(Call& call) {
 }
 
 void recover(Call& call, const Resource& resource, const char* purchases) {
-  const int allowed = call.tables().BasicVip[call.me().vip()].buy_action_point;
-  require(call.role().add(purchases) <= allowed, Error::kNoTimesLeft);
+  call.role().countUse(purchases, call.tables().BasicVip[call.me().vip()].buy_action_point);
   call.charge({.stone = call.config().recover_ap.price});
   call.restore(resource, call.config().recover_ap.amount);
   call.replyFields(call.role(), {purchases});

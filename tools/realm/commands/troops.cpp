@@ -5,7 +5,6 @@
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "model/config.h"
-#include "model/role.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -59,10 +58,6 @@ void place(Call& call, const std::string& slot, const Record& object) {
   takeOff(call, slot, object["id"]);
   troopAsked(call).set(slot, object["id"]);
   echo(call, {"id", "sort"});
-}
-
-int soldierLimit(const Call& call) {
-  return call.me().level() * call.config().soldier_ratio;
 }
 
 /// Settles the difference with the reserve of the troop's type.
@@ -128,14 +123,14 @@ void soldier(Call& call) {
   const int type = found(call.tables().BasicSoldier.find(call.number("id"))).id;
   if (troop["soldier_id"] != type) setSoldiers(call, troop, 0);
   troop.set("soldier_id", type);
-  setSoldiers(call, troop, call.number("amount", 0, soldierLimit(call)));
+  setSoldiers(call, troop, call.number("amount", 0, call.me().soldierLimit()));
   echo(call, {"id", "sort", "amount"});
 }
 
 void soldierUpdateAmount(Call& call) {
   const Record troop = troopAsked(call);
   require(troop["soldier_id"] > 0, Error::kNoSoldiers);
-  setSoldiers(call, troop, call.number("amount", 0, soldierLimit(call)));
+  setSoldiers(call, troop, call.number("amount", 0, call.me().soldierLimit()));
   echo(call, {"sort", "amount"});
 }
 
@@ -149,8 +144,8 @@ int mostPlentifulType(const Call& call) {
 /// Fills the troops from the first on, as far as the reserve reaches. One without a soldier type is given one, but not
 /// before the guide has shown how to choose it.
 void fastSoldier(Call& call) {
-  const Amount limit = soldierLimit(call);
-  const bool choosesTypes = call.role()["help_nav_step"] == Role::kGuideFinished;
+  const Amount limit = call.me().soldierLimit();
+  const bool choosesTypes = !call.me().isGuided();
   bool isShort = false;
   for (const Record& troop : call.me().troops().children()) {
     if (troop["soldier_id"] == 0 && choosesTypes) troop.set("soldier_id", mostPlentifulType(call));

@@ -3,7 +3,6 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "model/config.h"
-#include "model/role.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -72,7 +71,7 @@ void spinRoulette(Call& call, const Offer& offer) {
 
 void draw(Call& call, int type) {
   // The guide needs a new hero for the lineup, and goes on only after a result without the roulette.
-  const bool isGuided = call.role()["help_nav_step"] < Role::kGuideFinished;
+  const bool isGuided = call.me().isGuided();
   const int grade = drawGrade(call, type);
   auto heroes = heroesOfGrades(call.tables(), grade, grade);
   call.random().shuffle(heroes);
@@ -98,7 +97,7 @@ void freeTwisted(Call& call) {
   const Record today = call.me().today("shop");
   const std::string stamp = fmt::format("stamp{}", type);
   require(call.now() >= stamps[stamp] + call.config().twisted_stamp[type], Error::kCoolingDown);
-  if (type == kPlainOffer) require(today.add("times1") <= call.config().twisted_free_max, Error::kNoTimesLeft);
+  if (type == kPlainOffer) today.countUse("times1", call.config().twisted_free_max);
   stamps.set(stamp, call.now());
   call.reply("stamp", call.now());
   call.reply("times1", today["times1"]);
