@@ -57,7 +57,7 @@ void wireClient(Client& client) {
 
 void startClient(Client& client) {
   if (client.native().jniHelperInit() != 1) return;
-  client.log().guard([&client] { client.get<WindowFactory>().replaceWindow("splash"); });
+  client.log().guard([&client] { client.get<WindowFactory>().replaceWindow(kSplashWindow); });
 }
 
 }  // namespace tripod

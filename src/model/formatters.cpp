@@ -36,6 +36,14 @@ std::string numberToMinute(Seconds seconds) {
   return fmt::format("{}小时{:02}分", sixties(minutes), sixtieths(minutes));
 }
 
+std::string levelText(int level) {
+  return fmt::format("Lv.{}", level);
+}
+
+std::string ratioText(Amount part, Amount whole) {
+  return fmt::format("{}/{}", part, whole);
+}
+
 std::string numberFormat(double number) {
   return inWanFrom(100 * kWan, number);
 }

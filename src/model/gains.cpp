@@ -2,6 +2,8 @@
 
 #include "base/json.h"
 #include "data/fields.h"
+#include "data/hero_rows.h"
+#include "data/tables.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_arena.h"
@@ -147,6 +149,16 @@ class GainsApplier {
 
 Gains applyGains(Player& player, const Json& retval) {
   return GainsApplier(player, retval).apply();
+}
+
+void applyLevelReward(Player& player, int level) {
+  const Reward& reward = player.tables.BasicExp[level].up_reward;
+  player.role.gold += std::max<Amount>(reward.gold, 0);
+  player.role.stone += std::max<Amount>(reward.stone, 0);
+  player.role.honour += std::max<Amount>(reward.honour, 0);
+  for (const RewardObject& object : reward.objects) {
+    if (object.type == ObjectType::kItem) player.items.inc(fmt::format("{} {}", object.id, object.amount));
+  }
 }
 
 }  // namespace tripod

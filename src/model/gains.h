@@ -45,4 +45,7 @@ struct Gains {
 /// handlers of the commands that consume them.
 Gains applyGains(Player& player, const Json& retval);
 
+/// Credits the currencies and items of a level's reward, which the server leaves out of the reply that reaches it.
+void applyLevelReward(Player& player, int level);
+
 }  // namespace tripod

@@ -1,5 +1,7 @@
 #include "model/role_heros.h"
 
+#include "data/pictures.h"
+
 namespace tripod {
 
 void RoleHeros::removeHeros(const std::vector<int>& ids) {
@@ -8,6 +10,11 @@ void RoleHeros::removeHeros(const std::vector<int>& ids) {
 
 RoleHeros::Pointer RoleHeros::getPlayer() const {
   return firstWhere([](const cHero& hero) { return hero.isLord(); });
+}
+
+int RoleHeros::lordIcon() const {
+  const Pointer lord = getPlayer();
+  return lord ? lord->info().icon : kDefaultIcon;
 }
 
 RoleHeros::List RoleHeros::getNoTroopList() const {

@@ -16,6 +16,8 @@ class RoleHeros : public Collection<cHero> {
   void removeHeros(const std::vector<int>& ids);
   /// The lord; null before the heroes have loaded.
   Pointer getPlayer() const;
+  /// The lord's picture number; the default one before the heroes have loaded.
+  int lordIcon() const;
   List getHerosByHeroId(int typeId) const { return ofType(typeId); }
 
   List getNoTroopList() const;

@@ -13,7 +13,7 @@
 namespace tripod {
 
 void ActivityProxy::onDataInitCompleteHandler(const Reply& reply) {
-  if (!reply.retval().isRecord() && !reply.retval().isList()) return;
+  if (!reply.hasObject()) return;
   player().activity.data = readRecord<ActivityData>(reply.retval());
   player().activity.loaded = true;
 }

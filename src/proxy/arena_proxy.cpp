@@ -7,7 +7,7 @@
 #include "model/role.h"
 #include "model/role_arena.h"
 #include "model/role_heros.h"
-#include "model/role_troops.h"
+#include "proxy/outcomes.h"
 #include "proxy/quest_proxy.h"
 
 namespace tripod {
@@ -45,7 +45,7 @@ void ArenaProxy::getInfo() {
 
 void ArenaProxy::getCompetitors() {
   const auto onCompetitors = [this](const Reply& reply) {
-    notify(ArenaRankingArrived{reply.body.has("retval") ? std::optional(rankingOf(reply)) : std::nullopt});
+    notify(ArenaRankingArrived{reply.hasRetval() ? std::optional(rankingOf(reply)) : std::nullopt});
   };
   doCall("arena.getCompetitors", {}, onCompetitors, {.overlay = Overlay::kHint});
 }
@@ -56,14 +56,14 @@ void ArenaProxy::fight(int ladder) {
 }
 
 void ArenaProxy::onFought(const Reply& reply) {
-  if (!reply.body.has("retval")) return;
-  if (const Json& outcome = reply["result"]["retval"]; outcome.has("troops")) player().troops.init(outcome["troops"]);
+  if (!reply.hasRetval()) return;
+  combat::BattleRecord fight = takeFight(player(), reply["result"]);
   updateRecord(info().ladder_max, reply["ladder_max"]);
   updateRecord(info().stamp, reply["arena_stamp"]);
   if (reply.retval().has("add_exp")) player().heros.addTroopExp(reply["add_exp"].toInt64());
   ++player().role.arena_combat_times;
   updateRecord(info().ladder, reply["ladder"]);
-  notify(ArenaFought{readRecord<combat::BattleRecord>(reply["result"]), reply.gains.items_list});
+  notify(ArenaFought{std::move(fight), reply.gains.items_list});
   get<QuestProxy>().update_daily(DailyQuest::kArenaFights, 1);
 }
 
@@ -72,7 +72,7 @@ void ArenaProxy::exchange(int id) {
 }
 
 void ArenaProxy::onExchanged(const Reply& reply) {
-  if (!reply.body.has("retval")) return;
+  if (!reply.hasRetval()) return;
   info().integral -= std::max<Amount>(reply["dec_arena_integral"].toInt64(), 0);
   updateRecord(info().stamp, reply["stamp"]);
   // The income that the server has banked on this occasion follows the goods, and is no part of the bargain.
@@ -83,7 +83,7 @@ void ArenaProxy::onExchanged(const Reply& reply) {
 
 void ArenaProxy::getReward(int id) {
   doCall("arena.getReward", {{"id", id}}, [this](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
     notify(ArenaRewardClaimed{reply.gains.items_list});
   });

@@ -6,12 +6,13 @@
 #include "model/role_heros.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
+#include "proxy/outcomes.h"
 #include "proxy/quest_proxy.h"
 
 namespace tripod {
 namespace {
 
-CampTaskDone readTaskDone(const Reply& reply) {
+CampTaskDone readTaskDone(const Reply& reply, combat::BattleRecord record) {
   CampTaskDone done{.type = readRecord<CampTaskType>(reply["type"]),
                     .old_gw_id = reply["old_gw_id"].toInt(),
                     .answeredRight = reply["question"] == Json(0),
@@ -19,7 +20,6 @@ CampTaskDone readTaskDone(const Reply& reply) {
                                .inc_honour = reply["inc_honour"].toInt64(),
                                .items_list = reply.gains.items_list,
                                .b_update = reply["b_update"].toInt() == 1}};
-  auto record = readRecord<combat::BattleRecord>(reply["result"]);
   if (record.retval && record.retval->combat) done.result = std::move(record);
   return done;
 }
@@ -27,21 +27,21 @@ CampTaskDone readTaskDone(const Reply& reply) {
 }  // namespace
 
 void CampProxy::getInfo() {
-  doCall("camp.getInfo", Json::record(), [this](const Reply& reply) {
+  doCall("camp.getInfo", {}, [this](const Reply& reply) {
     onDataInitCompleteHandler(reply);
-    windows().replaceWindow("camp", CampParams{.sound = true});
+    windows().replaceWindow(kCampWindow, CampParams{.sound = true});
   });
 }
 
 void CampProxy::getRank() {
-  doCall("camp.getRank", Json::record(), [this](const Reply& reply) {
+  doCall("camp.getRank", {}, [this](const Reply& reply) {
     player().camp.rank = readRecord<std::vector<CampRankEntry>>(reply.retval());
     notify(CampRankLoaded{});
   });
 }
 
 void CampProxy::jubaopen_up() {
-  doCall("camp.jubaopen_up", Json::record(), [this](const Reply& reply) {
+  doCall("camp.jubaopen_up", {}, [this](const Reply& reply) {
     if (!reply.hasObject()) return;
     if (reply.retval().has("jbp_level")) copy(reply, {"jbp_level", "jbp_gold", "jbp_stamp"});
     notify(BowlUpgraded{});
@@ -49,7 +49,7 @@ void CampProxy::jubaopen_up() {
 }
 
 void CampProxy::jubaopen_get() {
-  doCall("camp.jubaopen_get", Json::record(), [this](const Reply& reply) {
+  doCall("camp.jubaopen_get", {}, [this](const Reply& reply) {
     if (!reply.hasObject()) return;
     copy(reply, {"jbp_gold", "jbp_stamp"});
     notify(BowlCollected{});
@@ -57,7 +57,7 @@ void CampProxy::jubaopen_get() {
 }
 
 void CampProxy::tongquetai_up() {
-  doCall("camp.tongquetai_up", Json::record(), [this](const Reply& reply) {
+  doCall("camp.tongquetai_up", {}, [this](const Reply& reply) {
     if (!reply.hasObject()) return;
     copy(reply, {"tqt_level"});
     notify(TowerUpgraded{});
@@ -65,7 +65,7 @@ void CampProxy::tongquetai_up() {
 }
 
 void CampProxy::gw_refuse() {
-  doCall("camp.gw_refuse", Json::record(), [this](const Reply& reply) {
+  doCall("camp.gw_refuse", {}, [this](const Reply& reply) {
     if (!reply.hasObject()) return;
     if (reply.retval().has("gw_id")) copy(reply, {"gw_id", "gw_stamp"});
     notify(CampUpdated{});
@@ -81,7 +81,7 @@ void CampProxy::appoint(std::string command, int id, int index) {
   doCall(std::move(command), {{"id", id}, {"index", index}}, [this](const Reply& reply) {
     if (!reply.retval().has("fujiang")) return;
     copy(reply, {"fujiang"});
-    windows().replaceWindow("camp_fujiang");
+    windows().replaceWindow(kDeputiesWindow);
   });
 }
 
@@ -105,12 +105,11 @@ void CampProxy::onGWCompleteHandler(const Reply& reply) {
   if (reply.retval().has("add_exp")) player().heros.addTroopExp(reply["add_exp"].toInt64());
   const Json& result = reply["result"];
   if (reply.retval().has("troops")) player().troops.init(reply["troops"]);
-  if (result["retval"].has("troops")) player().troops.init(result["retval"]["troops"]);
+  combat::BattleRecord fight = takeFight(player(), result);
   if (result.has("soldier_list")) player().soldier.init(result["soldier_list"]);
-  signals().emit(RoleChanged{});
 
   get<QuestProxy>().update_daily(DailyQuest::kCampTasks, 1);
-  notify(readTaskDone(reply));
+  notify(readTaskDone(reply, std::move(fight)));
   notify(CampUpdated{});
 }
 

@@ -4,7 +4,7 @@ namespace tripod {
 
 void CdkProxy::getCDK(const std::string& code) {
   doCall("cdk.getCDK", {{"cdk", code}}, [this](const Reply& reply) {
-    if (reply.body.has("retval")) notify(GiftCodeRedeemed{reply.gains.items_list});
+    if (reply.hasRetval()) notify(GiftCodeRedeemed{reply.gains.items_list});
   });
 }
 

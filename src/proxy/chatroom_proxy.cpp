@@ -44,7 +44,7 @@ void ChatroomProxy::read(ChatChannel channel, int guild) {
 }
 
 void ChatroomProxy::onRead(const Reply& reply) {
-  if (reply.retval().isNull()) return;
+  if (!reply.hasRetval()) return;
   index_ = reply["index"].toInt64(index_);
 
   ChatRead news;

@@ -30,8 +30,7 @@ void EquipProxy::enchant(int id, int times) {
 
 void EquipProxy::one_enchant() {
   const auto request = [this] {
-    callForRecord("equip.one_enchant", Json::record(),
-                  [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
+    callForRecord("equip.one_enchant", {}, [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
   };
   messagebox().showText({.text = "是否消耗银两强化所有已经装备在英雄身上的装备？",
                          .callback = whenOk(request),
@@ -63,7 +62,6 @@ void EquipProxy::onEnchantCompleteHandler(const Reply& reply, int times) {
   Role& role = player().role;
   role.equip_enchant_times = reply["equip_enchant_times"].toInt(role.equip_enchant_times);
   get<QuestProxy>().update_daily(DailyQuest::kEnchanting, times);
-  signals().emit(RoleChanged{});
   notify(EquipEnchanted{piece});
   se().play(kEnchantSound);
 }

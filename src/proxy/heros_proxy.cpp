@@ -21,18 +21,18 @@ void startOver(cHero& hero) {
 
 void HerosProxy::foster(int id, int times, bool stone) {
   callForRecord("hero.foster", {{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}}, [this](const Reply& reply) {
-    windows().replaceWindow("hero_foster_result", FosterResultParams{.hero = takeFosterPoints(reply),
-                                                                     .type = reply["type"].toInt(),
-                                                                     .index = reply["index"].optInt(),
-                                                                     .d_index = reply["d_index"].optInt(),
-                                                                     .val = reply["val"].optInt(),
-                                                                     .dec_amount = reply["dec_amount"].toInt()});
+    windows().replaceWindow(kHeroFosterResultWindow, FosterResultParams{.hero = takeFosterPoints(reply),
+                                                                        .type = reply["type"].toInt(),
+                                                                        .index = reply["index"].optInt(),
+                                                                        .d_index = reply["d_index"].optInt(),
+                                                                        .val = reply["val"].optInt(),
+                                                                        .dec_amount = reply["dec_amount"].toInt()});
   });
 }
 
 void HerosProxy::foster_ok(int id, FosterVerdict ok) {
   callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
-    windows().replaceWindow("hero_foster", ChoiceParams<cHero>{"foster_ok", takeFosterPoints(reply)});
+    windows().replaceWindow(kHeroFosterWindow, ChoiceParams<cHero>{"foster_ok", takeFosterPoints(reply)});
   });
 }
 
@@ -59,7 +59,7 @@ void HerosProxy::heti(int id) {
 
 void HerosProxy::train(int id, int index) {
   callForRecord("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
-    windows().replaceWindow("activity", TrainParams{readRecord<Table<TrainSlot>>(reply["list"])});
+    windows().replaceWindow(kActivityWindow, TrainParams{readRecord<Table<TrainSlot>>(reply["list"])});
   });
 }
 
@@ -90,7 +90,7 @@ void HerosProxy::onJinjieHandler(const Reply& reply) {
     hero->data.up_level = 1;
     player().issue.info.hero.set(type->id);
   }
-  windows().replaceWindow("hero_list", HeroListParams{kAdvancementTab, hero});
+  windows().replaceWindow(kHeroListWindow, HeroListParams{kAdvancementTab, hero});
 }
 
 void HerosProxy::onHetiHandler(const Reply& reply) {

@@ -12,14 +12,14 @@ void MailProxy::getList() {
     std::ranges::stable_sort(player().mail.list, std::greater{}, [](const Mail& mail) {
       return std::tuple(mail.hasRewardWaiting(), mail.stamp_1, mail.id);
     });
-    windows().replaceWindow("mail");
+    windows().replaceWindow(kMailWindow);
   };
   doCall("mail.getList", {}, onReply, {.overlay = Overlay::kTransparent});
 }
 
 void MailProxy::refresh() {
   const auto onReply = [this](const Reply& reply) {
-    if (reply.retval().isNull()) return;
+    if (!reply.hasRetval()) return;
     player().mail = readRecord<RoleMail>(reply.retval());
     notify(MailRefreshed{});
   };

@@ -8,7 +8,7 @@
 #include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_maps.h"
-#include "model/role_troops.h"
+#include "proxy/outcomes.h"
 #include "proxy/quest_proxy.h"
 
 namespace tripod {
@@ -28,7 +28,7 @@ void MapProxy::onDataInitCompleteHandler(const Reply& reply) {
 
 void MapProxy::combat(int map_id) {
   const auto openBattle = [this, map_id](const Reply& reply) {
-    BattleParams battle = battleOf(reply);
+    BattleParams battle = takeBattle(reply);
     reportDailyQuest(map_id, 1);
     windows().replaceWindow(kBattleWindow, std::move(battle), Leave::kKeep);
   };
@@ -48,13 +48,12 @@ void MapProxy::onSaved(const Reply& reply) {
     player().heros.addTroopExp(reply["add_exp"].toInt64());
   }
   // Before the new stars are stored, so that a first win still has its closing lines.
-  const MapSaved saved{battleOf(reply)};
+  const MapSaved saved{takeBattle(reply)};
   if (const MapRow* stage = stageOf(reply)) {
     ChapterRecord& chapter = player().maps.record(stage->group_id);
     updateRecord(chapter.stars, reply["stars"]);
     updateRecord(chapter.battle_number, reply["battle_number"]);
   }
-  if (reply.retval().has("troops")) player().troops.init(reply["troops"]);
   ++player().role.map_combat_times;
   notify(saved);
 }
@@ -69,7 +68,7 @@ void MapProxy::update() {
 
 void MapProxy::sweeping(int map_id, int times) {
   doCall("map.sweeping", {{"map_id", map_id}, {"times", times}}, [this, map_id, times](const Reply& reply) {
-    if (reply.retval().isNull()) return;
+    if (!reply.hasRetval()) return;
     onSwept(reply);
     reportDailyQuest(map_id, times);
   });
@@ -81,12 +80,11 @@ void MapProxy::onSwept(const Reply& reply) {
     updateRecord(player().maps.record(stage->group_id).battle_number, reply["battle_number"]);
   }
   Swept swept{.map_id = reply["map_id"].toInt(), .add_exp = reply["add_exp"].toInt64()};
-  updateRecord(swept.up_level, reply["up_level"]);
+  swept.up_level = takeLevelUp(player(), reply["up_level"]);
   player().heros.addTroopExp(clampToInt64(reply["add_exp"].toNumber() * reply["times"].toNumber()));
 
   const std::string silver = "银两 x" + std::to_string(reply["add_gold"].toInt64()) + " ";
   for (const Json& run : reply["inc_list"].items()) swept.runs.push_back(silver + creditRun(run));
-  signals().emit(RoleChanged{});
   notify(swept);
 }
 
@@ -127,8 +125,8 @@ const MapRow* MapProxy::stageOf(const Reply& reply) const {
   return tables().BasicMapInfo.getMapByID(reply["map_id"].toInt());
 }
 
-BattleParams MapProxy::battleOf(const Reply& reply) {
-  BattleParams battle{.parent = "adventure", .result = readRecord<combat::BattleRecord>(reply.body)};
+BattleParams MapProxy::takeBattle(const Reply& reply) {
+  BattleParams battle{.parent = kCampaignWindow, .result = takeFight(player(), reply.body)};
   if (battle.result.retval) battle.result.retval->items_list = reply.gains.items_list;
   if (const MapRow* stage = stageOf(reply)) {
     const bool hasStar = player().maps.record(stage->group_id).stars.digit(stage->sort) > 0;

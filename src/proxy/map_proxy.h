@@ -77,7 +77,7 @@ class MapProxy final : public PROXY {
   /// Null when the table lacks the stage that the reply names.
   const MapRow* stageOf(const Reply& reply) const;
   /// With the stage's dialogue for as long as the stage has no star.
-  BattleParams battleOf(const Reply& reply);
+  BattleParams takeBattle(const Reply& reply);
   std::string creditRun(const Json& run);
   void reportDailyQuest(int map_id, int fights);
 };

@@ -151,7 +151,7 @@ bool PayProxy::getInfo() {
 
 void PayProxy::get_stone() {
   doCall("pay.get_stone", {}, [this](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     player().pay.info.stone_get = 1;
     notify(BonusClaimed{reply["inc_stone"].toInt64()});
   });
@@ -159,7 +159,7 @@ void PayProxy::get_stone() {
 
 void PayProxy::get_month_card() {
   doCall("pay.get_month_card", {}, [this](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     updateRecord(player().pay.info.month_get, reply["month_get"]);
     notify(MonthCardClaimed{reply["inc_stone"].toInt64()});
   });
@@ -167,7 +167,7 @@ void PayProxy::get_month_card() {
 
 void PayProxy::pan() {
   doCall("pay.pan", {}, [this](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     PayInfo& info = player().pay.info;
     updateRecord(info.month_value, reply["month_value"]);
     updateRecord(info.pan_times, reply["pan_times"]);

@@ -122,11 +122,11 @@ void RemotingClient::RemotingClientCallback(const Call& call, const std::string&
 void RemotingClient::succeed(const Call& call, Reply& reply) {
   if (reply.retval().isRecord()) {
     reply.gains = applyGains(player(), reply.retval());
-    signals().emit(RoleChanged{});
     if (!reply.gains.inc_items.empty()) windows().notification(ItemsGained{});
   }
   log().cclog("{} ends at {:.2f} s", call.command, stage().time());
   if (call.handler) call.handler(reply);
+  if (reply.retval().isRecord()) signals().emit(RoleChanged{});
 }
 
 void RemotingClient::offerRetry(const Call& call) {

@@ -9,9 +9,6 @@ namespace tripod {
 
 struct Message;
 
-/// Seconds after which a view that is empty without its reply tries again, when another call was pending.
-inline constexpr double kPendingCallPause = 0.25;
-
 /// The one channel to both servers. It signs requests, shows every error itself and applies a reply's gains and
 /// losses before the handler sees it.
 class RemotingClient final : public Service {

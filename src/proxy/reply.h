@@ -19,6 +19,7 @@ struct Reply {
   const Json& retval() const { return body["retval"]; }
   /// A field of `retval`.
   const Json& operator[](std::string_view key) const { return retval()[key]; }
+  bool hasRetval() const { return !retval().isNull(); }
   /// Whether `retval` is a record or a list.
   bool hasObject() const { return retval().isRecord() || retval().isList(); }
   /// Whether `retval` says in so many words that all went well.

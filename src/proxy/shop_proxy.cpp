@@ -10,7 +10,7 @@ namespace tripod {
 template <typename Bought, typename Value>
 void ShopProxy::purchase(std::string command, Json data, const char* field, Value& value) {
   doCall(std::move(command), std::move(data), [this, field, &value](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     updateRecord(value, reply[field]);
     notify(Bought{});
   });
@@ -20,7 +20,7 @@ void ShopProxy::getInfo(ShopTab catalog) {
   doCall("shop.getInfo", {}, [this, catalog](const Reply& reply) {
     const FreeDraws data{{reply["stamp1"].toInt64(), reply["stamp2"].toInt64(), reply["stamp3"].toInt64()},
                          reply["times1"].toInt()};
-    windows().replaceWindow("shop_list", ShopParams{data, catalog});
+    windows().replaceWindow(kShopWindow, ShopParams{data, catalog});
   });
 }
 
@@ -30,7 +30,7 @@ void ShopProxy::buy(int id, Amount amount) {
 
 void ShopProxy::recruit(std::string command, int type) {
   doCall(std::move(command), {{"type", type}}, [this, type](const Reply& reply) {
-    if (!reply.body.has("retval")) return;
+    if (!reply.hasRetval()) return;
     Role& role = player().role;
     ++role.hero_times;
     updateRecord(role.twisted_hero_times, reply["twisted_hero_times"]);

@@ -18,14 +18,14 @@ void SoldierProxy::hire(int id) {
 }
 
 void SoldierProxy::openVipStamp() {
-  doCall("soldier.openVipStamp", Json::record(), [this](const Reply&) {
+  doCall("soldier.openVipStamp", {}, [this](const Reply&) {
     player().role.soldier_vip_stamp_open = 1;
     notify(VipQueueOpened{});
   });
 }
 
 void SoldierProxy::accelerate() {
-  doCall("soldier.accelerate", Json::record(), [this](const Reply& reply) {
+  doCall("soldier.accelerate", {}, [this](const Reply& reply) {
     player().role.soldier_stamp = reply["soldier_stamp"].toInt64(player().role.soldier_stamp);
     notify(HiringAccelerated{});
   });

@@ -47,6 +47,22 @@ void showIcon(Widget& frame, const DisplayItem& item) {
   showIcon(frame, item.picture, item.grade);
 }
 
+void showItemSlot(const Widget& slot, std::string_view frame, const DisplayItem& item) {
+  showIcon(slot.find(frame), item);
+  slot.setText("lbl_name", item.name);
+  slot.setText("lbl_amount", item.amount);
+}
+
+std::vector<Widget*> showItemSlots(const Widget& holder, std::string_view prefix, std::string_view frame,
+                                   const DisplayItems& items) {
+  std::vector<Widget*> shown;
+  for (std::size_t i = 0; Widget* slot = holder.tryFind(std::string(prefix) + std::to_string(i + 1)); ++i) {
+    slot->setVisible(i < items.size());
+    if (slot->isVisible()) showItemSlot(*shown.emplace_back(slot), frame, items[i]);
+  }
+  return shown;
+}
+
 Color gradeColor(int grade) {
   const Rgb color = Config::class_color(grade);
   return {color.r, color.g, color.b};

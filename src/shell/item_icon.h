@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -14,6 +15,13 @@ struct ObjectRow;
 void showIcon(Widget& frame, std::string_view picture, int grade);
 void showIcon(Widget& frame, const ObjectRow& row);
 void showIcon(Widget& frame, const DisplayItem& item);
+
+/// The icon on the frame of that name, `lbl_name` and `lbl_amount`.
+void showItemSlot(const Widget& slot, std::string_view frame, const DisplayItem& item);
+/// Shows the first items on the slots `prefix` + number, from 1 for as many as `holder` has, and hides the other slots.
+/// Returns those that are shown.
+std::vector<Widget*> showItemSlots(const Widget& holder, std::string_view prefix, std::string_view frame,
+                                   const std::vector<DisplayItem>& items);
 
 /// Puts the picture inside `holder` and leaves the holder's own alone. An empty name takes it out.
 void showPictureIn(Widget& holder, std::string_view picture);

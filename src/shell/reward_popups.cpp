@@ -1,7 +1,5 @@
 #include "shell/reward_popups.h"
 
-#include <fmt/core.h>
-
 #include "base/numbers.h"
 #include "engine/widgets/table_view.h"
 #include "model/formatters.h"
@@ -29,14 +27,9 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
 
   const int count = std::ssize(list);
   const double left = (kDesignSize.width - kPanelWidth * count - kPanelGap * (count - 1)) / 2;
-  for (int i = 0; i < kPanels; ++i) {
-    Widget& panel = find(fmt::format("pnl_item_{}", i + 1));
-    panel.setVisible(i < count);
-    if (i >= count) continue;
-    panel.setX(left + i * (kPanelWidth + kPanelGap));
-    panel.setText("lbl_name", list[i].name);
-    panel.setText("lbl_amount", amountText(list[i]));
-    showIcon(panel.find("item_bg"), list[i]);
+  for (int i = 0; Widget * panel : showItemSlots(ui(), "pnl_item_", "item_bg", list)) {
+    panel->setX(left + i * (kPanelWidth + kPanelGap));
+    panel->setText("lbl_amount", amountText(list[i++]));
   }
 }
 
@@ -45,9 +38,7 @@ void ItemsListWnd::show(const DisplayItems& list, Method method) {
   ui().setText("Label_1054_Copy0", method == Method::kPreview ? "预览物品" : "获得物品");
   ui().setVisible("btn_close_1", method != Method::kPreview);
   find<TableView>("sv_items").setRows(std::ssize(list), [list](Widget& row, int index) {
-    row.setText("lbl_name", list[index].name);
-    row.setText("lbl_amount", list[index].amount);
-    showIcon(row.find("ImageView_303"), list[index]);
+    showItemSlot(row, "ImageView_303", list[index]);
   });
 }
 

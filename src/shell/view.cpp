@@ -24,6 +24,11 @@ Timer View::eachFrame(std::function<void()> callback) const {
   return stage().scheduler().eachFrame(scope_, std::move(callback));
 }
 
+void View::sendWhenFree(std::function<bool()> send) const {
+  constexpr double kPauseSeconds = 0.25;
+  if (!send()) after(kPauseSeconds, [this, send] { sendWhenFree(send); });
+}
+
 void View::confirm(std::string text, std::function<void()> onOk) const {
   messagebox().showText({.text = std::move(text), .callback = whenOk(bind(std::move(onOk)))});
 }

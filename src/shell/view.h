@@ -37,6 +37,10 @@ class View : public Service {
   Timer after(double seconds, std::function<void()> callback) const;
   Timer eachFrame(std::function<void()> callback) const;
 
+  /// For a request without which the view stays empty: calls `send` now, and again for as long as it returns false
+  /// because another call is pending.
+  void sendWhenFree(std::function<bool()> send) const;
+
   /// Asks in a message box, and calls `onOk` if the player agrees while the view is still there.
   void confirm(std::string text, std::function<void()> onOk) const;
 

@@ -11,8 +11,12 @@ WINDOW::WINDOW(Client& client, std::string name, std::string layout)
     : View(client), name_(std::move(name)), layout_(std::move(layout)) {}
 
 void WINDOW::showBars() const {
-  windows().showTopNotice(true);
+  showOuterBars();
   windows().showRoleInfo(scene());
+}
+
+void WINDOW::showOuterBars() const {
+  windows().showTopNotice(true);
   windows().showBottom(true);
 }
 
@@ -24,7 +28,8 @@ void WINDOW::hideBars() const {
 void WINDOW::init() {
   scene_ = stage().make<Panel>(kDesignSize);
   scene_->setName(name_);
-  build(layout_, *scene_);
+  Widget& widgets = build(layout_, *scene_);
+  if (widgets.name() == name_) widgets.setName("");  // A path would name the screen twice.
 }
 
 void WINDOW::raise() {

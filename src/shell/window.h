@@ -33,6 +33,8 @@ class WINDOW : public View {
   bool isCurrent() const { return windows().getCurrent() == this; }
   /// Shows the marquee, the player bar and the bottom bar, as most screens do in `onEnter`.
   void showBars() const;
+  /// The same without the player bar, for a screen that needs its room.
+  void showOuterBars() const;
   /// Hides the marquee and the bottom bar. The player bar leaves at every window change.
   void hideBars() const;
 

@@ -19,10 +19,6 @@ constexpr double kFloatFontSize = 22;
 constexpr double kFloatSeconds = 2;
 constexpr Vec2 kFloatRise{0, 100};
 
-/// Where the player lands when a screen cannot be shown, and when that one cannot be shown either.
-constexpr auto kHomeScreen = "main";
-constexpr auto kStartScreen = "game_enter";
-
 Vec2 floatOrigin(const Node* node) {
   if (!node || !node->parent()) return kDesignSize.center();
   Vec2 origin = node->parent()->toWorld(node->position());
@@ -108,14 +104,15 @@ void WindowFactory::showWindow(WINDOW& window, const WindowParams& params) {
   announce(window.name());
 }
 
+// The player lands on the screen before, else at home, else on the start screen.
 void WindowFactory::recoverFrom(WINDOW& broken, WINDOW* previous) {
   if (current_ == &broken) leaveCurrent(Leave::kRemove);
   if (std::erase(live_, &broken) > 0) broken.tearDown();
-  if (current_ || broken.name() == kStartScreen) return;
+  if (current_ || broken.name() == kStartWindow) return;
 
   if (previous && previous->isLive()) return replaceWindow(previous->name());
-  const bool loggedIn = previous && previous->name() != kStartScreen && broken.name() != kHomeScreen;
-  replaceWindow(loggedIn ? kHomeScreen : kStartScreen);
+  const bool loggedIn = previous && previous->name() != kStartWindow && broken.name() != kHomeWindow;
+  replaceWindow(loggedIn ? kHomeWindow : kStartWindow);
 }
 
 void WindowFactory::dropKeptWindows() {
@@ -133,7 +130,7 @@ void WindowFactory::notification(const Notification& message) {
 void WindowFactory::openCharge() {
   notification(OpenCharge{});
   signals().emit(OpenCharge{});
-  replaceWindow("charge");
+  replaceWindow(kChargeWindow);
 }
 
 void WindowFactory::showFloatlabel(std::string_view text, const Node* node, Vec2 offset) {

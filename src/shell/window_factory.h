@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "shell/notification.h"
 #include "shell/service.h"
+#include "shell/window_names.h"
 #include "shell/window_params.h"
 
 namespace tripod {

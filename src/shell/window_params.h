@@ -45,9 +45,4 @@ struct PageParams {
   int index = 1;
 };
 
-/// Return to this window on closing.
-struct ParentParams {
-  std::string parent = "main";
-};
-
 }  // namespace tripod

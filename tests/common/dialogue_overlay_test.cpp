@@ -1,4 +1,4 @@
-#include "common/dialogue_overlay.h"
+#include "common/popups/dialogue_overlay.h"
 
 #include "support/game.h"
 

@@ -1,31 +1,61 @@
-#include "common/level_up.h"
+#include "common/popups/level_up.h"
 
 #include "data/hero_rows.h"
 #include "data/tables.h"
 #include "model/role_items.h"
+#include "proxy/arena_proxy.h"
+#include "proxy/camp_proxy.h"
+#include "proxy/map_proxy.h"
 #include "support/game.h"
 
 namespace tripod {
 namespace {
 
-TEST(LevelUp, CreditsTheRewardOnceForEachShowing) {
+TEST(LevelUp, ShowsOneLevelAndCreditsNothing) {
   Game game(Lord::kNewcomer);
   game.enterGame();
-  const Role before = game.player().role;
-  const Reward& reward = game.tables().BasicExp[11].up_reward;
+  const Amount stone = game.player().role.stone;
   game.get<LevelUp>().show(11);
   game.get<LevelUp>().show(12);
   game.wait(0.5);
   EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.11");
   EXPECT_EQ(game.text("pnl_troops/lbl_amount"), "4");
   EXPECT_EQ(game.text("pnl_item_2/lbl_name"), "元宝");
-  EXPECT_EQ(game.player().role.gold, before.gold + reward.gold);
-  EXPECT_EQ(game.player().role.stone, before.stone + reward.stone);
-  EXPECT_EQ(game.player().role.honour, before.honour + reward.honour);
-  EXPECT_EQ(game.player().items.getItemAmountById(reward.objects.at(0).id), reward.objects.at(0).amount);
+  EXPECT_EQ(game.player().role.stone, stone);
 
   game.tap("btn_share");
   EXPECT_FALSE(game.isVisible("popup")) << "level 11 opens no feature";
+}
+
+TEST(LevelUp, AReplyCreditsTheRewardOnceWhereverThePlayerIs) {
+  Game game;
+  game.enterGame();
+  const Reward& reward = game.tables().BasicExp[11].up_reward;
+  const RewardObject& item = reward.objects.at(0);
+  const auto expectCredit = [&](const char* window, const char* command, const Json& retval, const auto& send) {
+    SCOPED_TRACE(command);
+    const Role before = game.player().role;
+    const Amount held = game.player().items.getItemAmountById(item.id);
+    game.network().answer(command, retval);
+    send();
+    game.open(window);
+    game.wait(0.5);
+    EXPECT_EQ(game.player().role.gold, before.gold + reward.gold);
+    EXPECT_EQ(game.player().role.stone, before.stone + reward.stone);
+    EXPECT_EQ(game.player().role.honour, before.honour + reward.honour);
+    EXPECT_EQ(game.player().items.getItemAmountById(item.id), held + item.amount);
+    EXPECT_EQ(game.text("top_role_info/lbl_stone"), std::to_string(game.player().role.stone));
+  };
+  const Json risen{{"up_level", "11"}};
+  const Json fought{{"up_level", "11"}, {"result", Json{{"retval", risen}}}};
+  const auto sweep = [&] { game.get<MapProxy>().sweeping(1, 1); };
+
+  expectCredit(kSetupWindow, "map.sweeping", risen, sweep);
+  expectCredit(kSetupWindow, "map.save", risen, [&] { game.get<MapProxy>().save({.map_id = 1}); });
+  expectCredit(kSetupWindow, "arena.fight", fought, [&] { game.get<ArenaProxy>().fight(1); });
+  expectCredit(kSetupWindow, "camp.gw", fought, [&] { game.get<CampProxy>().gw(); });
+  expectCredit(kCampaignWindow, "map.sweeping", risen, sweep);
+  EXPECT_TRUE(game.isVisible("level_up"));
 }
 
 }  // namespace

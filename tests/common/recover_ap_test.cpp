@@ -1,4 +1,4 @@
-#include "common/recover_ap.h"
+#include "common/popups/recover_ap.h"
 
 #include "support/game.h"
 

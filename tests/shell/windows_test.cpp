@@ -46,6 +46,12 @@ struct B final : Recorder {
   explicit B(Client& client) : Recorder(client, kName) {}
 };
 
+/// Named like the root of its layout.
+struct Namesake final : WINDOW {
+  static constexpr auto kName = "go_charge";
+  explicit Namesake(Client& client) : WINDOW(client, kName, "brisko/go_charge_ui.json") {}
+};
+
 class Windows : public testing::Test {
  protected:
   Windows() {
@@ -66,6 +72,12 @@ TEST_F(Windows, ATeardownEndsTheTimersAndTheNextOpeningCreatesAgain) {
   windows.replaceWindow("a");
   EXPECT_THAT(calls.take(), ElementsAre("a.exit", "a.prepareExit", "b.create", "b.enter", "b.tick", "b.exit",
                                         "b.prepareExit", "a.create", "a.enter"));
+}
+
+TEST_F(Windows, AScreensNameAppearsOnceInAPath) {
+  windows.add<Namesake>();
+  windows.replaceWindow(Namesake::kName);
+  EXPECT_EQ(game.findAll(Namesake::kName).size(), 1);
 }
 
 TEST_F(Windows, AKeptWindowHearsNothingAndComesBackOnTop) {

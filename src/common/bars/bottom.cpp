@@ -25,11 +25,11 @@ Bottom::Bottom(Client& client) : View(client) {
 void Bottom::addToParent(Node& parent) {
   if (isBuilt()) return;
   build("brisko/bottom_ui_1.json", parent).setZ(z_order::kBars);
-  addButton(kHome, [this] { windows().replaceWindow("main"); });
-  addButton(2, [this] { windows().replaceWindow("hero_info", UpdateParams{}); });
-  addButton(3, [this] { windows().replaceWindow("adventure"); });
-  addButton(4, [this] { windows().replaceWindow("activity"); });
-  addButton(5, [this] { windows().replaceWindow("contend"); });
+  addButton(kHome, [this] { windows().replaceWindow(kHomeWindow); });
+  addButton(2, [this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
+  addButton(3, [this] { windows().replaceWindow(kCampaignWindow); });
+  addButton(4, [this] { windows().replaceWindow(kActivityWindow); });
+  addButton(5, [this] { windows().replaceWindow(kContendWindow); });
   addButton(6, [this] { get<ShopProxy>().getInfo(); });
   update();
 }

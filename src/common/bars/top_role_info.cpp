@@ -1,7 +1,5 @@
 #include "common/bars/top_role_info.h"
 
-#include <fmt/core.h>
-
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/player.h"
@@ -34,7 +32,7 @@ void TopRoleInfo::update() {
   Widget& name = find("lbl_name");
   name.setText(role.char_name);
   Widget& level = find("lbl_level");
-  level.setText(fmt::format("Lv.{}", player().level()));
+  level.setText(levelText(player().level()));
   level.setX(name.position().x + name.size().width + kNameToLevel);
   ui().setText("lbl_gold", numberFormat(static_cast<double>(role.gold)));
   ui().setText("lbl_stone", role.stone);
@@ -42,7 +40,7 @@ void TopRoleInfo::update() {
 }
 
 void TopRoleInfo::showStamina() {
-  ui().setText("lbl_action_point", fmt::format("{}/{}", player().role.action_point, player().config.max_action_point));
+  ui().setText("lbl_action_point", ratioText(player().role.action_point, player().config.max_action_point));
 }
 
 }  // namespace tripod

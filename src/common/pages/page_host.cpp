@@ -41,8 +41,7 @@ void PageHost::create(const WindowParams&) {
 }
 
 void PageHost::onEnter(const WindowParams& params) {
-  windows().showTopNotice(true);
-  windows().showBottom(true);
+  showOuterBars();
 
   const auto* page = params.as<PageParams>();
   requested_ = page ? std::optional(page->index) : std::nullopt;

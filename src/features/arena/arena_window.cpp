@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "common/display/progress.h"
 #include "common/guide/help_nav_overlay.h"
-#include "common/recover_ap.h"
+#include "common/popups/recover_ap.h"
 #include "data/arena_rows.h"
 #include "data/hero_rows.h"
 #include "data/tables.h"
@@ -100,12 +101,11 @@ void ArenaWindow::buildRanking(const ArenaRanking& ranking) {
 }
 
 Competitor ArenaWindow::ownEntry() const {
-  const auto lord = player().heros.getPlayer();
   return {.name = player().role.char_name,
           .level = player().level(),
           .power = player().troops.getPower(),
           .ladder = get<ArenaProxy>().info().ladder,
-          .icon = lord ? lord->info().icon : kDefaultIcon};
+          .icon = player().heros.lordIcon()};
 }
 
 void ArenaWindow::updatePoints() {
@@ -158,7 +158,7 @@ void ArenaWindow::fillRow(Widget& row, int index) const {
 
 void ArenaWindow::fillRankingRow(Widget& row, const Competitor& entry, bool isOwn) const {
   row.setText("lbl_name", entry.name);
-  row.setText("lbl_level", fmt::format("Lv.{}", entry.level));
+  row.setText("lbl_level", levelText(entry.level));
   row.setText("lbl_power", numberToText(entry.power));
   row.setText("lbl_ladder", entry.ladder > 0 ? fmt::format("{}位", entry.ladder) : "未上榜");
   row.setImage("img_medal", medalPicture(entry.ladder));
@@ -184,10 +184,8 @@ void ArenaWindow::fillRewardRow(Widget& row, int id) const {
 
   ArenaInfo& info = get<ArenaProxy>().info();
   if (info.reward_str.size() == 0) info.reward_str = FlagString::zeros(kRewardFlags);
-  const bool claimed = isClaimed(info.reward_str, id);
-  row.setVisible("img_isget", claimed);
-  row.setVisible("btn_get", !claimed);
-  row.setEnabled("btn_get", info.ladder_max > 0 && info.ladder_max <= reward.req_rank);
+  const bool reached = info.ladder_max > 0 && info.ladder_max <= reward.req_rank;
+  showClaim(row.find("btn_get"), row.find("img_isget"), isClaimed(info.reward_str, id), reached);
   row.onTap("btn_get", [this, id] { get<ArenaProxy>().getReward(id); });
 }
 

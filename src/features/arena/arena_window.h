@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/list_screen.h"
-#include "common/tab_strip.h"
+#include "common/controls/list_screen.h"
+#include "common/controls/tab_strip.h"
 #include "proxy/arena_proxy.h"
 #include "shell/window.h"
 
@@ -12,7 +12,7 @@ namespace tripod {
 /// The arena: the ranking around the player, the offers for arena points and the rewards for reaching a place.
 class ArenaWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "arena";
+  static constexpr auto kName = kArenaWindow;
   explicit ArenaWindow(Client& client) : WINDOW(client, kName, "brisko/arena_ui.json") {}
 
  private:

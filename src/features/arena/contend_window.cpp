@@ -14,11 +14,11 @@ constexpr int kFragmentRobbingPage = 8;
 
 void ContendWindow::onEnter(const WindowParams&) {
   const LevelLimits& gates = Config::level_limit;
-  showEntry("pnl_1", gates.ring_contest, [this] { windows().replaceWindow("leitai"); });
-  showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow("arena"); });
+  showEntry("pnl_1", gates.ring_contest, [this] { windows().replaceWindow(kRingContestWindow); });
+  showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow(kArenaWindow); });
   showEntry("pnl_3", gates.fragment_robbing,
-            [this] { windows().replaceWindow("activity", PageParams{kFragmentRobbingPage}); });
-  showEntry("pnl_4", gates.ladder_war, [this] { windows().replaceWindow("ladderWar"); });
+            [this] { windows().replaceWindow(kActivityWindow, PageParams{kFragmentRobbingPage}); });
+  showEntry("pnl_4", gates.ladder_war, [this] { windows().replaceWindow(kLadderWarWindow); });
 }
 
 void ContendWindow::showEntry(std::string_view panel, int gate, std::function<void()> open) const {

@@ -7,7 +7,7 @@ namespace tripod {
 /// The way to the four competitions between players, each behind a level gate.
 class ContendWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "contend";
+  static constexpr auto kName = kContendWindow;
   explicit ContendWindow(Client& client) : WINDOW(client, kName, "brisko/contend_ui.json") {}
 
  private:

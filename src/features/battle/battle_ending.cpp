@@ -1,10 +1,10 @@
 #include "features/battle/battle_ending.h"
 
 #include "common/bars/bottom.h"
-#include "common/dialogue_overlay.h"
-#include "common/level_up.h"
+#include "common/display/motions.h"
+#include "common/popups/dialogue_overlay.h"
+#include "common/popups/level_up.h"
 #include "data/tables.h"
-#include "engine/armature.h"
 #include "engine/stage.h"
 #include "features/battle/outcome_panels.h"
 #include "model/player.h"
@@ -80,7 +80,7 @@ void BattleEnding::finish() {
 void BattleEnding::reportOutcome() {
   if (ended_) return;
   const bool won = !field_.team(combat::Camp::kAttacker).wipedOut();
-  const auto leave = lifetime().bind([this] { windows().replaceWindow("adventure", BackParams{}); });
+  const auto leave = lifetime().bind([this] { windows().replaceWindow(kCampaignWindow, BackParams{}); });
   if (get<MapProxy>().save({battle_retval().map_id.value_or(0), won, field_.healthReport()}, leave)) return;
   // If the request in the way is a skip that succeeds, the battle has ended by then.
   after(kReportRetrySeconds, [this] { reportOutcome(); });
@@ -108,8 +108,8 @@ void BattleEnding::showFightResult() {
 }
 
 void BattleEnding::showResultPanel(double delay) {
-  if (battle_params_.parent == "movie") {
-    return after(0, [this] { windows().replaceWindow("movie", PageParams{kMovieSequel}); });
+  if (battle_params_.parent == kMovieWindow) {
+    return after(0, [this] { windows().replaceWindow(kMovieWindow, PageParams{kMovieSequel}); });
   }
   Widget& panel = addPanel("brisko/combat_result.json", delay, true);
   fillResultPanel(panel, battle_retval(), player());
@@ -119,7 +119,7 @@ void BattleEnding::showResultPanel(double delay) {
 
 void BattleEnding::wireAdvice(Widget& panel) {
   int number = 0;
-  for (const char* window : {"hero_list", "equipment_list", "horse"}) {
+  for (const char* window : {kHeroListWindow, kEquipmentListWindow, kHorseWindow}) {
     panel.onTap(fmt::format("btn_{}", ++number), [this, window] {
       get<Bottom>().selected = Bottom::kHome;
       windows().replaceWindow(window);
@@ -138,11 +138,7 @@ Widget& BattleEnding::addPanel(std::string_view layout, double delay, bool withB
   panel.onTap("btn_close", [this] { goBack(); });
   after(delay, [this, &panel, withBanner, won] {
     panel.setVisible(true);
-    if (withBanner) {
-      auto& banner = panel.add<Armature>(won ? "combat_win" : "combat_lose");
-      banner.setPosition(kBannerAt);
-      banner.play();
-    }
+    if (withBanner) playAnimation(panel, won ? "combat_win" : "combat_lose", kBannerAt);
     announce("show_fight_result");
   });
   return panel;

@@ -2,8 +2,8 @@
 
 #include "base/clock.h"
 #include "base/random.h"
-#include "common/dialogue_overlay.h"
 #include "common/guide/help_nav_overlay.h"
+#include "common/popups/dialogue_overlay.h"
 #include "engine/stage.h"
 #include "features/battle/battle_ending.h"
 #include "features/battle/battle_guide.h"

@@ -1,5 +1,6 @@
 #include "features/battle/display_steps.h"
 
+#include "common/display/motions.h"
 #include "data/tables.h"
 #include "engine/widgets/widget.h"
 #include "shell/sound_switches.h"
@@ -104,7 +105,7 @@ void DisplaySteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& wai
   field_.applyCast(cast);
   stage_.update_spirit();
   stage_.effectLayer().setVisible(true);
-  fx::shake(stage_.screen());
+  jolt(stage_.screen());
   stage_.announceStratagem(camp, id);
 
   const std::string& effect = tables_.BasicMice[id].combat_effect;
@@ -128,7 +129,7 @@ void DisplaySteps::showHit(const RoundObject& object, std::size_t position, Anim
   Node& effects = target->effects();
   waits.add(fx::showEffect(effects, hitEffectOf(object), {}, waits.ended([target] { target->checkDeath(); })));
   const bool hurt = popNumber(*target, entry.crit ? fx::Number::kCritical : fx::Number::kDamage, entry.hurt, 0, waits);
-  if (hurt && entry.crit) fx::shake(stage_.screen());
+  if (hurt && entry.crit) jolt(stage_.screen());
   if (entry.block) waits.add(fx::showBlock(effects, waits.ended()));
   if (entry.add_hp) waits.add(fx::showNumber(effects, fx::Number::kHeal, *entry.add_hp, 0, waits.ended()));
   if (!target->isBuried()) showStatuses(effects, entry, shift);

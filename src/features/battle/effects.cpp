@@ -139,9 +139,4 @@ void setGlow(Node& button, bool shown) {
   if (Armature* glow = keepLoop(button, "skill_enable", kGlowTag, shown)) glow->setScale(1.3);
 }
 
-void shake(Node& screen) {
-  screen.runAction(
-      act::sequence({act::moveBy(0.02, {5, 5}), act::moveBy(0.02, {-10, -10}), act::moveBy(0.02, {5, 5})}));
-}
-
 }  // namespace tripod::fx

@@ -45,6 +45,5 @@ void showDeath(Node& holder);
 void setMarker(Node& node, Marker marker, bool shown);
 /// The glow of a stratagem that can be cast.
 void setGlow(Node& button, bool shown);
-void shake(Node& screen);
 
 }  // namespace tripod::fx

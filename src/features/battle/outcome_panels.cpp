@@ -4,6 +4,7 @@
 
 #include "engine/widgets/widget.h"
 #include "features/battle/record_pictures.h"
+#include "model/formatters.h"
 #include "model/hero.h"
 #include "model/role_maps.h"
 #include "model/role_troops.h"
@@ -24,9 +25,7 @@ void showLoot(Widget& panel, const DisplayItems& loot) {
     slot.setVisible(i < std::ssize(loot) && loot[i].grade > 0);
     if (!slot.isVisible()) continue;
     slot.setX(kDesignSize.width / 2 + (i - middle) * kLootPitch);
-    showIcon(slot.find("img_item_bg"), loot[i]);
-    slot.setText("lbl_amount", loot[i].amount);
-    slot.setText("lbl_name", loot[i].name);
+    showItemSlot(slot, "img_item_bg", loot[i]);
   }
 }
 
@@ -58,7 +57,7 @@ void showHeroes(Widget& panel, const combat::BattleRetval& outcome, const Player
 
 void showFighter(Widget& panel, int number, const std::string& name, int level, const std::string& picture, bool won) {
   panel.setText(fmt::format("lbl_name_{}", number), name);
-  panel.setText(fmt::format("lbl_level_{}", number), fmt::format("Lv.{}", level));
+  panel.setText(fmt::format("lbl_level_{}", number), levelText(level));
   showPictureIn(panel.find(fmt::format("img_{}", number)), picture);
   panel.setImage(fmt::format("img_result_{}", number), won ? "jt_win.png" : "jt_lose.png");
 }

@@ -2,12 +2,13 @@
 
 #include "data/tables.h"
 #include "shell/params/battle_params.h"
+#include "shell/window_names.h"
 
 namespace tripod {
 namespace {
 
 bool isBetweenPlayers(const std::string& parent) {
-  return parent == "arena" || parent == "leitai" || parent == "activity" || parent == "mail";
+  return parent == kArenaWindow || parent == kRingContestWindow || parent == kActivityWindow || parent == kMailWindow;
 }
 
 bool isBossFight(const combat::BattleRetval& fight, const Tables& tables) {

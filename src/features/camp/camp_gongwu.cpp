@@ -1,6 +1,6 @@
 #include "features/camp/camp_gongwu.h"
 
-#include "common/recover_ap.h"
+#include "common/popups/recover_ap.h"
 #include "data/tables.h"
 #include "engine/widgets/button.h"
 #include "features/camp/camp_question.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/check_box_group.h"
+#include "common/controls/check_box_group.h"
 #include "shell/popup.h"
 
 namespace tripod {

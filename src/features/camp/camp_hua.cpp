@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "common/display/motions.h"
 #include "data/camp_rows.h"
 #include "data/pictures.h"
 #include "engine/actions.h"
@@ -30,8 +31,6 @@ constexpr int kHighestMultiplier = 2;
 /// The bamboo that the target hides behind falls as its health does.
 constexpr int kStakes = 6;
 
-constexpr Vec2 kJolt{5, 5};
-constexpr double kJoltSeconds = 0.02;
 constexpr Vec2 kFlight{600, 600};
 constexpr double kFlightSeconds = 1;
 constexpr double kFlightDegrees = 1440;
@@ -50,11 +49,7 @@ void CampHua::show(const CampReward& reward, const CampTaskRow& task) {
   ui().setImage("img_head", largePicture(task.npc_id));
 
   ui().add<BladeLayer>(kBladeSize, [this](TouchPhase phase, Vec2 point) { onBlade(phase, point); }).setZ(kBladeZ);
-  auto& hint = ui().add<Armature>(kHint);
-  hint.setName(kHint);
-  hint.setPosition(kDesignSize.center());
-  hint.setZ(kHintZ);
-  hint.play();
+  playAnimation(ui(), kHint, kDesignSize.center()).setZ(kHintZ);
 }
 
 void CampHua::onBlade(TouchPhase phase, Vec2 point) {
@@ -76,21 +71,17 @@ void CampHua::strike(Vec2 stroke) {
   const int damage = kDamage * Random(player().now()).between(1, kHighestMultiplier);
   health_ = std::max(health_ - damage, 0);
   ui().setPercent("bar_hp", health_);
-  find("img_head")
-      .runAction(act::sequence(
-          {act::moveBy(kJoltSeconds, kJolt), act::moveBy(kJoltSeconds, kJolt * -2), act::moveBy(kJoltSeconds, kJolt)}));
+  jolt(find("img_head"));
   showCut(stroke, damage);
   fellStakes();
 }
 
 void CampHua::showCut(Vec2 stroke, int damage) {
   se().play("sounds/camp_slash.mp3");
-  auto& cut = ui().add<Armature>("camp_cut");
-  cut.setPosition(kTarget.center());
+  Armature& cut = playAnimation(ui(), "camp_cut", kTarget.center());
   cut.find("pnl_gash").setRotation(headingOf(stroke));
   cut.setText("lbl_damage", -damage);
   cut.removeOnComplete();
-  cut.play();
 }
 
 void CampHua::fellStakes() {

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "common/display/motions.h"
 #include "data/camp_rows.h"
 #include "data/tables.h"
 #include "engine/actions.h"
-#include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets/image_view.h"
 #include "features/camp/debris.h"
@@ -52,9 +52,7 @@ void CampShake::show(const CampReward& reward, const CampTaskRow* task) {
   prop_ = task ? task->id : 0;
   swings_ = 0;
 
-  auto& hint = ui().add<Armature>("camp_shake");
-  hint.setPosition(kDesignSize.center());
-  hint.play();
+  playAnimation(ui(), "camp_shake", kDesignSize.center());
   ui().setImage("img_prop", fmt::format("camp/shaken_{}.png", prop_));
   ui().onTouch([this](const Touch& touch) { drag(touch); });
   stage().onAcceleration(scope(), [this](Acceleration sample) { feel(sample); });

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "base/random.h"
-#include "common/recover_ap.h"
+#include "common/display/progress.h"
+#include "common/popups/recover_ap.h"
 #include "data/tables.h"
 #include "features/camp/camp_get.h"
 #include "features/camp/camp_gongwu.h"
@@ -15,6 +14,7 @@
 #include "features/camp/camp_shake.h"
 #include "features/camp/game_won.h"
 #include "model/config.h"
+#include "model/formatters.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_camp.h"
@@ -32,7 +32,7 @@ constexpr int kGreetings = 2;
 
 void CampWindow::create(const WindowParams&) {
   ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
-  ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow("camp_fujiang"); });
+  ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow(kDeputiesWindow); });
   for (const char* entry : {"sv_buttons_2/btn_3", "sv_buttons_2/btn_4"}) {
     ui().onTap(entry, [this, entry] { windows().showComingSoon(&find(entry)); });
   }
@@ -69,13 +69,10 @@ void CampWindow::onNotification(const Notification& message) {
 
 void CampWindow::update() {
   const CampInfo& camp = player().camp.info;
-  const Amount needed = tables().BasicCampExp[camp.level].exp;
-  const double share = needed > 0 ? static_cast<double>(camp.exp) / static_cast<double>(needed) : 0;
   const Widget& header = find("pnl_detail");
-  header.setText("lbl_level", fmt::format("Lv.{}", camp.level));
-  header.setText("lbl_exp", fmt::format("{}/{}", camp.exp, needed));
-  header.setPercent("LoadingBar_exp", std::floor(share * 100));
-  header.setText("lbl_order", fmt::format("{}/{}", player().role.order, player().config.max_order));
+  header.setText("lbl_level", levelText(camp.level));
+  showProgress(header, "LoadingBar_exp", camp.exp, tables().BasicCampExp[camp.level].exp);
+  header.setText("lbl_order", ratioText(player().role.order, player().config.max_order));
   header.setText("lbl_hornor", player().role.honour);
 }
 

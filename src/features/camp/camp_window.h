@@ -9,7 +9,7 @@ struct CampTaskDone;
 /// The camp's hub. It plays out each task that has been done, and offers a waiting wild mount at every entry.
 class CampWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "camp";
+  static constexpr auto kName = kCampWindow;
   explicit CampWindow(Client& client) : WINDOW(client, kName, "brisko/camp_ui.json") {}
 
  private:

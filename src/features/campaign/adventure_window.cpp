@@ -2,13 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "common/level_up.h"
+#include "common/popups/level_up.h"
 #include "data/map_rows.h"
 #include "data/object_row.h"
 #include "data/tables.h"
 #include "engine/widgets/table_view.h"
 #include "features/campaign/saodang.h"
 #include "features/campaign/stage_actions.h"
+#include "model/formatters.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_maps.h"
@@ -170,7 +171,7 @@ void AdventureWindow::fillDetail(Widget& panel, const MapRow& stage) {
   panel.setText("lbl_ap", stage.action_point);
   panel.setText("lbl_exp", stage.exp);
   panel.setText("lbl_gold", stage.gold);
-  panel.setText("lbl_amount", fmt::format("{}/{}", player().maps.challengesUsed(stage), stage.battle_number));
+  panel.setText("lbl_amount", ratioText(player().maps.challengesUsed(stage), stage.battle_number));
   panel.setText("lbl_times", sweepLabel(player(), stage));
   panel.onTap("btn_fight_10", [this, &stage] { get<StageActions>().sweep(stage); });
   if (stage.type != StageType::kPlain) fillLoot(panel, stage);

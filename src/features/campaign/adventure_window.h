@@ -11,7 +11,7 @@ struct Swept;
 /// The campaign map: a strip of chapters above the stages of the one that is shown.
 class AdventureWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "adventure";
+  static constexpr auto kName = kCampaignWindow;
   explicit AdventureWindow(Client& client) : WINDOW(client, kName, "brisko/adventure_ui_1.json") {}
 
  private:

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "common/recover_ap.h"
+#include "common/popups/recover_ap.h"
 #include "data/map_rows.h"
 #include "features/campaign/stage_list.h"
 #include "model/config.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "common/info_card.h"
+#include "common/display/info_card.h"
 #include "engine/actions.h"
 #include "features/equipment/pieces.h"
 #include "model/equip_prices.h"
+#include "model/formatters.h"
 #include "model/role_equip.h"
 #include "proxy/equip_proxy.h"
 
@@ -56,7 +57,7 @@ void EquipmentEnchantWindow::update() {
   const auto piece = subject();
   if (!piece) return;
   showTypeCard(ui(), piece->info(), "ImageView_1578");
-  ui().setText("lbl_level", std::to_string(piece->level()) + "/" + std::to_string(player().level()));
+  ui().setText("lbl_level", ratioText(piece->level(), player().level()));
   const int batch = batchCount(*piece);
   ui().setVisible("cb_2", batch > 1);
   ui().setText("Label_1591_0_1_0", "强化" + std::to_string(batch) + "次");

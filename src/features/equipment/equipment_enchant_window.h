@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/check_box_group.h"
+#include "common/controls/check_box_group.h"
 #include "shell/params/equipment_params.h"
 #include "shell/window.h"
 
@@ -11,7 +11,7 @@ class cEquip;
 /// Enhances one piece by one level or by a batch of them, for silver.
 class EquipmentEnchantWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "equipment_enchant";
+  static constexpr auto kName = kEquipmentEnchantWindow;
   explicit EquipmentEnchantWindow(Client& client) : WINDOW(client, kName, "brisko/equipment_enchant_ui.json") {}
 
  private:

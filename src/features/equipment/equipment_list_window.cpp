@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "common/equipment_info.h"
-#include "common/info_card.h"
-#include "common/list_screen.h"
+#include "common/controls/list_screen.h"
+#include "common/display/info_card.h"
+#include "common/popups/equipment_info.h"
 #include "features/equipment/equipment_repair.h"
 #include "features/equipment/equipment_select_window.h"
 #include "features/equipment/pieces.h"
@@ -18,7 +18,8 @@ namespace tripod {
 void EquipmentListWindow::create(const WindowParams&) {
   tabs_.attach(ui(), [this](int tab) { catalogChange(tab); });
   tabs_.select(kAllTypes);
-  ui().onTap("btn_sell", [this] { windows().replaceWindow("equipment_select", EquipmentSaleParams{tabs_.current()}); });
+  ui().onTap("btn_sell",
+             [this] { windows().replaceWindow(kEquipmentSelectWindow, EquipmentSaleParams{tabs_.current()}); });
   ui().onTap("btn_enchant_1key", [this] { get<EquipProxy>().one_enchant(); });
 }
 
@@ -59,7 +60,9 @@ void EquipmentListWindow::offerActions(Widget& row, const std::shared_ptr<cEquip
   const double height = row.size().height;
   enchant.setY(repair.isVisible() ? height - repair.position().y : height / 2);
   enchant.setEnabled(player().level() > piece->level());
-  enchant.onTap([this, id = piece->id()] { windows().replaceWindow("equipment_enchant", EnchantParams{name(), id}); });
+  enchant.onTap([this, id = piece->id()] {
+    windows().replaceWindow(kEquipmentEnchantWindow, EnchantParams{name(), id});
+  });
 }
 
 }  // namespace tripod

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tab_strip.h"
+#include "common/controls/tab_strip.h"
 #include "shell/window.h"
 
 namespace tripod {
@@ -10,7 +10,7 @@ class cEquip;
 /// All of the player's equipment, in tabs by equipment type.
 class EquipmentListWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "equipment_list";
+  static constexpr auto kName = kEquipmentListWindow;
   explicit EquipmentListWindow(Client& client) : WINDOW(client, kName, "brisko/equipment_list_ui.json") {}
 
  private:

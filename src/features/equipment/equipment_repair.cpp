@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/info_card.h"
-#include "common/requirement_label.h"
+#include "common/display/info_card.h"
+#include "common/display/requirement_label.h"
 #include "features/equipment/pieces.h"
 #include "model/role.h"
 #include "model/role_items.h"

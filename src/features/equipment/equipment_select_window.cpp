@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/info_card.h"
+#include "common/display/info_card.h"
 #include "model/equip_prices.h"
 #include "model/formatters.h"
 #include "model/role_equip.h"
@@ -70,7 +70,7 @@ void EquipmentSelectWindow::sell(const List& pieces) {
 
 void EquipmentSelectWindow::onClose() {
   if (!selling_) return Picker::onClose();
-  windows().replaceWindow("equipment_list");
+  windows().replaceWindow(kEquipmentListWindow);
 }
 
 }  // namespace tripod

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/picker.h"
+#include "common/controls/picker.h"
 #include "features/equipment/pieces.h"
 
 namespace tripod {
@@ -13,7 +13,7 @@ struct EquipmentSaleParams {
 /// Picks a piece for a troop (`ChangeParams`), or any number of unworn pieces to sell (`EquipmentSaleParams`).
 class EquipmentSelectWindow final : public Picker<cEquip> {
  public:
-  static constexpr auto kName = "equipment_select";
+  static constexpr auto kName = kEquipmentSelectWindow;
   explicit EquipmentSelectWindow(Client& client)
       : Picker(client, kName, "brisko/equipment_select_ui.json", "equipment_click") {}
 

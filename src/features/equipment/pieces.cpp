@@ -1,6 +1,6 @@
 #include "features/equipment/pieces.h"
 
-#include "common/info_card.h"
+#include "common/display/info_card.h"
 
 namespace tripod {
 

@@ -1,6 +1,7 @@
 #include "features/events/claim_list_page.h"
 
-#include "engine/widgets/table_view.h"
+#include "common/controls/list_screen.h"
+#include "common/display/progress.h"
 #include "features/events/page_parts.h"
 #include "shell/item_icon.h"
 
@@ -14,10 +15,7 @@ void ClaimListPage::create() {
 }
 
 void ClaimListPage::update() {
-  const Gifts gifts = list_.gifts(player());
-  find<TableView>("sv_items").setRows(std::ssize(gifts), [this, gifts](Widget& row, int index) {
-    fillRow(row, gifts[index]);
-  });
+  showList(ui(), list_.gifts(player()), [this](Widget& row, const Gift& gift) { fillRow(row, gift); });
 }
 
 void ClaimListPage::fillRow(Widget& row, const Gift& gift) {
@@ -26,10 +24,8 @@ void ClaimListPage::fillRow(Widget& row, const Gift& gift) {
   showIcon(row.find("img_head"), gift.row->picture(), gift.row->grade);
   if (row.tryFind("lbl_level")) row.setText("lbl_level", gift.require);
 
-  row.setVisible("img_get", gift.state == ClaimState::kClaimed);
   Widget& claim = row.find("btn_get");
-  claim.setVisible(gift.state != ClaimState::kClaimed);
-  claim.setEnabled(gift.state == ClaimState::kClaimable);
+  showClaim(claim, row.find("img_get"), gift.state == ClaimState::kClaimed, gift.state == ClaimState::kClaimable);
   claim.onTap([this, id = gift.row->id] { list_.claim(client(), id, updater()); });
 }
 

@@ -7,7 +7,7 @@ namespace tripod {
 /// The activity hall: the events of every day.
 class ActivityWindow final : public EventWindow {
  public:
-  static constexpr auto kName = "activity";
+  static constexpr auto kName = kActivityWindow;
   explicit ActivityWindow(Client& client)
       : EventWindow(client, EventHost::kHall, kName, "brisko/activity_ui.json", "PageView_activity") {}
 
@@ -18,7 +18,7 @@ class ActivityWindow final : public EventWindow {
 
 class ActivityTimeLimitWindow final : public EventWindow {
  public:
-  static constexpr auto kName = "activity_time_limit";
+  static constexpr auto kName = kTimeLimitWindow;
   explicit ActivityTimeLimitWindow(Client& client)
       : EventWindow(client, EventHost::kTimeLimit, kName, "brisko/activity_ui.json", "PageView_activity") {}
 
@@ -28,7 +28,7 @@ class ActivityTimeLimitWindow final : public EventWindow {
 
 class RewardsWindow final : public EventWindow {
  public:
-  static constexpr auto kName = "rewards";
+  static constexpr auto kName = kRewardsWindow;
   explicit RewardsWindow(Client& client)
       : EventWindow(client, EventHost::kRewards, kName, "brisko/rewards_ui.json", "PageView_rewards") {}
 

@@ -1,12 +1,12 @@
 #include "features/events/fugu_page.h"
 
 #include "base/numbers.h"
+#include "common/display/progress.h"
 #include "features/events/page_parts.h"
 #include "model/activity_config.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "proxy/activity_proxy.h"
-#include "proxy/remoting_client.h"
 
 namespace tripod {
 
@@ -22,16 +22,13 @@ void FuGuPage::create() {
 }
 
 void FuGuPage::update() {
-  const bool sent = get<ActivityProxy>().getDayPayAll(bind([this](double paidToday) { showSum(paidToday); }));
-  if (!sent) after(kPendingCallPause, [this] { update(); });
+  const auto onSum = bind([this](double paidToday) { showSum(paidToday); });
+  sendWhenFree([this, onSum] { return get<ActivityProxy>().getDayPayAll(onSum); });
 }
 
 void FuGuPage::showSum(double paidToday) {
-  const bool claimed = player().role.fugu_get != 0;
   ui().setText("lbl_money", numberToText(paidToday));
-  ui().setVisible("img_claimed", claimed);
-  ui().setVisible("btn_get", !claimed);
-  ui().setEnabled("btn_get", !claimed && require_ <= paidToday);
+  showClaim(find("btn_get"), find("img_claimed"), player().role.fugu_get != 0, require_ <= paidToday);
 }
 
 }  // namespace tripod

@@ -28,13 +28,7 @@ std::string periodText(const Player& player, Event event) {
 }
 
 void showRewardPanels(const Widget& page, const DisplayItems& items) {
-  for (std::size_t i = 0; Widget* panel = page.tryFind(fmt::format("pnl_item{}", i + 1)); ++i) {
-    panel->setVisible(i < items.size());
-    if (i >= items.size()) continue;
-    showIcon(panel->find("ImageView_1531"), items[i]);
-    panel->setText("lbl_amount", items[i].amount);
-    panel->setText("lbl_name", items[i].name);
-  }
+  showItemSlots(page, "pnl_item", "ImageView_1531", items);
 }
 
 }  // namespace tripod

@@ -1,7 +1,7 @@
 #include "features/home/gift_column.h"
 
 #include "base/numbers.h"
-#include "common/attention.h"
+#include "common/display/motions.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
 #include "engine/widgets/widget.h"

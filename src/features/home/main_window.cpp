@@ -4,9 +4,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "common/notice_wnd.h"
 #include "common/pages/event_pages.h"
-#include "common/recover_ap.h"
+#include "common/popups/notice_wnd.h"
+#include "common/popups/recover_ap.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/home/pigeons.h"
 #include "features/home/qiandao.h"
@@ -47,19 +47,19 @@ struct Entry {
   const char* window;
 };
 
-constexpr Entry kWindowEntries[] = {{"btn_charge", "charge"},
-                                    {"btn_rewards", "rewards"},
-                                    {"btn_time_limit", "activity_time_limit"},
-                                    {"pnl_vip", "vip"},
-                                    {"btn_chat", "chatroom"},
-                                    {"sv_buttons_2/btn_1", "hero_list"},
-                                    {"sv_buttons_2/btn_2", "equipment_list"},
-                                    {"sv_buttons_2/btn_3", "zhaoshi_list"},
-                                    {"sv_buttons_2/btn_4", "horse"},
-                                    {"sv_buttons_2/btn_5", "army_hire"},
-                                    {"sv_buttons_2/btn_6", "storage"},
-                                    {"sv_buttons_2/btn_7", "issue"},
-                                    {"sv_buttons_2/btn_8", "setup"}};
+constexpr Entry kWindowEntries[] = {{"btn_charge", kChargeWindow},
+                                    {"btn_rewards", kRewardsWindow},
+                                    {"btn_time_limit", kTimeLimitWindow},
+                                    {"pnl_vip", kVipWindow},
+                                    {"btn_chat", kChatWindow},
+                                    {"sv_buttons_2/btn_1", kHeroListWindow},
+                                    {"sv_buttons_2/btn_2", kEquipmentListWindow},
+                                    {"sv_buttons_2/btn_3", kMoveListWindow},
+                                    {"sv_buttons_2/btn_4", kHorseWindow},
+                                    {"sv_buttons_2/btn_5", kArmyHireWindow},
+                                    {"sv_buttons_2/btn_6", kBagWindow},
+                                    {"sv_buttons_2/btn_7", kCodexWindow},
+                                    {"sv_buttons_2/btn_8", kSetupWindow}};
 
 }  // namespace
 
@@ -96,12 +96,12 @@ void MainWindow::wireBuildings() {
     building->onTap([building, action = std::move(action)] { action(*building); });
   };
   onTap(kCamp, [this](const Widget&) { get<CampProxy>().getInfo(); });
-  onTap(kStratagems, [this](const Widget&) { windows().replaceWindow("mice_list"); });
+  onTap(kStratagems, [this](const Widget&) { windows().replaceWindow(kStratagemListWindow); });
   onTap(kRing, [this](const Widget& ring) {
-    if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow("leitai");
+    if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow(kRingContestWindow);
   });
   onTap(kLegion, [this](const Widget& gate) {
-    if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow("juntuan");
+    if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow(kLegionWindow);
   });
   onTap(kComingSoon, [this](const Widget& harbour) { windows().showComingSoon(&harbour); });
 }
@@ -119,8 +119,7 @@ void MainWindow::pigeonFly() {
 }
 
 void MainWindow::onEnter(const WindowParams&) {
-  windows().showTopNotice(true);
-  windows().showBottom(true);
+  showOuterBars();
   if (std::exchange(firstEntry_, false)) greet();
   if (player().role.guideFinished()) showReminders();
   showLord();
@@ -177,7 +176,7 @@ void MainWindow::showBagDot() {
 void MainWindow::showLord() {
   if (const auto lord = player().heros.getPlayer()) showIcon(find("img_head"), lord->info());
   ui().setText("lbl_name", player().role.char_name);
-  ui().setText("lbl_level", fmt::format("Lv.{}", player().level()));
+  ui().setText("lbl_level", levelText(player().level()));
   ui().setText("lbl_vip", player().role.vip);
   const double percent = experiencePercent(player());
   ui().setText("lbl_exp", fmt::format("{:3.2f}%", percent));
@@ -201,8 +200,8 @@ void MainWindow::regenerate() {
   updateActionPoint(player());
   updateOrder(player());
   updateHay(player());
-  ui().setText("lbl_ap", fmt::format("{}/{}", player().role.action_point, player().config.max_action_point));
-  ui().setText("lbl_junliang", fmt::format("{}/{}", player().role.hay, player().config.max_hay));
+  ui().setText("lbl_ap", ratioText(player().role.action_point, player().config.max_action_point));
+  ui().setText("lbl_junliang", ratioText(player().role.hay, player().config.max_hay));
 }
 
 void MainWindow::queueChat(const std::vector<ChatMessage>& messages) {

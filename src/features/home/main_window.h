@@ -11,7 +11,7 @@ namespace tripod {
 /// The home screen: the lord's figures over a town from which nearly every feature is opened.
 class MainWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "main";
+  static constexpr auto kName = kHomeWindow;
   explicit MainWindow(Client& client);
 
  private:

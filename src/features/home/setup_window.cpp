@@ -1,6 +1,6 @@
 #include "features/home/setup_window.h"
 
-#include "common/cdkey_wnd.h"
+#include "features/home/cdkey_wnd.h"
 #include "features/home/system_feedback.h"
 #include "model/config.h"
 #include "model/player.h"
@@ -35,7 +35,7 @@ void SetupWindow::create(const WindowParams&) {
   ui().onTap("btn_change", [this] { get<CdkeyWnd>().show(); });
   ui().onTap("btn_feedback", [this] { get<SystemFeedback>().show(); });
   ui().onTap("btn_quit", [this] { quit(); });
-  ui().onTap("btn_back", [this] { windows().replaceWindow("main"); });
+  ui().onTap("btn_back", [this] { windows().replaceWindow(kHomeWindow); });
   hideUnofferedRows();
 }
 
@@ -63,7 +63,7 @@ void SetupWindow::onNotification(const Notification& message) {
 
 void SetupWindow::quit() {
   signals().emit(LoggedOut{});
-  windows().replaceWindow("game_enter");
+  windows().replaceWindow(kStartWindow);
 }
 
 }  // namespace tripod

@@ -7,7 +7,7 @@ namespace tripod {
 /// The settings: sound switches, user centre, gift codes, feedback and the way back to the start screen.
 class SetupWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "setup";
+  static constexpr auto kName = kSetupWindow;
   explicit SetupWindow(Client& client) : WINDOW(client, kName, "brisko/setup_ui.json") {}
 
  private:

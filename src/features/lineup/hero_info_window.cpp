@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "common/equipment_info.h"
-#include "common/hero_detail.h"
-#include "common/soldier_amount.h"
+#include "common/popups/equipment_info.h"
+#include "common/popups/hero_detail.h"
+#include "common/popups/soldier_amount.h"
 #include "features/lineup/troop_card.h"
 #include "model/hero.h"
 #include "model/role_soldier.h"
@@ -24,7 +24,7 @@ void HeroInfoWindow::create(const WindowParams&) {
     const HeroSelectParams exchange{.method = HeroSelectParams::Method::kExchange, .index = selected()};
     windows().replaceWindow(kHeroSelectWindow, exchange, Leave::kKeep);
   });
-  ui().onTap("btn_troops", [this] { windows().replaceWindow("troops_manage"); });
+  ui().onTap("btn_troops", [this] { windows().replaceWindow(kFormationWindow); });
   ui().onTap("btn_1key_soilder", [this] { get<TroopsProxy>().fast_soldier(); });
   wireSlots();
   rebuild();
@@ -46,8 +46,7 @@ void HeroInfoWindow::onEnter(const WindowParams& params) {
   if (params.is<InitParams>()) rebuild();
   update();
   if (const auto* page = params.as<PageParams>()) after(0, [this, index = page->index] { strip().turnTo(index); });
-  windows().showTopNotice(true);
-  windows().showBottom(true);
+  showOuterBars();
 }
 
 void HeroInfoWindow::onNotification(const Notification& message) {
@@ -81,7 +80,7 @@ void HeroInfoWindow::showSelectedTroop() {
 void HeroInfoWindow::reportRefill(const SoldiersRefilled& refill) {
   if (refill.fellShort()) {
     messagebox().showText({.text = "士兵不足，是否去招募士兵？",
-                           .callback = whenOk([this] { windows().replaceWindow("army_hire"); }),
+                           .callback = whenOk([this] { windows().replaceWindow(kArmyHireWindow); }),
                            .ok_img = "btn_text_hire.png",
                            .cancel_img = "btn_text_close.png"});
   } else if (refill.b_gou) {
@@ -102,17 +101,17 @@ void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(cons
 }
 
 void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
-  if (troop.data.skill(slot) <= 0) return openPicker("zhaoshi_select", slot);
+  if (troop.data.skill(slot) <= 0) return openPicker(kMoveSelectWindow, slot);
   if (troop.skill(slot)) windows().showComingSoon();
 }
 
 void HeroInfoWindow::tapMount(const cTroop& troop) {
-  if (troop.data.horse <= 0) return openPicker("horse_select");
+  if (troop.data.horse <= 0) return openPicker(kHorseSelectWindow);
   if (troop.horse()) windows().showComingSoon();
 }
 
 void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {
-  if (troop.data.equip(type) <= 0) return openPicker("equipment_select", type);
+  if (troop.data.equip(type) <= 0) return openPicker(kEquipmentSelectWindow, type);
   if (const auto piece = troop.equip(type)) {
     get<EquipmentInfo>().show({.equipment = piece, .parent = kName, .index = selected()});
   }
@@ -120,7 +119,7 @@ void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {
 
 void HeroInfoWindow::tapSoldiers(const cTroop& troop) {
   const SoldierRow* type = troop.soldierType();
-  if (!type) return openPicker("soldier_select");
+  if (!type) return openPicker(kSoldierSelectWindow);
   const Amount available = player().soldier.getSoldierAmountById(type->id) + troop.data.soldier_number;
   get<SoldierAmount>().show({.soldier = type,
                              .max = soldierMaximum(player(), available),

@@ -1,7 +1,7 @@
 #include "features/lineup/hero_select_window.h"
 
-#include "common/hero_detail.h"
-#include "common/info_card.h"
+#include "common/display/info_card.h"
+#include "common/popups/hero_detail.h"
 #include "model/role_heros.h"
 #include "proxy/camp_proxy.h"
 #include "proxy/heros_proxy.h"
@@ -53,7 +53,7 @@ void HeroSelectWindow::onOk(const List& heroes) {
   switch (params_.method) {
     case Method::kExchange: return get<TroopsProxy>().exchange(params_.index, hero->id());
     case Method::kAdd: return get<TroopsProxy>().add(hero->id());
-    case Method::kInherit: return windows().replaceWindow("hero_inherit", ChoiceParams<cHero>{"inherit", hero});
+    case Method::kInherit: return windows().replaceWindow(kHeroInheritWindow, ChoiceParams<cHero>{"inherit", hero});
     case Method::kTrain: return get<HerosProxy>().train(hero->id(), params_.index);
     case Method::kFujiangAdd: return get<CampProxy>().add_fujiang(hero->id(), params_.index);
     case Method::kFujiangChange: return get<CampProxy>().change_fujiang(hero->id(), params_.index);
@@ -65,9 +65,9 @@ void HeroSelectWindow::onClose() {
     case Method::kExchange: return windows().replaceWindow(kLineupWindow, UpdateParams{});
     case Method::kAdd: return windows().replaceWindow(params_.parent);
     case Method::kInherit: return windows().replaceWindow(params_.parent, UpdateParams{});
-    case Method::kTrain: return windows().replaceWindow("activity");
+    case Method::kTrain: return windows().replaceWindow(kActivityWindow);
     case Method::kFujiangAdd:
-    case Method::kFujiangChange: return windows().replaceWindow("camp_fujiang");
+    case Method::kFujiangChange: return windows().replaceWindow(kDeputiesWindow);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/picker.h"
+#include "common/controls/picker.h"
 #include "shell/params/hero_params.h"
 
 namespace tripod {

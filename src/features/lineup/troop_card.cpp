@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
-#include "common/hero_figures.h"
-#include "common/info_card.h"
-#include "engine/widgets/loading_bar.h"
+#include "common/display/hero_figures.h"
+#include "common/display/info_card.h"
+#include "model/formatters.h"
 #include "model/hero.h"
 #include "model/role_equip.h"
 #include "model/role_horse.h"
@@ -87,7 +87,7 @@ void showTroopCard(const Widget& screen, const TroopCard& card, const Tables& ta
   screen.setText("lbl_name", card.name);
   screen.setImage("img_quality", qualityPicture(hero.info().grade));
   screen.setText("pnl_level/lbl_level", levelText(hero.level()));
-  showHeroExp(screen.find<LoadingBar>("bar_exp"), screen.find("lbl_exp"), hero, tables);
+  showHeroExp(screen, "bar_exp", hero, tables);
   screen.setText("lbl_power", clampToInt64(card.power));
   showStats(screen.find("pnl_info"), card.stats);
   for (const Slot& slot : card.slots) showSlot(screen.find(slot.widget), slot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/display/motions.h"
 #include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets/image_view.h"
@@ -19,13 +20,6 @@ constexpr int kTemplateTag = 267;
 constexpr int kMostHeads = 12;
 constexpr double kScrollSeconds = 0.5;
 constexpr double kGlowScale = 1.3;
-
-void addGlow(Widget& frame) {
-  auto& glow = frame.add<Armature>("skill_enable");
-  glow.setPosition(frame.size().center());
-  glow.setScale(kGlowScale);
-  glow.play();
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ void TroopStrip::rebuild(const Heads& heads, const std::function<void(int, const
       head.onTap([onEmptyTap, sort, &frame] { onEmptyTap(sort, frame); });
     }
     if (isOpen) {
-      addGlow(frame);
+      playAnimation(frame, "skill_enable", frame.size().center()).setScale(kGlowScale);
       view_.scrollToEnd(kScrollSeconds);
     }
   }

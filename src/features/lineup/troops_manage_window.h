@@ -11,7 +11,7 @@ namespace tripod {
 /// The formation editor: choose a formation and drag the troops' heads into order.
 class TroopsManageWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "troops_manage";
+  static constexpr auto kName = kFormationWindow;
   explicit TroopsManageWindow(Client& client) : WINDOW(client, kName, "brisko/troops_manage_ui.json") {}
 
  private:

@@ -7,7 +7,7 @@ namespace tripod {
 /// Offers the four lords, and leads home once one of them has been named.
 class CreateRoleWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "create_role";
+  static constexpr auto kName = kCreateRoleWindow;
   explicit CreateRoleWindow(Client& client) : WINDOW(client, kName, "brisko/create_role_ui.json") {}
 
  private:

@@ -9,7 +9,7 @@ namespace tripod {
 void enterHome(Client& client) {
   // First, so that an overlay which the home screen raises for a request of its own stays up.
   client.get<Loading>().hide();
-  client.get<WindowFactory>().replaceWindow("main");
+  client.get<WindowFactory>().replaceWindow(kHomeWindow);
   client.get<HelpNav>().resume();
   client.get<BGM>().play();
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/notice_wnd.h"
+#include "common/popups/notice_wnd.h"
 #include "engine/actions.h"
 #include "engine/user_defaults.h"
 #include "features/login/enter_home.h"
@@ -120,7 +120,7 @@ void GameEnterWindow::followRealm(const Notification& message) {
     get<DataInit>().init();
   } else if (message.is<RoleMissing>()) {
     loading().hide();
-    windows().replaceWindow(check() ? "create_role" : "movie");
+    windows().replaceWindow(check() ? kCreateRoleWindow : kMovieWindow);
   } else if (message.is<DataLoaded>()) {
     enterHome(client());
   }

@@ -14,7 +14,7 @@ struct ChannelLogin;
 /// stage starts when the one before has sent its notification, and buttons come alive as the road advances.
 class GameEnterWindow final : public UpdatingWindow {
  public:
-  static constexpr auto kName = "game_enter";
+  static constexpr auto kName = kStartWindow;
   explicit GameEnterWindow(Client& client) : UpdatingWindow(client, kName, "brisko/game_enter.json") {}
 
  private:

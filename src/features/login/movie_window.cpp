@@ -18,7 +18,7 @@ void MovieWindow::create(const WindowParams&) {
   movie().onFrameEvent([this](const std::string& event) { onFrameEvent(event); });
   ui().onTap("btn_skip", [this] {
     movie().stop();
-    windows().replaceWindow("create_role");
+    windows().replaceWindow(kCreateRoleWindow);
   });
 }
 
@@ -35,7 +35,7 @@ void MovieWindow::onFrameEvent(const std::string& event) {
     const BattleParams battle{.parent = kName, .result = combat::openingBattle(tables())};
     windows().replaceWindow(kBattleWindow, battle, Leave::kKeep);
   } else if (event == "end2") {
-    after(0, [this] { windows().replaceWindow("create_role"); });
+    after(0, [this] { windows().replaceWindow(kCreateRoleWindow); });
   }
 }
 

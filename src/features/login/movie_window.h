@@ -9,7 +9,7 @@ class Armature;
 /// The opening movie. It is kept while its battle plays, and goes on when that returns with `PageParams`.
 class MovieWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "movie";
+  static constexpr auto kName = kMovieWindow;
   explicit MovieWindow(Client& client) : WINDOW(client, kName, "brisko/movie_ui.json") {}
 
  private:

@@ -1,6 +1,7 @@
 #include "features/login/splash_window.h"
 
 #include "base/asset_loader.h"
+#include "common/display/motions.h"
 #include "engine/armature.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/panel.h"
@@ -39,11 +40,7 @@ void SplashWindow::onEnter(const WindowParams&) {
 
 void SplashWindow::showMakerLogo(const std::function<void()>& then) {
   find<Panel>("pnl_color").setColor(kBlack);
-  auto& logo = clearBackground().add<Armature>("Korvel_logo");
-  logo.setName("Korvel_logo");
-  logo.setPosition(kDesignSize.center());
-  logo.setSpeed(kMakerLogoSpeed);
-  logo.play();
+  playAnimation(clearBackground(), "Korvel_logo", kDesignSize.center()).setSpeed(kMakerLogoSpeed);
   timer_ = after(kLogoSeconds, then);
 }
 
@@ -65,7 +62,7 @@ Widget& SplashWindow::clearBackground() {
 
 void SplashWindow::openStartScreen() {
   windows().fillBackground();
-  windows().replaceWindow("game_enter");
+  windows().replaceWindow(kStartWindow);
 }
 
 }  // namespace tripod

@@ -7,7 +7,7 @@ namespace tripod {
 /// The maker's animated logo and the channel's logo, before the start screen.
 class SplashWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "splash";
+  static constexpr auto kName = kSplashWindow;
   explicit SplashWindow(Client& client) : WINDOW(client, kName, "brisko/splash_ui.json") {}
 
  private:

@@ -13,7 +13,7 @@ class UpdateWindow final : public UpdatingWindow {
  private:
   void create(const WindowParams&) override { startUpdate(); }
   void onEnter(const WindowParams&) override { hideBars(); }
-  void onUpdated() override { windows().replaceWindow("game_enter"); }
+  void onUpdated() override { windows().replaceWindow(kStartWindow); }
 };
 
 }  // namespace tripod

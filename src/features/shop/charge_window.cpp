@@ -12,9 +12,9 @@
 #include "features/shop/vip_progress.h"
 #include "model/calendar.h"
 #include "model/config.h"
+#include "model/formatters.h"
 #include "model/player.h"
 #include "proxy/pay_proxy.h"
-#include "proxy/remoting_client.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -26,17 +26,13 @@ constexpr auto kPlainIcon = "items/0-2.png";
 }  // namespace
 
 void ChargeWindow::create(const WindowParams&) {
-  ui().onTap("btn_view", [this] { windows().replaceWindow("vip"); });
+  ui().onTap("btn_view", [this] { windows().replaceWindow(kVipWindow); });
   ui().onTap("btn_get", [this] { askToClaimBonus(); });
 }
 
 void ChargeWindow::onEnter(const WindowParams&) {
   showBars();
-  fetch();
-}
-
-void ChargeWindow::fetch() {
-  if (!get<PayProxy>().getInfo()) after(kPendingCallPause, [this] { fetch(); });
+  sendWhenFree([this] { return get<PayProxy>().getInfo(); });
 }
 
 void ChargeWindow::onNotification(const Notification& message) {
@@ -143,7 +139,7 @@ void ChargeWindow::showBonus() {
   block.setText("lbl_stone", bought);
   block.setText("lbl_stone_Copy0", numberToText(tier > 0 ? tiers[tier].multiplier : 1));
   block.setPercent("LoadingBar_86809", percent);
-  block.setText("lbl_exp", fmt::format("{}/{}", bought, tiers.last().threshold));
+  block.setText("lbl_exp", ratioText(bought, tiers.last().threshold));
   block.setVisible("btn_get", bought > 0);
 }
 

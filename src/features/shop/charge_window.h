@@ -9,7 +9,7 @@ struct PayOffer;
 /// The top-up screen: the packages, the month card, the accumulated bonus and the VIP progress.
 class ChargeWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "charge";
+  static constexpr auto kName = kChargeWindow;
   explicit ChargeWindow(Client& client) : WINDOW(client, kName, "brisko/charge_ui.json") {}
 
  private:
@@ -17,7 +17,6 @@ class ChargeWindow final : public WINDOW {
   void onEnter(const WindowParams&) override;
   void onNotification(const Notification& message) override;
 
-  void fetch();
   void update();
   void showPackages();
   /// `index` is the offer's position in the configuration, which is also the id of its order.

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-#include "common/get_hero.h"
+#include "common/controls/list_screen.h"
+#include "common/display/info_card.h"
+#include "common/display/progress.h"
+#include "common/display/recruit_price.h"
 #include "common/guide/help_nav.h"
-#include "common/info_card.h"
-#include "common/item_buy.h"
-#include "common/list_screen.h"
 #include "common/pages/event_pages.h"
-#include "common/recruit_price.h"
+#include "common/popups/get_hero.h"
+#include "common/popups/item_buy.h"
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/hero.h"
@@ -25,7 +26,7 @@ namespace tripod {
 void ShopListWindow::create(const WindowParams&) {
   discount_ = recruitDiscount(player());
   tabs_.attach(find("pnl_tab"), [this](int tab) { catalogChange(static_cast<ShopTab>(tab)); });
-  ui().onTap("btn_charge", [this] { windows().replaceWindow("charge"); });
+  ui().onTap("btn_charge", [this] { windows().replaceWindow(kChargeWindow); });
   for (int offer = 1; offer <= kRecruitOffers; ++offer) {
     offerPanel(offer).onTap("btn_hire", [this, offer] { recruit(offer); });
   }
@@ -94,8 +95,7 @@ void ShopListWindow::tick() {
       panel.setText("lbl_free", numberToTime(coolDownLeft(offer)));
     } else {
       panel.setText("lbl_free_caption", "剩余免费次数");
-      panel.setText("lbl_free",
-                    offer == kSilverOffer ? fmt::format("{}/{}", left, player().config.twisted_free_max) : "1");
+      panel.setText("lbl_free", offer == kSilverOffer ? ratioText(left, player().config.twisted_free_max) : "1");
     }
   }
 }
@@ -192,10 +192,8 @@ void ShopListWindow::fillPack(Widget& row, const ItemRow& pack) {
   const Role& role = player().role;
   const bool isVipGift = player().items.saleCategory(pack) == SaleCategory::kVipPack;
   const bool bought = (isVipGift ? role.vip_gift : role.item_buy_one).isSet(pack.use_id);
-  row.setVisible("img_buy", bought);
   Widget& buy = row.find("btn_buy");
-  buy.setVisible(!bought);
-  buy.setEnabled(!bought && (!isVipGift || (role.vip > 0 && role.vip >= pack.use_id)));
+  showClaim(buy, row.find("img_buy"), bought, !isVipGift || (role.vip > 0 && role.vip >= pack.use_id));
   buy.onTap([this, isVipGift, id = pack.id] {
     isVipGift ? get<ShopProxy>().buy_vip_gift(id) : get<ShopProxy>().buy_one(id);
   });

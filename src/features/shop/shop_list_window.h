@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/discount.h"
-#include "common/tab_strip.h"
+#include "common/controls/tab_strip.h"
+#include "common/display/discount.h"
 #include "data/item_rows.h"
 #include "shell/params/shop_params.h"
 #include "shell/window.h"
@@ -13,7 +13,7 @@ struct Recruitment;
 /// The shop: recruitment, items and gift packs.
 class ShopListWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "shop_list";
+  static constexpr auto kName = kShopWindow;
   explicit ShopListWindow(Client& client) : WINDOW(client, kName, "brisko/shop_list_ui.json") {}
 
  private:

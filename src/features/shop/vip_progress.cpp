@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "base/numbers.h"
+#include "common/display/progress.h"
 #include "data/shop_rows.h"
 #include "data/tables.h"
 #include "engine/widgets/widget.h"
@@ -26,12 +25,10 @@ void showVipProgress(Widget& block, const Player& player) {
     return;
   }
 
-  const auto exp = static_cast<double>(role.vip_exp);
-  const auto needed = static_cast<double>(next->exp);
+  const auto missing = static_cast<double>(next->exp - role.vip_exp);
   block.setText("lbl_hornor", fmt::format("VIP{}", role.vip + 1));
-  block.setText("lbl_charge", "再充值" + numberToText((needed - exp) / kIngotsPerMoney) + "元");
-  block.setText("lbl_exp", fmt::format("{}/{}", role.vip_exp, next->exp));
-  block.setPercent("LoadingBar_exp", std::floor(exp / needed * 100));
+  block.setText("lbl_charge", "再充值" + numberToText(missing / kIngotsPerMoney) + "元");
+  showProgress(block, "LoadingBar_exp", role.vip_exp, next->exp);
 }
 
 }  // namespace tripod

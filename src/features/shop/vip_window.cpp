@@ -14,7 +14,7 @@ namespace tripod {
 void VipWindow::create(const WindowParams&) {
   ui().onTap("btn_prev", [this] { turnTo(page_ - 1); });
   ui().onTap("btn_next", [this] { turnTo(page_ + 1); });
-  ui().onTap("btn_charge", [this] { windows().replaceWindow("charge"); });
+  ui().onTap("btn_charge", [this] { windows().replaceWindow(kChargeWindow); });
   ui().onTap("btn_buy", [this] { get<ShopProxy>().getInfo(ShopTab::kPacks); });
 }
 

@@ -7,7 +7,7 @@ namespace tripod {
 /// The player's VIP progress, and the privileges of every level.
 class VipWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "vip";
+  static constexpr auto kName = kVipWindow;
   explicit VipWindow(Client& client) : WINDOW(client, kName, "brisko/vip_ui.json") {}
 
  private:

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "common/info_card.h"
-#include "common/list_screen.h"
+#include "common/controls/list_screen.h"
+#include "common/display/info_card.h"
+#include "common/display/requirement_label.h"
 #include "common/pages/event_pages.h"
-#include "common/requirement_label.h"
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/role.h"

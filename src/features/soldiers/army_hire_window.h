@@ -10,7 +10,7 @@ struct SoldierRow;
 /// Recruits soldiers in batches, and shows the cool-downs of the two recruiting queues.
 class ArmyHireWindow final : public WINDOW {
  public:
-  static constexpr auto kName = "army_hire";
+  static constexpr auto kName = kArmyHireWindow;
   explicit ArmyHireWindow(Client& client) : WINDOW(client, kName, "brisko/army_hire_ui.json") {}
 
  private:

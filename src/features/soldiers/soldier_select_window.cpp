@@ -1,7 +1,7 @@
 #include "features/soldiers/soldier_select_window.h"
 
-#include "common/info_card.h"
-#include "common/soldier_amount.h"
+#include "common/display/info_card.h"
+#include "common/popups/soldier_amount.h"
 #include "model/role_soldier.h"
 #include "proxy/troops_proxy.h"
 #include "shell/params/lineup_params.h"
@@ -10,7 +10,7 @@ namespace tripod {
 
 void SoldierSelectWindow::create(const WindowParams& params) {
   Picker::create(params);
-  ui().onTap("btn_hire", [this] { windows().replaceWindow("army_hire"); });
+  ui().onTap("btn_hire", [this] { windows().replaceWindow(kArmyHireWindow); });
 }
 
 void SoldierSelectWindow::onEnter(const WindowParams& params) {

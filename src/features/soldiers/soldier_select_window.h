@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/picker.h"
+#include "common/controls/picker.h"
 #include "model/soldier.h"
 
 namespace tripod {
@@ -8,7 +8,7 @@ namespace tripod {
 /// Picks a soldier type from the reserve for a troop (`ChangeParams`), and then asks how many.
 class SoldierSelectWindow final : public Picker<cSoldier> {
  public:
-  static constexpr auto kName = "soldier_select";
+  static constexpr auto kName = kSoldierSelectWindow;
   explicit SoldierSelectWindow(Client& client)
       : Picker(client, kName, "brisko/soldier_select_ui.json", "soldier_click") {}
 

@@ -6,10 +6,9 @@
 #include "base/json.h"
 #include "combat/battle_record.h"
 #include "shell/params/camp_params.h"
+#include "shell/window_names.h"
 
 namespace tripod {
-
-inline constexpr auto kBattleWindow = "battle_v1_0";
 
 /// The two players of a stored fight that is watched again.
 struct BattleLook {
@@ -28,7 +27,7 @@ struct BattleLook {
 /// The way back opens `parent`: "arena" with nothing, "juntuan" with `PageParams{index}`, "movie" with `PageParams{4}`
 /// and any other with `BackParams`, or with nothing when the outcome carries `open_map`.
 struct BattleParams {
-  std::string parent = "adventure";
+  std::string parent = kCampaignWindow;
   /// `readRecord<combat::BattleRecord>(json)`, with `retval->items_list` copied from the reply's gains. The opening
   /// movie's is `combat::openingBattle(tables())` of "combat/opening_battle.h".
   combat::BattleRecord result;

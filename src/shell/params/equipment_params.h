@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "shell/window_names.h"
+
 namespace tripod {
 
 /// Opens "equipment_enchant" for the piece with that instance id.
 struct EnchantParams {
-  std::string parent = "equipment_list";
+  std::string parent = kEquipmentListWindow;
   int id = 0;
 };
 

@@ -7,12 +7,11 @@
 
 #include "model/role_activity.h"
 #include "shell/params/lineup_params.h"
+#include "shell/window_names.h"
 
 namespace tripod {
 
 class cHero;
-
-inline constexpr auto kHeroSelectWindow = "hero_select";
 
 /// Opens the hero picker.
 struct HeroSelectParams {

@@ -2,9 +2,8 @@
 
 namespace tripod {
 
-/// The lineup screen. `UpdateParams` redraws the selected troop, and `PageParams` turns to a page, which here counts
-/// from 0.
-inline constexpr auto kLineupWindow = "hero_info";
+// On the lineup screen `UpdateParams` redraws the selected troop, and `PageParams` turns to a page, which here counts
+// from 0.
 
 /// Makes the lineup screen rebuild its strip and pages, after a troop has got another hero.
 struct InitParams {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/lineup.h"
-#include "common/dialogue_overlay.h"
+#include "common/popups/dialogue_overlay.h"
 #include "data/hero_rows.h"
 #include "data/tables.h"
 #include "features/battle/battle_window.h"

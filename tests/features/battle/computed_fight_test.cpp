@@ -1,5 +1,5 @@
 #include "common/bars/bottom.h"
-#include "common/level_up.h"
+#include "common/popups/level_up.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
 #include "proxy/map_proxy.h"

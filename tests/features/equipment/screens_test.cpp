@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "common/equipment_info.h"
-#include "common/requirement_label.h"
+#include "common/display/requirement_label.h"
+#include "common/popups/equipment_info.h"
 #include "data/hero_rows.h"
 #include "engine/widgets/label.h"
 #include "features/equipment/equipment_select_window.h"

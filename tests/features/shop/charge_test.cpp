@@ -1,4 +1,4 @@
-#include "common/go_charge.h"
+#include "common/popups/go_charge.h"
 #include "engine/widgets/loading_bar.h"
 #include "model/config.h"
 #include "model/role_reward.h"

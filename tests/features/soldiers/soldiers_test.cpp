@@ -1,4 +1,4 @@
-#include "common/soldier_amount.h"
+#include "common/popups/soldier_amount.h"
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 #include "model/role_items.h"

@@ -1,0 +1,19 @@
+#include "common/popups/go_charge.h"
+
+namespace tripod {
+
+void GoCharge::show(std::function<void()> close) {
+  if (!open()) return;
+  close_ = std::move(close);
+  ui().onTap("btn_charge", [this] {
+    hideAtOnce();
+    windows().openCharge();
+  });
+}
+
+void GoCharge::onClosed() {
+  if (const auto close = std::exchange(close_, {})) close();
+  announce("messagebox_close");
+}
+
+}  // namespace tripod

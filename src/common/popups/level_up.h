@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/popup.h"
+
+namespace tripod {
+
+/// The feature-unlock popup is about to open; popups that would lie beneath it must close.
+struct FeatureUnlocking {
+  static constexpr auto kMethod = "level_up_new_windws";
+};
+
+/// Announces the lord's new level. Closing it brings `LevelUpNew` when that level opens a feature.
+class LevelUp final : public Popup {
+ public:
+  explicit LevelUp(Client& client);
+
+  /// Only shows the level's reward: the sender has credited it (`takeLevelUp`).
+  void show(int level);
+
+ private:
+  void onClosed() override;
+
+  int level_ = 0;
+};
+
+}  // namespace tripod

@@ -1,0 +1,23 @@
+#include "common/popups/level_up_new.h"
+
+#include "data/guide_rows.h"
+#include "shell/sound_switches.h"
+
+namespace tripod {
+
+LevelUpNew::LevelUpNew(Client& client) : Popup(client, "brisko/level_up_new_ui.json", {.z = z_order::kModal}) {}
+
+void LevelUpNew::show(const LevelUpNewRow& feature) {
+  if (!open()) return;
+  se().play("sounds/help_nav/0.mp3");
+  ui().setImage("img_show", feature.picture());
+  ui().onTap("btn_go", [this, feature] { goTo(feature); });
+}
+
+void LevelUpNew::goTo(const LevelUpNewRow& feature) {
+  hideAtOnce();
+  windows().notification(LevelUpClosed{});
+  windows().replaceWindow(feature.windows, PageParams{feature.index});
+}
+
+}  // namespace tripod
