@@ -141,7 +141,7 @@ void Ledger::addHeroExp(const Record& hero, Amount exp) {
   if (character_.level() > before) rewardLevels(before + 1, character_.level());
 }
 
-// The client's level-up popup credits the currencies and items of the level that it shows, so those must stay out of
+// The client itself credits the currencies and items of the level named in `up_level`, so those must stay out of
 // the gain fields. The rest, and the rewards of levels that were jumped over, are ordinary gains.
 void Ledger::rewardLevels(int from, int to) {
   const Tables& tables = character_.world().tables();
@@ -160,7 +160,7 @@ void Ledger::rewardLevels(int from, int to) {
   fields_.set("up_level", to);
 }
 
-// For a level whose popup will not be shown after all, since the same reply reaches a higher one.
+// For a level that the client will not credit after all, since the same reply reaches a higher one.
 void Ledger::reportPopupPart(const Reward& reward) {
   reportAmount("inc_gold", reward.gold);
   reportAmount("inc_stone", reward.stone);
