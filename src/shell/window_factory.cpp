@@ -18,6 +18,7 @@ namespace {
 constexpr double kFloatFontSize = 22;
 constexpr double kFloatSeconds = 2;
 constexpr Vec2 kFloatRise{0, 100};
+constexpr Size kFloatShadeMargin{120, 10};
 
 Vec2 floatOrigin(const Node* node) {
   if (!node || !node->parent()) return kDesignSize.center();
@@ -36,12 +37,17 @@ Node& layerAbove(const Node* node, Node& floatLayer) {
 }
 
 void addRisingText(Node& layer, std::string_view text, Vec2 position) {
-  auto& label = layer.add<Label>(text, kFloatFontSize);
-  label.setName("float_text");
-  label.setOutline(1);
-  label.setMaxWidth(kDesignSize.width);
-  label.setPosition(position);
-  label.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
+  auto label = layer.stage().make<Label>(text, kFloatFontSize);
+  label->setName("float_text");
+  label->setOutline(1);
+  label->setMaxWidth(kDesignSize.width);
+
+  // Without a shade behind it the text is lost on parchment.
+  auto& shade = layer.add<ImageView>("plate_shade.png");
+  shade.setSize({label->size().width + kFloatShadeMargin.width, label->size().height + kFloatShadeMargin.height});
+  shade.setPosition(position);
+  shade.addChild(label).setPosition(shade.size().center());
+  shade.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
 }
 
 }  // namespace
