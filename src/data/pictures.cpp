@@ -4,9 +4,10 @@ namespace tripod {
 namespace {
 
 constexpr int kNeutralGrade = 3;
+constexpr int kHighestGrade = 5;
 
 std::string gradeText(int grade) {
-  return std::to_string(grade > 0 ? grade : kNeutralGrade);
+  return std::to_string(grade >= 1 && grade <= kHighestGrade ? grade : kNeutralGrade);
 }
 
 }  // namespace

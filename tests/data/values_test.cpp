@@ -6,6 +6,7 @@
 #include "data/legion_rows.h"
 #include "data/map_index.h"
 #include "data/map_rows.h"
+#include "data/pictures.h"
 #include "data/reward_rows.h"
 #include "data/skill_rows.h"
 
@@ -21,6 +22,10 @@ TEST(FlagString, PadsWhenWrittenPastItsEnd) {
   EXPECT_EQ(flags.text(), "1001");
   EXPECT_FALSE(flags.isSet(5));
   EXPECT_FALSE(flags.isSet(-1));
+}
+
+TEST(Pictures, AGradeThatDoesNotExistGetsTheNeutralFrame) {
+  for (const int grade : {-1, 0, 99}) EXPECT_EQ(framePicture(grade), "ui_item_bg_3.png");
 }
 
 TEST(Fields, UpdatesOnlyWhatIsPresentAndWritesItBack) {

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "journeys/journey.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
@@ -17,7 +18,7 @@ void tapAll(Game& game, std::initializer_list<const char*> controls) {
 double shownPower(Game& game) {
   tapAll(game, {"bottom/btn_2"});
   game.until("hero_info");
-  return std::stod(game.text("lbl_power"));
+  return toNumber(game.text("lbl_power"));
 }
 
 JOURNEY(ATroopGetsEquipmentAndSoldiers, Lord::kVeteran) {

@@ -11,6 +11,10 @@ struct Journey {
   void (*play)(Game& game);
 };
 
+inline void PrintTo(const Journey& journey, std::ostream* out) {
+  *out << journey.name;
+}
+
 /// All that `JOURNEY` has declared, so that they can be played again under worse conditions.
 inline std::vector<Journey>& journeys() {
   static std::vector<Journey> all;

@@ -1,4 +1,5 @@
 #include "support/lineup.h"
+#include "base/numbers.h"
 
 #include "journeys/journey.h"
 #include "realm/world.h"
@@ -25,7 +26,7 @@ JOURNEY(AHeroJoinsTheLineupAndTheFormationChanges, Lord::kNewcomer) {
   EXPECT_EQ(game.text("lbl_name"), recruit);
   const std::string recruitPower = game.text("lbl_power");
   const double together = game.player().troops.getPower();
-  EXPECT_GE(together, alone + std::stod(recruitPower));
+  EXPECT_GE(together, alone + toNumber(recruitPower));
 
   game.tap("btn_troops");
   game.tap("pnl_2");

@@ -1,68 +1,63 @@
 #include "journeys/ordeal.h"
 
+#include "base/asset_loader.h"
 #include "base/numbers.h"
+#include "data/tables.h"
+#include "engine/backend.h"
 #include "engine/stage.h"
-#include "journeys/pupil.h"
-#include "shell/loading.h"
 
 namespace tripod {
 namespace {
 
-/// Enough to sit through the longest battle.
-constexpr int kMostTouches = 600;
+constexpr double kShareThatDraws = 0.3;
+constexpr int kFramesPerDraw = 7;
+/// Turning a frame's quads into pixels costs far more than listing them.
+constexpr int kFramesPerPaint = kFramesPerDraw * 127;
 
 int setting(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value ? toInt(value) : fallback;
 }
 
-void collectReachable(const Node& parent, std::vector<Widget*>& found) {
-  for (const auto& child : parent.children()) {
-    if (!child->isVisible()) continue;
-    auto* widget = dynamic_cast<Widget*>(child.get());
-    if (widget && widget->isTouchable()) {
-      const Vec2 centre = widget->worldBox().center();
-      if (Rect({}, kDesignSize).contains(centre) && widget->stage().nodeAt(centre) == widget) found.push_back(widget);
-    }
-    collectReachable(*child, found);
+std::uint64_t mixedWithTestName(std::uint64_t seed) {
+  for (const char letter : std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    seed = seed * 131 + static_cast<unsigned char>(letter);
   }
+  return seed;
 }
 
-bool leadsOut(const Widget& widget) {
-  for (const char* word : {"close", "back", "skip"}) {
-    if (widget.name().find(word) != std::string::npos) return true;
-  }
-  return false;
+/// Reading the tables anew for every trial's stand-in would be a good part of its cost.
+DriverOptions withSharedTables(DriverOptions options) {
+  static const Tables tables = [] {
+    Log log;
+    return Tables(AssetLoader(), log);
+  }();
+  options.realm.tables = &tables;
+  return options;
 }
 
-/// What a player who wants to go home would try: mostly the obvious, now and then anything.
-void tryAWayOut(Game& game, Random& random) {
-  const std::vector<Widget*> reachable = reachableWidgets(game);
-  std::vector<Widget*> exits;
-  std::ranges::copy_if(reachable, std::back_inserter(exits), [](const Widget* widget) { return leadsOut(*widget); });
-  if (game.canTap("bottom/btn_1")) exits = {&game.find("bottom/btn_1")};
-
-  const auto& choices = exits.empty() || random.chance(0.2) ? reachable : exits;
-  if (!choices.empty()) game.touch(random.pick(choices)->worldBox().center());
-  game.shake();
-}
-
-/// A step whose end was lost with a reply holds the player until the next login, by design.
-void finishGuide(Game& game) {
-  try {
-    followGuide(game);
-  } catch (const DriverError&) {
-    game.restart();
-    game.login();
-    followGuide(game);
-  }
-}
-
-bool isHome(const Game& game) {
-  return game.window() == "main" && game.canTap("bottom/btn_1");
+std::string counted(const std::set<std::string>& names, std::string_view what) {
+  return fmt::format("{} {}: {}", names.size(), what, join({names.begin(), names.end()}, " "));
 }
 
 }  // namespace
+
+Trial::Trial(Lord lord, std::uint64_t seed, Tally& tally, DriverOptions options)
+    : game_(lord, withSharedTables(std::move(options))),
+      random_(seed),
+      tally_(tally),
+      draws_(random_.chance(kShareThatDraws)) {
+  game_.watchFrames([this] { afterFrame(); });
+}
+
+void Trial::afterFrame() {
+  Stage& stage = game_.client().stage();
+  ++frames_;
+  if (draws_ && frames_ % kFramesPerDraw == 0) stage.draw();
+  if (draws_ && frames_ % kFramesPerPaint == 0) stage.backend().renderer().capture();
+  if (const std::string window = game_.window(); !window.empty()) tally_.windows.insert(window);
+  if (watcher_) watcher_();
+}
 
 std::vector<int> trialSeeds(int usualCount, int shard, int shards) {
   const int first = setting("TRIPOD_SEED", 1);
@@ -71,30 +66,24 @@ std::vector<int> trialSeeds(int usualCount, int shard, int shards) {
   return seeds;
 }
 
-std::vector<Widget*> reachableWidgets(const Game& game) {
-  std::vector<Widget*> found;
-  collectReachable(game.client().stage().root(), found);
-  return found;
-}
-
-bool isOnLoginRoad(const Game& game) {
-  const std::string window = game.window();
-  return window.empty() || window == "splash" || window == "game_enter" || window == "create_role";
-}
-
-void expectAWayHome(Game& game, Random& random) {
-  game.until("the busy overlay to leave", [&] { return !game.get<Loading>().display(); });
-  for (int touches = 0; touches < kMostTouches && !isHome(game); ++touches) {
-    if (isOnLoginRoad(game)) {
-      game.restart();
-      game.login();
-    } else if (guideStep(game)) {
-      finishGuide(game);
-    } else {
-      tryAWayOut(game, random);
-    }
+void runTrials(int usualCount, const std::function<void(std::uint64_t seed, Tally& tally)>& play) {
+  Tally tally;
+  for (const int seed : trialSeeds(usualCount)) {
+    if (testing::Test::HasFailure()) break;
+    ++tally.trials;
+    const std::string trial = fmt::format("TRIPOD_SEED={} TRIPOD_TRIALS=1", seed);
+    SCOPED_TRACE(trial);
+    tell(trial);
+    EXPECT_NO_THROW(play(mixedWithTestName(seed), tally));
   }
-  EXPECT_TRUE(isHome(game)) << "stuck on " << game.window();
+  tell(fmt::format("{} trials, {} random moves", tally.trials, tally.moves));
+  tell(counted(tally.windows, "windows"));
+  tell(counted(tally.commands, "commands"));
+}
+
+void tell(const std::string& line) {
+  std::puts(line.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace tripod

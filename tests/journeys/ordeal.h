@@ -1,21 +1,51 @@
 #pragma once
 
+#include <set>
+
 #include "base/random.h"
 #include "support/game.h"
 
 namespace tripod {
 
+/// What the trials of one test have come across.
+struct Tally {
+  int trials = 0;
+  int moves = 0;
+  std::set<std::string> windows;
+  std::set<std::string> commands;
+};
+
+/// One seeded game under hard conditions. Some trials draw their frames too.
+class Trial {
+ public:
+  Trial(Lord lord, std::uint64_t seed, Tally& tally, DriverOptions options = {});
+
+  Game& game() { return game_; }
+  Random& random() { return random_; }
+  Tally& tally() { return tally_; }
+  /// As `Driver::watchFrames`, which the trial uses itself.
+  void watchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
+ private:
+  void afterFrame();
+
+  Game game_;
+  Random random_;
+  Tally& tally_;
+  bool draws_;
+  int frames_ = 0;
+  std::function<void()> watcher_;
+};
+
 /// The seeds of a test's trials. TRIPOD_SEED names the first and TRIPOD_TRIALS their number, for the long form and for
-/// repeating a failure. Each of `shards` tests takes its share, so that they run side by side.
-std::vector<int> trialSeeds(int usualCount, int shard, int shards);
+/// repeating a failure. Each of `shards` tests takes its share.
+std::vector<int> trialSeeds(int usualCount, int shard = 0, int shards = 1);
 
-/// Every widget that a touch at its centre would reach.
-std::vector<Widget*> reachableWidgets(const Game& game);
+/// Plays the trials until one fails, naming each seed first, and prints their tally. The test's name is mixed into the
+/// seeds, so that no two tests make the same choices.
+void runTrials(int usualCount, const std::function<void(std::uint64_t seed, Tally& tally)>& play);
 
-bool isOnLoginRoad(const Game& game);
-
-/// Fails the test unless the busy overlay leaves by itself and the player can reach the bare home screen by touches.
-/// Failures on the login road are dead ends by design: from there a restart has to do.
-void expectAWayHome(Game& game, Random& random);
+/// Prints at once, so that the line outlives a crash.
+void tell(const std::string& line);
 
 }  // namespace tripod

@@ -1,6 +1,7 @@
 // Seeded random play on a veteran account.
 
-#include "journeys/ordeal.h"
+#include "journeys/restless_player.h"
+#include "model/calendar.h"
 #include "model/role_equip.h"
 #include "model/role_heros.h"
 #include "model/role_horse.h"
@@ -14,39 +15,10 @@ namespace tripod {
 namespace {
 
 constexpr int kShards = 8;
-constexpr int kUsualTrials = 8;
-constexpr int kMovesPerTrial = 600;
-
-Vec2 anywhere(Random& random) {
-  return {random.fraction() * kDesignSize.width, random.fraction() * kDesignSize.height};
-}
-
-void touchAWidget(Game& game, Random& random) {
-  const std::vector<Widget*> widgets = reachableWidgets(game);
-  if (widgets.empty()) return;
-  const Vec2 centre = random.pick(widgets)->worldBox().center();
-  const int touches = random.chance(0.1) ? 2 : 1;
-  for (int i = 0; i < touches; ++i) game.touch(centre);
-}
-
-void makeAMove(Game& game, Random& random) {
-  const int roll = random.between(1, 100);
-  if (roll <= 75) {
-    touchAWidget(game, random);
-  } else if (roll <= 83) {
-    game.touch(anywhere(random));
-  } else if (roll <= 94) {
-    const Vec2 from = anywhere(random);
-    game.drag(from, anywhere(random));
-  } else if (roll <= 95) {
-    game.back();
-  } else if (roll <= 96) {
-    game.shake();
-  } else {
-    game.wait(3);
-  }
-  game.frames(random.between(0, 25));
-}
+constexpr int kUsualTrials = 1;
+constexpr int kMovesPerTrial = 2000;
+constexpr int kMovesAfterLeavingTheGame = 30;
+constexpr double kShareOfPoorLords = 0.3;
 
 /// In a fixed order, and without stacks that have run out.
 std::multiset<std::string> listed(const Json& records) {
@@ -77,44 +49,66 @@ std::vector<std::string> onlyIn(const std::multiset<std::string>& these, const s
   return difference;
 }
 
-void playRestlessly(int seed) {
-  Random random(seed);
-  Game game(Lord::kVeteran, {.realm = {.seed = static_cast<std::uint64_t>(seed)}});
+void logInAgain(Game& game) {
+  game.restart();
+  game.login();
+}
+
+/// Leaves enough for a purchase or two and a gap in the lineup, so that refusals and empty places come up as well.
+void impoverish(Game& game) {
+  game.realm().editCharacter([](const realm::Character& me) {
+    me.role().set({{"gold", 20'000}, {"stone", 120}, {"honour", 300}, {"action_point", 7}, {"order", 1}, {"hay", 1}});
+    me.troops().child(me.troops().size()).erase();
+  });
+  logInAgain(game);
+}
+
+void playRestlessly(Trial& trial, RestlessPlayer& player) {
+  Game& game = trial.game();
+  Random& random = trial.random();
   for (int move = 0; move < kMovesPerTrial; ++move) {
-    if (isOnLoginRoad(game)) {
-      game.restart();
-      game.login();
+    if (player.isOnLoginRoad()) {
+      game.network().release();
+      for (int more = 0; more < kMovesAfterLeavingTheGame; ++more) player.makeAMove();
+      logInAgain(game);
     }
     // Now and then the network is slow, so that replies find other screens than those that asked.
     if (random.chance(0.03)) game.network().holdAll();
     if (random.chance(0.25)) game.network().release();
-    makeAMove(game, random);
+    // Cooldowns end, meals are served and midnight passes.
+    if (random.chance(0.005)) game.skipTime(random.between(1, kSecondsPerDay / 2));
+    player.makeAMove();
   }
   game.network().release();
-  expectAWayHome(game, random);
-  game.wait(5);
-
-  const auto played = possessions(game.player());
-  game.restart();
-  game.login();
-  for (const auto& [kind, loaded] : possessions(game.player())) {
-    EXPECT_EQ(onlyIn(played.at(kind), loaded), onlyIn(loaded, played.at(kind))) << kind << ": played, then loaded";
-  }
 }
 
-class RestlessPlayer : public testing::TestWithParam<int> {};
+class RestlessPlay : public testing::TestWithParam<int> {};
 
-TEST_P(RestlessPlayer, EndsUpWithWhatANewLoginLoads) {
-  for (const int seed : trialSeeds(kUsualTrials, GetParam(), kShards)) {
-    const std::string trial = fmt::format("TRIPOD_SEED={} TRIPOD_TRIALS=1", seed);
-    SCOPED_TRACE(trial);
-    std::puts(trial.c_str());
-    std::fflush(stdout);
-    EXPECT_NO_THROW(playRestlessly(seed));
-  }
+TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
+  runTrials(kUsualTrials, [](std::uint64_t seed, Tally& tally) {
+    Trial trial(Lord::kVeteran, seed, tally, {.realm = {.seed = seed}});
+    Game& game = trial.game();
+    game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+      tally.commands.insert(request.command);
+      return text;
+    });
+    game.login();
+    if (trial.random().chance(kShareOfPoorLords)) impoverish(game);
+
+    RestlessPlayer player(trial);
+    playRestlessly(trial, player);
+    player.expectAWayHome();
+    game.wait(5);
+
+    const auto played = possessions(game.player());
+    logInAgain(game);
+    for (const auto& [kind, loaded] : possessions(game.player())) {
+      EXPECT_EQ(onlyIn(played.at(kind), loaded), onlyIn(loaded, played.at(kind))) << kind << ": played, then loaded";
+    }
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, RestlessPlayer, testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shard, RestlessPlay, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace tripod

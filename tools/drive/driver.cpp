@@ -77,6 +77,7 @@ void Driver::frames(int count) {
     awaitRequests();
     if (++frames_ % Stage::kStepsPerSecond == 0) clock_.advance(1);
     client_->stage().step();
+    if (frameWatcher_) frameWatcher_();
   }
 }
 

@@ -61,6 +61,8 @@ class Driver {
   /// Ends the client and makes a new one with the same home folder and servers.
   void restart();
 
+  /// Calls `watcher` after every frame, also across restarts. What it throws ends the command that is under way.
+  void watchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
   void frames(int count);
   void wait(double seconds);
   /// Moves the clocks of client and stand-in on without playing the frames in between.
@@ -120,6 +122,7 @@ class Driver {
   std::unique_ptr<Backend> headless_;
   std::unique_ptr<Client> client_;
   Network* network_ = nullptr;
+  std::function<void()> frameWatcher_;
   std::int64_t frames_ = 0;
   bool quit_ = false;
 };

@@ -23,12 +23,15 @@ bool isInSight(const Widget& widget) {
   return !seen.empty();
 }
 
-void collectVisible(const Node& parent, std::vector<Widget*>& found) {
+/// Those of that name, or without one all that have a name.
+void collectVisible(const Node& parent, std::optional<std::string_view> name, std::vector<Widget*>& found) {
   for (const auto& child : parent.children()) {
     if (!child->isVisible()) continue;
-    auto* widget = dynamic_cast<Widget*>(child.get());
-    if (widget && !widget->name().empty() && isInSight(*widget)) found.push_back(widget);
-    collectVisible(*child, found);
+    if (!child->name().empty() && (!name || child->name() == *name)) {
+      auto* widget = dynamic_cast<Widget*>(child.get());
+      if (widget && isInSight(*widget)) found.push_back(widget);
+    }
+    collectVisible(*child, name, found);
   }
 }
 
@@ -41,8 +44,7 @@ int layerOf(const Node& node) {
 
 std::vector<Widget*> visibleNamed(const Node& parent, std::string_view name) {
   std::vector<Widget*> found;
-  collectVisible(parent, found);
-  std::erase_if(found, [name](const Widget* widget) { return widget->name() != name; });
+  collectVisible(parent, name, found);
   std::ranges::reverse(found);  // Of two in one place, the one drawn later comes first.
   std::ranges::stable_sort(found, {}, [](const Widget* widget) {
     const Vec2 centre = widget->worldBox().center();
@@ -100,7 +102,7 @@ std::vector<Widget*> findVisible(const Node& root, std::string_view path) {
 
 Json describeWidgets(const Node& root) {
   std::vector<Widget*> widgets;
-  collectVisible(root, widgets);
+  collectVisible(root, std::nullopt, widgets);
   Json descriptions = Json::list();
   for (const Widget* widget : widgets) descriptions.push(describe(*widget));
   return descriptions;

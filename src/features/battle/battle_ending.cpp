@@ -30,13 +30,13 @@ constexpr int kFirstSkippableRound = 2;
 /// The opening movie's picture after its battle.
 constexpr int kMovieSequel = 4;
 
+}  // namespace
+
 WindowParams wayBack(const BattleParams& params) {
   if (params.parent == "juntuan") return PageParams{params.index};
-  if (params.parent == "arena" || params.result.retval->open_map) return {};
+  if (params.parent == "arena" || (params.result.retval && params.result.retval->open_map)) return {};
   return BackParams{};
 }
-
-}  // namespace
 
 BattleEnding::BattleEnding(Client& client, const BattleStage& battleStage, const combat::Battlefield& field,
                            BattleParams params, Hooks hooks)
@@ -62,6 +62,7 @@ bool BattleEnding::mayBeSkipped() const {
 
 void BattleEnding::skip() {
   if (replay_mode_) return showFightResult();
+  if (outcome_lost_) return goBack();
   if (skip_sent_) return;
   setSkipPending(true);
   get<MapProxy>().save({battle_retval().map_id.value_or(0), true, field_.unhurtReport(), true});
@@ -81,15 +82,21 @@ void BattleEnding::reportOutcome() {
   if (ended_) return;
   const bool won = !field_.team(combat::Camp::kAttacker).wipedOut();
   const auto leave = lifetime().bind([this] { windows().replaceWindow(kCampaignWindow, BackParams{}); });
-  if (get<MapProxy>().save({battle_retval().map_id.value_or(0), won, field_.healthReport()}, leave)) return;
+  reported_ = get<MapProxy>().save({battle_retval().map_id.value_or(0), won, field_.healthReport()}, leave);
+  if (reported_) return;
   // If the request in the way is a skip that succeeds, the battle has ended by then.
   after(kReportRetrySeconds, [this] { reportOutcome(); });
 }
 
 void BattleEnding::onSaved(BattleParams params) {
-  if (ended_ || !params.result.retval) return;
-  battle_params_ = std::move(params);
-  showFightResult();
+  if (ended_) return;
+  if (params.result.retval) {
+    battle_params_ = std::move(params);
+    showFightResult();
+  } else if (reported_) {
+    outcome_lost_ = true;
+    battle_stage_.setSkipShown(true);
+  }
 }
 
 void BattleEnding::showFightResult() {

@@ -5,6 +5,7 @@
 #include "features/battle/battle_stage.h"
 #include "shell/params/battle_params.h"
 #include "shell/service.h"
+#include "shell/window_params.h"
 
 namespace tripod {
 
@@ -51,7 +52,13 @@ class BattleEnding final : public Service {
   Hooks hooks_;
   bool replay_mode_;
   bool skip_sent_ = false;
+  bool reported_ = false;
+  /// The reply to the report had no outcome, so no panel will come and Skip is the way out.
+  bool outcome_lost_ = false;
   bool ended_ = false;
 };
+
+/// What the battle's `parent` is opened with afterwards.
+WindowParams wayBack(const BattleParams& params);
 
 }  // namespace tripod

@@ -66,7 +66,7 @@ void BattleWindow::onEnter(const WindowParams& params) {
   const Scenery scenery = sceneryOf(battle, tables());
   bgm().fight(scenery.music);
   if (scenery.background) ui().setImage("img_background", *scenery.background);
-  if (!battle.result.retval) return;
+  if (!battle.result.retval) return offerWayBack(battle);
 
   battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval);
   battle_->processes.setAutoFight(auto_choice_);
@@ -90,6 +90,12 @@ void BattleWindow::onNotification(const Notification& message) {
   if (const auto* refill = message.as<SoldiersRefilled>(); refill && refill->b_gou && !refill->fellShort()) {
     windows().showFloatlabel("补兵成功！");
   }
+}
+
+/// Without a record there is no fight that could end, so Skip is the way out.
+void BattleWindow::offerWayBack(const BattleParams& battle) {
+  ui().setVisible("btn_skip", true);
+  ui().onTap("btn_skip", [this, battle] { windows().replaceWindow(battle.parent, wayBack(battle)); });
 }
 
 void BattleWindow::start(const std::vector<DialogueLine>& openingLines) {

@@ -26,6 +26,7 @@ class BattleWindow final : public WINDOW {
   void prepareExit() override;
   void onNotification(const Notification& message) override;
 
+  void offerWayBack(const BattleParams& battle);
   void start(const std::vector<DialogueLine>& openingLines);
   BattleStage::Handlers controls();
   ProcessList::Hooks hooks();

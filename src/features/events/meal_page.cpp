@@ -55,7 +55,7 @@ std::vector<Meal> meals() {
 }
 
 void MealPage::create() {
-  ui().onTap(meal_.dish, [this] { (get<ActivityProxy>().*meal_.eat)(updater()); });
+  ui().onTap(meal_.dish, [this] { std::invoke(meal_.eat, get<ActivityProxy>(), updater()); });
   find("img_dish")
       .runAction(act::repeatForever(
           act::sequence({act::scaleTo(kBreathSeconds, kBreathScale), act::scaleTo(kBreathSeconds, 1)})));

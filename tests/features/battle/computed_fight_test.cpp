@@ -152,6 +152,15 @@ TEST_F(ComputedFight, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {
   EXPECT_EQ(game.window(), "adventure");
 }
 
+TEST_F(ComputedFight, CanBeLeftWhenTheReportsReplyHasNoOutcome) {
+  game.network().answer("map.save", {});
+  open();
+  untilSent(1);
+  game.wait(1);
+  game.tap("btn_skip");
+  EXPECT_EQ(game.window(), "adventure");
+}
+
 TEST_F(ComputedFight, AReportWaitsForASkipThatFails) {
   fight().baseInfo.def.square[1].clear();
   game.network().refuse("map.save", 1022);

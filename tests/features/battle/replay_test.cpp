@@ -125,6 +125,13 @@ TEST_F(Replay, EachCallerGetsItsOwnWayBack) {
   EXPECT_EQ(skipAndReturnTo<kLegion>().get<PageParams>().index, 5);
 }
 
+TEST_F(Replay, AReplyWithoutAFightCanBeLeft) {
+  game.get<WindowFactory>().add<Caller<kArena>>();
+  game.open(kBattleWindow, BattleParams{.parent = kArena});
+  game.tap("btn_skip");
+  EXPECT_EQ(game.window(), kArena);
+}
+
 TEST_F(Replay, TheCampsRewardFollowsTheReturnWhenItIsDue) {
   Scope scope;
   std::vector<std::string> shownOver;
