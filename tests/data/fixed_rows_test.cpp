@@ -226,6 +226,8 @@ TEST_F(FixedRows, TablesOfGiftsQuestsShopsVipAndFormations) {
   std::vector<std::string> vipLevels;
   for (int level = 1; level <= 13; ++level) vipLevels.push_back(std::to_string(level));
   EXPECT_THAT(rows("BasicVipDesc", "level"), ElementsAreArray(vipLevels));
+  EXPECT_EQ(rows("BasicMaps", "id group_id sort type show_loots gold exp battle_number action_point power").at(0),
+            "1|1|1|0||50|60|100|1|694");
   EXPECT_THAT(rows("BasicTroops", "id troops"), ElementsAreArray(lines("1|3,3,4\n2|3,4,3\n3|4,3,3")));
 
   const Json errors = table("BasicErrorMsg", TableShape::kKeyed);
