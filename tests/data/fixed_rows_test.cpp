@@ -277,6 +277,19 @@ TEST_F(FixedRows, ContentHoldsWhatTheFixedRowsAndTheRulesName) {
   for (const Json& recipe : items("BasicHeti")) earliestFusion = std::min(earliestFusion, recipe["req_level"].toInt());
   EXPECT_LE(earliestFusion, 18);
 
+  // What the purchase popup may be asked to sell, and the packs that only the special offer lists.
+  const std::vector<Json> goods = items("BasicItems");
+  const auto priced = [](const Json& item) {
+    return (item["price_stone"].isText() && item["price_stone"].toNumber() > 0) || item["price_gold"].toNumber() > 0;
+  };
+  for (const int pill : {111, 112, 113, 114}) EXPECT_TRUE(priced(goods.at(pill - 1))) << pill;
+  for (const Json& item : goods) {
+    if (item["type"].toInt() == 3) {
+      EXPECT_TRUE(priced(goods.at(item["use_id"].toInt() - 1))) << item["use_id"].toText();
+    }
+  }
+  for (const int pack : {132, 133, 134}) EXPECT_TRUE(goods.at(pack - 1)["sell"].isNull()) << pack;
+
   std::set<int> effectTypes;
   for (const std::string name : {"BasicSkills", "BasicMice"}) {
     for (const Json& row : items(name)) {
