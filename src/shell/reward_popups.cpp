@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPanelWidth = 120;
 constexpr double kPanelGap = 11;
+/// What the list gains below it where a preview has no OK button.
+constexpr double kButtonRoom = 60;
 
 /// Silver, merit and VIP experience are shortened, unless that has been done.
 std::string amountText(const DisplayItem& item) {
@@ -37,9 +39,12 @@ void ItemsListWnd::show(const DisplayItems& list, Method method) {
   if (!open()) return;
   ui().setText("Label_1054_Copy0", method == Method::kPreview ? "预览物品" : "获得物品");
   ui().setVisible("btn_close_1", method != Method::kPreview);
-  find<TableView>("sv_items").setRows(std::ssize(list), [list](Widget& row, int index) {
-    showItemSlot(row, "ImageView_303", list[index]);
-  });
+  auto& table = find<TableView>("sv_items");
+  if (method == Method::kPreview) {
+    table.setY(table.position().y - kButtonRoom);
+    table.setSize({table.size().width, table.size().height + kButtonRoom});
+  }
+  table.setRows(std::ssize(list), [list](Widget& row, int index) { showItemSlot(row, "ImageView_303", list[index]); });
 }
 
 void showRewards(Client& client, const DisplayItems& list) {

@@ -5,6 +5,7 @@
 #include "engine/stage.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "proxy/remoting_client.h"
 #include "shell/signals.h"
 #include "shell/window.h"
 #include "support/game.h"
@@ -52,6 +53,19 @@ TEST_F(Guide, PlaysItsStepsAndLetsOnlyTheSpotBeTouched) {
 
   post("get_item_close");
   EXPECT_TRUE(game.player().role.guideFinished());
+}
+
+TEST_F(Guide, TheRemotingClientsBoxesLieAboveItsOverlay) {
+  game.get<HelpNav>().resume();
+  game.network().answerText("test.call", "");
+  game.get<RemotingClient>().doCall("test.call", {}, {});
+  game.wait(0.3);
+  EXPECT_TRUE(game.canTap("messagebox/btn_ok"));
+  EXPECT_TRUE(game.canTap("messagebox/btn_close"));
+
+  game.closeMessage();
+  EXPECT_EQ(game.text("help_nav/lbl_text"), "点这里");
+  EXPECT_FALSE(game.canTap("bottom/btn_2"));
 }
 
 TEST_F(Guide, ResumesAtTheSavedStepAndEndsAtLogout) {

@@ -3,11 +3,21 @@
 #include "data/tables.h"
 #include "model/account.h"
 #include "model/config.h"
+#include "model/role_activity.h"
+#include "model/role_camp.h"
 #include "model/role_equip.h"
 #include "model/role_heros.h"
+#include "model/role_horse.h"
+#include "model/role_issue.h"
 #include "model/role_items.h"
+#include "model/role_maps.h"
+#include "model/role_mice.h"
 #include "model/role_quest.h"
+#include "model/role_skills.h"
+#include "model/role_soldier.h"
 #include "model/role_troops.h"
+#include "native/native.h"
+#include "proxy/account_proxy.h"
 #include "shell/loading.h"
 #include "support/game.h"
 
@@ -49,19 +59,33 @@ TEST_F(Remoting, TheInitialLoadsFillTheModelOverHttp) {
   const Player& player = game.player();
   EXPECT_EQ(player.level(), 60);
   EXPECT_EQ(player.now(), Game::kStartTime);
+  EXPECT_GT(player.config.max_action_point, 0);
+  EXPECT_GT(player.camp.info.level, 0);
   EXPECT_GT(player.troops.getPower(), 0);
-  EXPECT_FALSE(player.equip.data.empty() || player.items.data.empty() || player.quest.basic.empty());
+  for (const bool empty : {player.heros.data.empty(), player.items.data.empty(), player.horse.data.empty(),
+                           player.equip.data.empty(), player.skills.data.empty(), player.soldier.data.empty(),
+                           player.mice.data.empty(), player.maps.info.empty(), player.quest.basic.empty()}) {
+    EXPECT_FALSE(empty);
+  }
+  EXPECT_TRUE(player.activity.loaded);
+  EXPECT_GT(player.issue.info.hero.size(), 0);
 }
 
 TEST_F(Remoting, NoSecretReachesTheLog) {
   game.enterGame();
+  auto& accounts = game.get<AccountProxy>();
+  const std::string token = game.client().native().tokenStore().read();
+  ASSERT_FALSE(token.empty());
+  accounts.login(accounts.storedName(), "hush-0", 1);
+  game.wait(0.3);
   game.network().answer("cdk.getCDK", Json::record());
   remoting.doCall("cdk.getCDK", {{"cdk", "hush-1"}, {"token", "hush-2"}, {"new_password", "hush-3"}}, {});
+  game.wait(0.3);
 
-  const std::string log = join(game.logLines(), "\n");
+  EXPECT_EQ(game.network().lastBody("account.login")["token"].toText(), token);
   EXPECT_EQ(game.network().lastBody("cdk.getCDK")["auth_key"].toText(), game.player().account.auth_key);
-  for (const std::string& secret :
-       std::vector<std::string>{"hush", "driver-password", game.player().account.auth_key}) {
+  const std::string log = join(game.logLines(), "\n");
+  for (const std::string& secret : {std::string("hush"), token, game.player().account.auth_key}) {
     EXPECT_THAT(log, Not(HasSubstr(secret)));
   }
 }
