@@ -99,7 +99,8 @@ struct CatchPrices {
 /// The base gains of a camp task.
 struct TaskGains {
   Amount exp = 0;
-  Amount honour = 0;
+  /// May have a fraction, which the task rounds up.
+  double honour = 0;
 
   void fields(Fields& f);
 };

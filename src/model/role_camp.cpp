@@ -1,6 +1,7 @@
 #include "model/role_camp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/camp_rows.h"
 #include "data/fields.h"
@@ -24,7 +25,7 @@ Amount CampInfo::taskExp(const TaskGains& base) const {
 }
 
 Amount CampInfo::taskHonour(const TaskGains& base) const {
-  return base.honour + level;
+  return static_cast<Amount>(std::ceil(base.honour + level));
 }
 
 Amount CampInfo::bowlGoldAt(const Tables& tables, Seconds now) const {

@@ -7,7 +7,7 @@
 namespace tripod {
 
 void QuestProxy::onDataInitCompleteHandler(const Reply& reply) {
-  if (!reply.retval().isNull()) player().quest.info = readRecord<QuestInfo>(reply["info"]);
+  if (reply.retval().has("info")) player().quest.info = readRecord<QuestInfo>(reply["info"]);
   player().quest.buildChains(tables());
 }
 

@@ -1,3 +1,5 @@
+#include "model/calendar.h"
+#include "model/config.h"
 #include "model/role_arena.h"
 #include "model/role_quest.h"
 #include "proxy/quest_proxy.h"
@@ -59,16 +61,25 @@ TEST(Arena, ANullRecordStillAsksForCompetitorsAndAMissingOneDoesNot) {
   openArena(game, Json());
   EXPECT_EQ(game.text("pnl_own/lbl_ladder"), "未上榜");
 
-  game.relogin();
-  game.network().answer("arena.info", Json::record());
-  game.open("arena");
-  game.wait(1);
-  EXPECT_EQ(game.network().count("arena.getCompetitors"), 0);
-  game.tap("btn_page2");
-  EXPECT_EQ(enabledButtons(game, "btn_exchange"), 0);
-  game.tap("btn_page3");
-  EXPECT_EQ(enabledButtons(game, "btn_get"), 0);
-  EXPECT_EQ(game.player().arena.info->reward_str, FlagString::zeros(27));
+  // Without a record the tabs work on an empty one, and on no points.
+  for (const bool refused : {false, true}) {
+    game.relogin();
+    const int asked = game.network().count("arena.getCompetitors");
+    if (refused) {
+      game.network().refuse("arena.info", 1005);
+    } else {
+      game.network().answer("arena.info", Json::record());
+    }
+    game.open("arena");
+    game.wait(1);
+    if (refused) game.closeMessage();
+    EXPECT_EQ(game.network().count("arena.getCompetitors"), asked);
+    game.tap("btn_page2");
+    EXPECT_EQ(enabledButtons(game, "btn_exchange"), 0);
+    game.tap("btn_page3");
+    EXPECT_EQ(enabledButtons(game, "btn_get"), 0);
+    EXPECT_EQ(game.player().arena.info->reward_str, FlagString::zeros(27));
+  }
 }
 
 TEST(Arena, AFightNeedsProvisionsAndABattleNeedsARecord) {
@@ -157,6 +168,21 @@ TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {
     EXPECT_EQ(enabledButtons(game, "btn_get"), open) << best;
     EXPECT_EQ(game.findAll("img_isget").size(), std::string_view(claims).size());
   }
+}
+
+TEST(QuestProxy, ALoadWithoutARecordReportsNothingUntilTheDayTurns) {
+  Game game;
+  game.network().answer("quest.getInfo", Json::record());
+  game.enterGame();
+  game.get<QuestProxy>().update_daily(DailyQuest::kCampTasks, 1);
+  game.frames(2);
+  EXPECT_EQ(game.network().count("quest.update_daily"), 0);
+
+  game.player().config.fix_time += kSecondsPerDay;
+  game.player().zero_clock_reset();
+  game.get<QuestProxy>().update_daily(DailyQuest::kCampTasks, 1);
+  game.frames(2);
+  EXPECT_EQ(game.network().count("quest.update_daily"), 1);
 }
 
 TEST(QuestProxy, ReportsUntilTheDaysRewardIsTaken) {

@@ -4,9 +4,11 @@
 #include "engine/stage.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/loading_bar.h"
+#include "model/config.h"
 #include "model/role_camp.h"
 #include "model/role_heros.h"
 #include "model/role_horse.h"
+#include "model/role_troops.h"
 #include "proxy/camp_proxy.h"
 #include "realm/fights.h"
 #include "support/replays.h"
@@ -46,6 +48,16 @@ TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
   EXPECT_EQ(percent("LoadingBar_exp"), 0);
   game.tap("img_people");
   EXPECT_FALSE(game.isVisible("camp_gongwu"));
+}
+
+TEST_F(Camp, TheTaskPreviewsItsPayAtTheCampsLevelRoundingTheMeritUp) {
+  game.player().config.camp_gw_get = {.exp = 200, .honour = 50.5};
+  info().level = 3;
+  game.tap("img_people");
+  EXPECT_EQ(game.text("camp_gongwu/lbl_exp"), "230");
+  EXPECT_EQ(game.text("camp_gongwu/lbl_honour"), "54");
+  EXPECT_EQ(game.text("camp_gongwu/lbl_order"), "1");
+  EXPECT_EQ(game.text("camp_gongwu/lbl_gold"), "5");
 }
 
 TEST_F(Camp, TheSecondResponseNeedsItsHero) {
@@ -199,14 +211,25 @@ TEST_F(Camp, ALevelWonInAFightIsCreditedOnceAndTheRewardFollows) {
   EXPECT_EQ(game.player().role.honour, before.honour);
 }
 
-TEST_F(Camp, ALostFightLeadsBackWithoutAReward) {
+TEST_F(Camp, ALostFightLeadsBackWithoutARewardAndLeavesTheTroopsOfTheFight) {
   const auto army = [&](double strength) {
     const Stats stats{strength, strength, 0, 1, 1};
     return combat::Side{.square = {{{{combat::heroEntry(game.tables(), game.tables().BasicHeros[46], stats)}}}}};
   };
+  const auto troopsWith = [&](int soldiers) {
+    Json troops = game.player().troops.toJson();
+    Json first = troops.at(0);
+    first.set("soldier_number", soldiers);
+    return Json::list({first});
+  };
   Json lost;
   game.realm().editWorld([&](realm::World& world) { lost = realm::fight(world, army(10), army(1000)).record(); });
-  finishTask({{"type", 2}, {"result", lost}, {"b_update", 0}});
+  Json outcome = lost["retval"];
+  outcome.set("troops", troopsWith(7));
+  lost.set("retval", outcome);
+  finishTask({{"type", 2}, {"result", lost}, {"b_update", 0}, {"troops", troopsWith(9)}});
+  EXPECT_EQ(game.player().troops.data.size(), 1U);
+  EXPECT_EQ(game.player().troops.data.at(0)->data.soldier_number, 7);
   game.until("pnl_advice");
   game.tap("pnl_result/btn_close");
   EXPECT_EQ(game.window(), "camp");
