@@ -132,6 +132,8 @@ TEST_F(Camp, NoBattleOpensWithoutARecordAndNoSlashingWithoutATask) {
 
 TEST_F(Camp, OnlyAShakeAboveTheThresholdReleasesTheReward) {
   finishTask({{"type", 3}, {"add_camp_exp", 210}, {"inc_honour", 51}, {"inc_item", "92 2"}});
+  // Where there is no sensor, the player learns of the other ways.
+  EXPECT_THAT(game.text("lbl_advice"), testing::AllOf(testing::HasSubstr("拖动"), testing::HasSubstr("S 键")));
   game.client().stage().accelerate({1.5, -1.5, 1.5});
   EXPECT_FALSE(game.isVisible("camp_get"));
   game.client().stage().accelerate({0, 0, -1.51});
