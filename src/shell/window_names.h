@@ -7,6 +7,7 @@ namespace tripod {
 // The way in.
 inline constexpr auto kSplashWindow = "splash";
 inline constexpr auto kStartWindow = "game_enter";
+inline constexpr auto kUpdateWindow = "update";
 inline constexpr auto kMovieWindow = "movie";
 inline constexpr auto kCreateRoleWindow = "create_role";
 

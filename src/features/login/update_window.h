@@ -7,7 +7,7 @@ namespace tripod {
 /// The update steps on a screen of their own, which leads to the start screen.
 class UpdateWindow final : public UpdatingWindow {
  public:
-  static constexpr auto kName = "update";
+  static constexpr auto kName = kUpdateWindow;
   explicit UpdateWindow(Client& client) : UpdatingWindow(client, kName, "brisko/update_ui.json") {}
 
  private:

@@ -192,6 +192,8 @@ TEST_F(Home, TheTickerShowsEachChatLineOnceAndPollsOnlyWhileTheScreenLives) {
   EXPECT_EQ(network.count("chatroom.read"), 3);
   game.tap("btn_quit");
   EXPECT_TRUE(game.get<ChatroomProxy>().chat_list().empty());
+  game.login();
+  EXPECT_EQ(network.lastBody("chatroom.read")["index"], 0);
 }
 
 TEST_F(Home, AWaitingMailLightsTheDotAndSortsFirst) {

@@ -110,10 +110,16 @@ class HostileUpdates : public testing::Test {
 
 TEST_F(HostileUpdates, AnAnswerOfTheWrongFormDeletesNothingAndOffersRetryOrExit) {
   replaceFile(writable(driver) / "kept.txt", "x");
-  for (const char* body : {"<html>", "{}", "null", "[1]", R"([{"filename": "a"}])"}) {
-    server.serve("patch.php", body);
-    EXPECT_EQ(messageAtStart(), "主公，网络连接失败，请稍后再试！") << body;
-    EXPECT_THAT(files(driver), ElementsAre("kept.txt"));
+  const std::map<std::string, std::vector<std::string>> answers{
+      {"assets.php", {"<html>", "[]", R"({"size": "many"})"}},
+      {"patch.php", {"<html>", "{}", "null", "[1]", R"([{"filename": "a"}])"}}};
+  for (const auto& [page, bodies] : answers) {
+    for (const std::string& body : bodies) {
+      server.serve("assets.php", R"({"size": 0})");
+      server.serve(page, body);
+      EXPECT_EQ(messageAtStart(), "主公，网络连接失败，请稍后再试！") << page << " " << body;
+      EXPECT_THAT(files(driver), ElementsAre("kept.txt"));
+    }
   }
   driver.tap("messagebox/btn_cancel");
   EXPECT_TRUE(driver.hasQuit());
@@ -129,13 +135,27 @@ TEST_F(HostileUpdates, ABadPatchStopsTheStepAndLeavesNoFile) {
   server.serve("static/good.txt", "good");
   server.serve("static/cut.txt", "whole file", 4);
   server.serve("escaped.txt", "x");
-  for (const Json& bad : {entry("", "cut.txt", "whole file"), entry("", "good.txt", "other content"),
-                          entry("", "missing.txt", "x"), entry("../", "escaped.txt", "x")}) {
+  for (const Json& bad :
+       {entry("", "cut.txt", "whole file"), entry("", "good.txt", "other content"), entry("", "missing.txt", "x"),
+        entry("../", "escaped.txt", "x"), entry("", "../escaped.txt", "x"), entry("/", "escaped.txt", "x")}) {
     server.serve("patch.php", Json::list({bad, entry("", "good.txt", "good")}).dump());
     EXPECT_EQ(messageAtStart(), "资源下载失败，请稍后重试！") << bad.dump();
     EXPECT_THAT(files(driver), IsEmpty());
   }
   EXPECT_FALSE(fs::exists(writable(driver) / "../escaped.txt"));
+}
+
+TEST_F(HostileUpdates, TheCheckDeletesNothingBehindALink) {
+  TemporaryFolder elsewhere;
+  replaceFile(elsewhere.path() / "precious.txt", "x");
+  fs::create_directory_symlink(elsewhere.path(), writable(driver) / "folder");
+  fs::create_symlink(elsewhere.path() / "precious.txt", writable(driver) / "file.txt");
+  replaceFile(writable(driver) / "stale.txt", "x");
+  server.serve("patch.php", "[]");
+  driver.open("game_enter");
+  driver.until("btn_start");
+  EXPECT_THAT(files(driver), IsEmpty());
+  EXPECT_EQ(readFile(elsewhere.path() / "precious.txt"), "x");
 }
 
 TEST_F(HostileUpdates, ABadPackIsNotRecordedAsInstalled) {
