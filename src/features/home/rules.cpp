@@ -55,8 +55,11 @@ bool hasMainQuestToClaim(const Player& player) {
   const RoleQuest& quest = player.quest;
   for (int kind = 1; kind <= quest.basic.size(); ++kind) {
     const auto& chain = quest.basic[kind];
-    const int claimed = quest.info.main_quest_1.at(kind);
-    if (claimed >= 0 && claimed < std::ssize(chain) && questGoal(player, *chain[claimed]).isMet()) return true;
+    // The quest after the claimed ones; past the end, the last one, which then has been claimed too.
+    const int next = quest.info.main_quest_1.at(kind) + 1;
+    if (chain.empty() || next < 1) continue;
+    const QuestRow& open = *chain[std::min(next, static_cast<int>(chain.size())) - 1];
+    if (next <= open.sort && questGoal(player, open).isMet()) return true;
   }
   return false;
 }
