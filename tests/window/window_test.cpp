@@ -1,0 +1,103 @@
+// Runs under xvfb-run: a real window on a virtual X display, with clicks and keys that the X server itself makes.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "base/asset_loader.h"
+#include "base/log.h"
+#include "base/temporary_folder.h"
+#include "engine/sdl/window_backend.h"
+#include "engine/stage.h"
+#include "engine/widgets.h"
+
+namespace tripod {
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::steady_clock;
+
+constexpr auto kTitle = "tripod-window-test";
+constexpr auto kLongest = seconds(30);
+
+/// Runs xdotool and returns what it printed, or nothing when it failed.
+std::optional<std::string> xdotool(const std::string& arguments) {
+  FILE* pipe = popen(("xdotool " + arguments).c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  if (pclose(pipe) != 0) return std::nullopt;
+  return output;
+}
+
+/// Waits on the input thread for what the game thread sets.
+bool awaitFlag(const std::atomic<bool>& flag) {
+  const auto until = steady_clock::now() + kLongest;
+  while (!flag && steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return flag;
+}
+
+/// Where a design point lies in a window of half the design size, whose origin is at its top left.
+std::string halfScale(Vec2 design) {
+  return std::to_string(static_cast<int>(design.x / 2)) + " " + std::to_string(static_cast<int>((960 - design.y) / 2));
+}
+
+TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
+  TemporaryFolder folder;
+  Log log{[](std::string_view line) { std::fputs(std::string(line).append("\n").c_str(), stderr); }};
+  const AssetLoader assets{AssetLoader::shippedFolder(), folder.path()};
+  WindowBackend window(kTitle, Size{320, 480});
+  Stage stage(window, assets, log);
+
+  std::atomic<bool> tapped = false;
+  std::atomic<bool> editing = false;
+  std::atomic<bool> ended = false;
+  std::atomic<bool> back = false;
+  Panel& button = stage.root().add<Panel>(Size{200, 100}, Color{142, 31, 26});
+  button.setPosition(100, 700);
+  button.onTap([&] { tapped = true; });
+  TextField& field = stage.root().add<TextField>();
+  field.setSize({400, 60});
+  field.setPosition(320, 400);
+  field.onBegan([&] { editing = true; });
+  field.onEnded([&] { ended = true; });
+  stage.onBackKey([&] { back = true; });
+
+  // The input comes from another thread, as from a player, while the game thread runs the window.
+  std::string failure = "the player did not finish";
+  std::atomic<bool> finished = false;
+  std::thread player([&] {
+    const auto fail = [&](const std::string& what) {
+      failure = what;
+      finished = true;
+    };
+    const auto id = xdotool(std::string("search --sync --onlyvisible --name '^") + kTitle + "$'");
+    if (!id || id->empty()) return fail("the window was not found");
+    const std::string window = id->substr(0, id->find('\n'));
+    const auto at = [&](Vec2 design) { return "mousemove --window " + window + " " + halfScale(design) + " click 1"; };
+
+    if (!xdotool("windowfocus --sync " + window)) return fail("the window took no focus");
+    if (!xdotool(at({200, 750})) || !awaitFlag(tapped)) return fail("the click was not taken");
+    if (!xdotool(at({320, 400})) || !awaitFlag(editing)) return fail("the field did not begin editing");
+    if (!xdotool("type --delay 30 'Zhao Yun'")) return fail("the text was not typed");
+    if (!xdotool("key --delay 30 BackSpace Return") || !awaitFlag(ended)) return fail("Enter did not end editing");
+    if (!xdotool("key Escape") || !awaitFlag(back)) return fail("Escape was not the back key");
+    fail("");
+  });
+
+  const auto until = steady_clock::now() + kLongest;
+  window.run(stage, [&] { return !finished && steady_clock::now() < until; });
+  player.join();
+
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(field.text(), "Zhao Yu");
+  EXPECT_THAT(log.reports(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tripod
