@@ -6,7 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "base/asset_loader.h"
 #include "base/log.h"
@@ -35,16 +38,11 @@ std::optional<std::string> xdotool(const std::string& arguments) {
   return output;
 }
 
-/// Waits on the input thread for what the game thread sets.
-bool awaitFlag(const std::atomic<bool>& flag) {
+/// Waits on the input thread for what the game thread does.
+bool await(const std::function<bool()>& isDone) {
   const auto until = steady_clock::now() + kLongest;
-  while (!flag && steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return flag;
-}
-
-/// Where a design point lies in a window of half the design size, whose origin is at its top left.
-std::string halfScale(Vec2 design) {
-  return std::to_string(static_cast<int>(design.x / 2)) + " " + std::to_string(static_cast<int>((960 - design.y) / 2));
+  while (!isDone() && steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return isDone();
 }
 
 TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
@@ -54,13 +52,13 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
   WindowBackend window(kTitle, Size{320, 480});
   Stage stage(window, assets, log);
 
-  std::atomic<bool> tapped = false;
+  std::atomic<int> taps = 0;
   std::atomic<bool> editing = false;
   std::atomic<bool> ended = false;
   std::atomic<bool> back = false;
   Panel& button = stage.root().add<Panel>(Size{200, 100}, Color{142, 31, 26});
   button.setPosition(100, 700);
-  button.onTap([&] { tapped = true; });
+  button.onTap([&] { ++taps; });
   TextField& field = stage.root().add<TextField>();
   field.setSize({400, 60});
   field.setPosition(320, 400);
@@ -79,14 +77,23 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
     const auto id = xdotool(std::string("search --sync --onlyvisible --name '^") + kTitle + "$'");
     if (!id || id->empty()) return fail("the window was not found");
     const std::string window = id->substr(0, id->find('\n'));
-    const auto at = [&](Vec2 design) { return "mousemove --window " + window + " " + halfScale(design) + " click 1"; };
+    // In window pixels from the top left: the window shows the design screen at half its size.
+    const auto click = [&](int x, int y) {
+      return xdotool(fmt::format("mousemove --window {} {} {} click 1", window, x, y)).has_value();
+    };
 
     if (!xdotool("windowfocus --sync " + window)) return fail("the window took no focus");
-    if (!xdotool(at({200, 750})) || !awaitFlag(tapped)) return fail("the click was not taken");
-    if (!xdotool(at({320, 400})) || !awaitFlag(editing)) return fail("the field did not begin editing");
+    if (!click(100, 105) || !await([&] { return taps == 1; })) return fail("the click was not taken");
+    if (!click(160, 280) || !await([&] { return editing.load(); })) return fail("the field did not begin editing");
     if (!xdotool("type --delay 30 'Zhao Yun'")) return fail("the text was not typed");
-    if (!xdotool("key --delay 30 BackSpace Return") || !awaitFlag(ended)) return fail("Enter did not end editing");
-    if (!xdotool("key Escape") || !awaitFlag(back)) return fail("Escape was not the back key");
+    if (!xdotool("key --delay 30 BackSpace Return") || !await([&] { return ended.load(); })) {
+      return fail("Enter did not end editing");
+    }
+    if (!xdotool("key Escape") || !await([&] { return back.load(); })) return fail("Escape was not the back key");
+
+    // Made wider, the window keeps the picture's proportions between two bands.
+    if (!xdotool("windowsize --sync " + window + " 640 480")) return fail("the window could not be resized");
+    if (!click(260, 105) || !await([&] { return taps == 2; })) return fail("the click after resizing was not taken");
     fail("");
   });
 
