@@ -12,7 +12,9 @@ bool isOpaque(const Bitmap& bitmap) {
   return true;
 }
 
-/// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy.
+/// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy. Every
+/// texture has 32 bits a pixel: a game that asks for 16-bit textures with alpha gets this deeper format, so there is
+/// nothing to ask for.
 SDL_Texture* createTexture(SDL_Renderer* renderer, Bitmap& bitmap) {
   for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
   SDL_Texture* texture =
