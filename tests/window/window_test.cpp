@@ -70,31 +70,31 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
   std::string failure = "the player did not finish";
   std::atomic<bool> finished = false;
   std::thread player([&] {
-    const auto fail = [&](const std::string& what) {
+    const auto finish = [&](const std::string& what) {
       failure = what;
       finished = true;
     };
     const auto id = xdotool(std::string("search --sync --onlyvisible --name '^") + kTitle + "$'");
-    if (!id || id->empty()) return fail("the window was not found");
+    if (!id || id->empty()) return finish("the window was not found");
     const std::string window = id->substr(0, id->find('\n'));
     // In window pixels from the top left: the window shows the design screen at half its size.
     const auto click = [&](int x, int y) {
       return xdotool(fmt::format("mousemove --window {} {} {} click 1", window, x, y)).has_value();
     };
 
-    if (!xdotool("windowfocus --sync " + window)) return fail("the window took no focus");
-    if (!click(100, 105) || !await([&] { return taps == 1; })) return fail("the click was not taken");
-    if (!click(160, 280) || !await([&] { return editing.load(); })) return fail("the field did not begin editing");
-    if (!xdotool("type --delay 30 'Zhao Yun'")) return fail("the text was not typed");
+    if (!xdotool("windowfocus --sync " + window)) return finish("the window took no focus");
+    if (!click(100, 105) || !await([&] { return taps == 1; })) return finish("the click was not taken");
+    if (!click(160, 280) || !await([&] { return editing.load(); })) return finish("the field did not begin editing");
+    if (!xdotool("type --delay 30 'Zhao Yun'")) return finish("the text was not typed");
     if (!xdotool("key --delay 30 BackSpace Return") || !await([&] { return ended.load(); })) {
-      return fail("Enter did not end editing");
+      return finish("Enter did not end editing");
     }
-    if (!xdotool("key Escape") || !await([&] { return back.load(); })) return fail("Escape was not the back key");
+    if (!xdotool("key Escape") || !await([&] { return back.load(); })) return finish("Escape was not the back key");
 
     // Made wider, the window keeps the picture's proportions between two bands.
-    if (!xdotool("windowsize --sync " + window + " 640 480")) return fail("the window could not be resized");
-    if (!click(260, 105) || !await([&] { return taps == 2; })) return fail("the click after resizing was not taken");
-    fail("");
+    if (!xdotool("windowsize --sync " + window + " 640 480")) return finish("the window could not be resized");
+    if (!click(260, 105) || !await([&] { return taps == 2; })) return finish("the click after resizing was not taken");
+    finish("");
   });
 
   const auto until = steady_clock::now() + kLongest;
