@@ -45,7 +45,7 @@ bool await(const std::function<bool()>& isDone) {
   return isDone();
 }
 
-TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
+TEST(RealWindow, TakesClicksTypedTextTheBackKeyAndTheWheel) {
   TemporaryFolder folder;
   Log log{[](std::string_view line) { std::fputs(std::string(line).append("\n").c_str(), stderr); }};
   const AssetLoader assets{AssetLoader::shippedFolder(), folder.path()};
@@ -65,6 +65,11 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
   field.onBegan([&] { editing = true; });
   field.onEnded([&] { ended = true; });
   stage.onBackKey([&] { back = true; });
+  ScrollView& list = stage.root().add<ScrollView>();
+  list.setSize({200, 300});
+  list.setInnerSize({200, 1000});
+  list.setPosition(400, 600);
+  std::atomic<bool> scrolled = false;
 
   // The input comes from another thread, as from a player, while the game thread runs the window.
   std::string failure = "the player did not finish";
@@ -78,8 +83,8 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
     if (!id || id->empty()) return finish("the window was not found");
     const std::string window = id->substr(0, id->find('\n'));
     // In window pixels from the top left: the window shows the design screen at half its size.
-    const auto click = [&](int x, int y) {
-      return xdotool(fmt::format("mousemove --window {} {} {} click 1", window, x, y)).has_value();
+    const auto click = [&](int x, int y, int button = 1) {
+      return xdotool(fmt::format("mousemove --window {} {} {} click {}", window, x, y, button)).has_value();
     };
 
     if (!xdotool("windowfocus --sync " + window)) return finish("the window took no focus");
@@ -90,6 +95,9 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
       return finish("Enter did not end editing");
     }
     if (!xdotool("key Escape") || !await([&] { return back.load(); })) return finish("Escape was not the back key");
+    constexpr int kWheelDown = 5;
+    if (!click(250, 100, kWheelDown) || !await([&] { return scrolled.load(); }))
+      return finish("the wheel did not scroll");
 
     // Made wider, the window keeps the picture's proportions between two bands.
     if (!xdotool("windowsize --sync " + window + " 640 480")) return finish("the window could not be resized");
@@ -98,7 +106,10 @@ TEST(RealWindow, TakesAClickTypedTextAndTheBackKey) {
   });
 
   const auto until = steady_clock::now() + kLongest;
-  window.run(stage, [&] { return !finished && steady_clock::now() < until; });
+  window.run(stage, [&] {
+    scrolled = list.offset() > 0;
+    return !finished && steady_clock::now() < until;
+  });
   player.join();
 
   EXPECT_EQ(failure, "");
