@@ -17,6 +17,9 @@ namespace {
 constexpr int kLootSlots = 4;
 constexpr double kLootPitch = 134;
 constexpr int kHeroRows = 10;
+// A row that lost no soldiers reads as calm, not as a warning.
+constexpr Color kLossColor{200, 40, 28};
+constexpr Color kNoLossColor{140, 122, 96};
 
 void showLoot(Widget& panel, const DisplayItems& loot) {
   const double middle = static_cast<double>(std::min<std::ptrdiff_t>(std::ssize(loot), kLootSlots) - 1) / 2;
@@ -39,6 +42,7 @@ void showSoldiersLost(Widget& row, const combat::SoldierLoss* loss, const Tables
   const Arm kind = loss ? tables.BasicSoldier[loss->id].type : Arm::kNone;
   row.setImage("img_solider", soldierBadge(kind == Arm::kNone ? Arm::kInfantry : kind));
   row.setText("lbl_army", !loss ? "" : loss->amount == 0 ? "0" : fmt::format("-{}", loss->amount));
+  row.setTextColor("lbl_army", loss && loss->amount == 0 ? kNoLossColor : kLossColor);
 }
 
 void showHeroes(Widget& panel, const combat::BattleRetval& outcome, const Player& player) {
