@@ -23,7 +23,7 @@ void PlatformDialog::askToQuit() {
 void PlatformDialog::showUserCenter() {
   if (!open()) return;
   ui().setText("lbl_title", "用户中心");
-  ui().setText("lbl_msg", fmt::format("账号：{}\n渠道：{}", player().account.username, native().getPlatform()));
+  ui().setText("lbl_msg", fmt::format("帐号：{}\n渠道：{}", player().account.username, native().getPlatform()));
   ui().setVisible("btn_stay", false);
   ui().setVisible("btn_quit", false);
 }

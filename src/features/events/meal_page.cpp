@@ -31,6 +31,12 @@ Servings moonCake(Client& client) {
   return moonCakeServings(client.player().now(), client.player().role.moon_eat);
 }
 
+/// "21:00:00" reads "21:00", like the fixed hours of the other meals; the last second of the day reads "24:00".
+std::string clockText(const std::string& time) {
+  if (time == "23:59:59") return "24:00";
+  return time.size() > 5 && time[5] == ':' ? time.substr(0, 5) : time;
+}
+
 Servings nightFood(Client& client) {
   const int eaten = client.player().role.moon_eat;
   return nightFoodServings(eaten == 0 && checkActivityOpened(client, kNightFoodEvent), eaten);
@@ -64,7 +70,7 @@ void MealPage::create() {
 
 void MealPage::showScheduledHours() const {
   const ActivityConfig* entry = scheduleOf(player(), meal_.event);
-  if (entry) ui().setText("lbl_hours", fmt::format("{} - {}", entry->startTime, entry->endTime));
+  if (entry) ui().setText("lbl_hours", fmt::format("{} - {}", clockText(entry->startTime), clockText(entry->endTime)));
 }
 
 void MealPage::update() {

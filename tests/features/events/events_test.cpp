@@ -216,6 +216,7 @@ TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
 TEST_F(Events, TheNightMealGivesOrdersToo) {
   game.skipTime(11 * kSecondsPerHour);
   open("activity_time_limit", PageParams{kNightFoodTab});
+  EXPECT_EQ(game.text("lbl_hours"), "21:00 - 24:00");
   const int orders = game.player().role.order;
   game.tap("pnl_yuebin");
   EXPECT_EQ(game.closeMessage(), "酒足饭饱后体力增加了：20，军令增加了：5");
