@@ -1,6 +1,7 @@
 #include "combat/battlefield.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/numbers.h"
 #include "data/tables.h"
@@ -24,11 +25,24 @@ std::string report(const cTeam& team, std::string (*healthOf)(const BattleHero&)
   return text;
 }
 
+/// Two heroes of one number, or one that reads as a stratagem, would take each other's blows, and such a fight
+/// might never end.
+bool numbersAreSound(const std::deque<BattleHero>& heroes) {
+  std::set<int> taken;
+  return std::ranges::all_of(
+      heroes, [&](const BattleHero& hero) { return hero.data.index >= 0 && taken.insert(hero.data.index).second; });
+}
+
 }  // namespace
 
 Battlefield::Battlefield(const BaseInfo& sides, const Tables& tables) : tables_(tables) {
   muster(att_team_, Camp::kAttacker, sides.att);
   muster(def_team_, Camp::kDefender, sides.def);
+  // A record numbers its heroes in the order in which it lists them, so that order can stand in for broken numbers.
+  if (!numbersAreSound(battle_heros_)) {
+    int index = 0;
+    for (BattleHero& hero : battle_heros_) hero.data.index = index++;
+  }
 }
 
 void Battlefield::muster(cTeam& team, Camp camp, const Side& side) {

@@ -175,6 +175,21 @@ TEST_F(Turns, AFightThatNobodyCanWinIsLostAtTheRoundLimit) {
   EXPECT_EQ(fight.retval.combat->back().round_arr.back().combat_round, 5);
 }
 
+TEST_F(Turns, HeroesWhoseNumbersClashAreNumberedByTheirPlace) {
+  // As a record reads when its numbers are lost: every hero 0, and one that would pass for a stratagem.
+  sides.def.square[0] = {guard(), guard()};
+  sides.def.square[0][1].index = kStratagemActor;
+  field.emplace(sides, tables);
+  stepper.emplace(*field, rules);
+
+  EXPECT_EQ(hero(0).camp, Camp::kAttacker);
+  EXPECT_EQ(hero(2).camp, Camp::kDefender);
+  const RoundObject turn = playTurnOf(0);
+  ASSERT_EQ(turn.targets().size(), 1);
+  EXPECT_EQ(turn.targets()[0].d_index, 1);
+  EXPECT_LT(hero(1).hp, hero(1).max_hp);
+}
+
 TEST(Record, ReadsWhatAServerMaySend) {
   const auto record = readRecord<BattleRecord>(*Json::parse(R"({"dialogue": {"2": [{"text": "胜了"}]}, "retval": {
     "baseInfo": {"att": {"guidInfo": {"power": 1200, "level": "3"}, "role_skill": "", "square": [0, [

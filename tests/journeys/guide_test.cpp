@@ -133,6 +133,19 @@ TEST(Guide, GoesOnAfterEachRequestHasFailedOnce) {
   expectGraduate(game);
 }
 
+TEST(Guide, FinishesForALordWhoSpentTheFreeDrawBeforeTheLesson) {
+  constexpr int kRecruit = 20;
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  game.realm().editCharacter([](const realm::Character& me) {
+    me.add(ObjectType::kHero, kRecruit);
+    me.state("shop").set("stamp2", me.world().now());
+  });
+  restart(game);
+  followGuide(game);
+  expectGraduate(game);
+}
+
 TEST(Guide, GoesOnAfterLostFights) {
   Game game(Lord::kNewcomer);
   game.login();

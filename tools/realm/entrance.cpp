@@ -122,6 +122,7 @@ Json enter(const Character& character) {
   character.world().shared("realm").set("last_login", character.guid());
   character.countLoginDay();
   passDoneLessons(character);
+  stockLessons(character);
   return character.role().wire();
 }
 

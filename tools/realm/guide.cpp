@@ -1,6 +1,7 @@
 #include "realm/guide.h"
 
 #include "data/guide_rows.h"
+#include "data/item_rows.h"
 #include "data/tables.h"
 #include "model/role.h"
 #include "realm/error.h"
@@ -21,8 +22,20 @@ constexpr bool (*kDeeds[])(const Character&) = {
     [](const Character& me) { return me.role()["map"] >= 2; },
 };
 
+/// The lesson that recruits, and the offer whose free draw it spots.
+constexpr int kRecruitLesson = 2;
+constexpr int kRecruitOffer = 2;
+
 bool isSaved(const HelpNavRow& step) {
   return step.save > 0;
+}
+
+/// The position of the saved step that ends the lesson.
+int endOfLesson(const Table<HelpNavRow>& steps, int lesson) {
+  for (int position = 1; position <= steps.lastKey(); ++position) {
+    if (isSaved(steps[position]) && --lesson == 0) return position;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -49,6 +62,15 @@ void passDoneLessons(const Character& character) {
     }
     ++isDone;
   }
+}
+
+void stockLessons(const Character& character) {
+  World& world = character.world();
+  if (character.role()["help_nav_step"] > endOfLesson(world.tables().BasicHelpNav, kRecruitLesson)) return;
+  // A lord who has drawn before the guide came to it meets the lesson with the free draw cooling down.
+  const Seconds coolDown = world.config()["twisted_stamp"].toInts().at(kRecruitOffer);
+  const bool isCooling = world.now() < character.state("shop")[fmt::format("stamp{}", kRecruitOffer)] + coolDown;
+  if (isCooling && character.itemAmount(kRecruitToken) == 0) character.add(ObjectType::kItem, kRecruitToken);
 }
 
 }  // namespace tripod::realm
