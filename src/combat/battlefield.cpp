@@ -112,7 +112,8 @@ void Battlefield::applyCast(const RoundObject& cast) {
   const auto* row = tables_.BasicMice.find(id);
   auto& stratagems = team(actingCamp(cast)).role_skill;
   const auto entry = std::ranges::find(stratagems, id, [](const StratagemEntry& entry) { return entry.skill.id; });
-  if (row && entry != stratagems.end()) entry->cold_down = row->round;
+  // One that could be cast again at once would be, in every frame, and each cast holds the rest of the fight.
+  if (entry != stratagems.end()) entry->cold_down = std::max(row ? row->round : 0, 1);
 }
 
 void Battlefield::applyRecordedEnergy(const RoundObject& object) {

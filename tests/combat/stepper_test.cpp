@@ -147,6 +147,17 @@ TEST_F(Turns, AStratagemIsPaidUsesTheFirstLivingHeroAndCoolsDown) {
   EXPECT_TRUE(team.firstReadyStratagem());
 }
 
+TEST_F(Turns, AFreeStratagemThatTheTableLacksStillCoolsDownForARound) {
+  sides.att.role_skill = {{skillOf(1, "100", "0"), 0}};
+  sides.att.role_skill[0].skill.id = 99;
+  start();
+  cTeam& team = field->team(Camp::kAttacker);
+  field->applyCast(stepper->cast(Camp::kAttacker, team.role_skill[0]).value());
+  EXPECT_FALSE(team.firstReadyStratagem());
+  field->beginRound({.combat_round = 1});
+  EXPECT_TRUE(team.firstReadyStratagem());
+}
+
 TEST_F(Turns, ASideWipedOutBetweenTurnsEndsTheFightInsteadOfRotating) {
   start();
   hero(1).hp = 0;
