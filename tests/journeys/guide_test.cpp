@@ -133,13 +133,14 @@ TEST(Guide, GoesOnAfterEachRequestHasFailedOnce) {
   expectGraduate(game);
 }
 
-TEST(Guide, FinishesForALordWhoSpentTheFreeDrawBeforeTheLesson) {
+TEST(Guide, FinishesForALordWhoSpentTheFreeDrawAndHisSilverBeforeTheLessons) {
   constexpr int kRecruit = 20;
   Game game(Lord::kNewcomer);
   game.enterGame();
   game.realm().editCharacter([](const realm::Character& me) {
     me.add(ObjectType::kHero, kRecruit);
     me.state("shop").set("stamp2", me.world().now());
+    me.role().set("gold", 0);
   });
   restart(game);
   followGuide(game);

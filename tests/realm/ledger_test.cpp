@@ -33,7 +33,12 @@ class LedgerTest : public RealmTest {
     return report([&](Ledger& ledger, auto&) { ledger.charge(cost); });
   }
 
-  Amount role(const char* field) { return me.call("role.login")[field].toInt64(); }
+  /// As stored: a login would stock the guided lord up again.
+  Amount role(const char* field) {
+    Amount value = 0;
+    realm.editCharacter([&](const Character& character) { value = character.role()[field]; });
+    return value;
+  }
 };
 
 TEST_F(LedgerTest, RewardsAddUpInTheGainFields) {

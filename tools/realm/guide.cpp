@@ -1,5 +1,6 @@
 #include "realm/guide.h"
 
+#include "data/gear_rows.h"
 #include "data/guide_rows.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
@@ -25,6 +26,9 @@ constexpr bool (*kDeeds[])(const Character&) = {
 /// The lesson that recruits, and the offer whose free draw it spots.
 constexpr int kRecruitLesson = 2;
 constexpr int kRecruitOffer = 2;
+/// The lesson that hires soldiers, and what it hires.
+constexpr int kHiringLesson = 4;
+constexpr int kHiredSoldier = 1;
 
 bool isSaved(const HelpNavRow& step) {
   return step.save > 0;
@@ -66,11 +70,17 @@ void passDoneLessons(const Character& character) {
 
 void stockLessons(const Character& character) {
   World& world = character.world();
-  if (character.role()["help_nav_step"] > endOfLesson(world.tables().BasicHelpNav, kRecruitLesson)) return;
+  const auto& steps = world.tables().BasicHelpNav;
+  const Amount step = character.role()["help_nav_step"];
   // A lord who has drawn before the guide came to it meets the lesson with the free draw cooling down.
   const Seconds coolDown = world.config()["twisted_stamp"].toInts().at(kRecruitOffer);
   const bool isCooling = world.now() < character.state("shop")[fmt::format("stamp{}", kRecruitOffer)] + coolDown;
-  if (isCooling && character.itemAmount(kRecruitToken) == 0) character.add(ObjectType::kItem, kRecruitToken);
+  if (step <= endOfLesson(steps, kRecruitLesson) && isCooling && character.itemAmount(kRecruitToken) == 0) {
+    character.add(ObjectType::kItem, kRecruitToken);
+  }
+  // And one who has spent his silver cannot hire the soldiers.
+  const Amount hire = world.tables().BasicSoldier[kHiredSoldier].req_gold;
+  if (step <= endOfLesson(steps, kHiringLesson) && character.role()["gold"] < hire) character.role().set("gold", hire);
 }
 
 }  // namespace tripod::realm
