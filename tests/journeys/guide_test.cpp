@@ -16,6 +16,9 @@ namespace {
 /// How far the spot may be from the middle of a small button.
 constexpr double kMostOffset = 16;
 constexpr double kRingRadius = 56;
+/// The first steps of the lessons that give the lord his soldiers and send him on a camp task.
+constexpr int kSoldierLesson = 13;
+constexpr int kCampLesson = 19;
 
 void expectSpotOnAButton(const Game& game, const HelpNavRow& step) {
   if (!game.isVisible("help_nav/img_circle")) return;
@@ -133,7 +136,7 @@ TEST(Guide, GoesOnAfterEachRequestHasFailedOnce) {
   expectGraduate(game);
 }
 
-TEST(Guide, FinishesForALordWhoSpentTheFreeDrawAndHisSilverBeforeTheLessons) {
+TEST(Guide, FinishesForALordWhoSpentWhatTheLessonsNeedBeforeThem) {
   constexpr int kRecruit = 20;
   Game game(Lord::kNewcomer);
   game.enterGame();
@@ -143,7 +146,17 @@ TEST(Guide, FinishesForALordWhoSpentTheFreeDrawAndHisSilverBeforeTheLessons) {
     me.role().set("gold", 0);
   });
   restart(game);
-  followGuide(game);
+  // The soldiers and orders are spent once the lord has them, and he comes back.
+  std::set<int> spentAt;
+  followGuide(game, [&](const HelpNavRow& step) {
+    if ((step.id != kSoldierLesson && step.id != kCampLesson) || !spentAt.insert(step.id).second) return;
+    game.realm().editCharacter([&](const realm::Character& me) {
+      if (step.id == kSoldierLesson) me.soldiers().erase();
+      if (step.id == kCampLesson) me.role().set({{"order", 0}, {"order_stamp", me.world().now()}});
+    });
+    restart(game);
+  });
+  EXPECT_EQ(spentAt.size(), 2U);
   expectGraduate(game);
 }
 

@@ -5,6 +5,7 @@
 #include "data/item_rows.h"
 #include "data/tables.h"
 #include "model/role.h"
+#include "model/role_camp.h"
 #include "realm/error.h"
 #include "realm/world.h"
 
@@ -29,6 +30,10 @@ constexpr int kRecruitOffer = 2;
 /// The lesson that hires soldiers, and what it hires.
 constexpr int kHiringLesson = 4;
 constexpr int kHiredSoldier = 1;
+/// The lesson that gives the lord the soldiers hired.
+constexpr int kSoldierLesson = 5;
+/// The lesson whose camp task costs orders.
+constexpr int kCampLesson = 6;
 
 bool isSaved(const HelpNavRow& step) {
   return step.save > 0;
@@ -81,6 +86,16 @@ void stockLessons(const Character& character) {
   // And one who has spent his silver cannot hire the soldiers.
   const Amount hire = world.tables().BasicSoldier[kHiredSoldier].req_gold;
   if (step <= endOfLesson(steps, kHiringLesson) && character.role()["gold"] < hire) character.role().set("gold", hire);
+  // One who has spent the soldiers hired since has none to give himself.
+  const Amount hired = world.tables().BasicSoldier[kHiredSoldier].number;
+  const Amount reserve = character.soldierAmount(kHiredSoldier);
+  if (step > endOfLesson(steps, kHiringLesson) && step <= endOfLesson(steps, kSoldierLesson) && reserve < hired) {
+    character.add(ObjectType::kSoldier, kHiredSoldier, hired - reserve);
+  }
+  // And one who has spent his orders cannot do the camp task.
+  if (step <= endOfLesson(steps, kCampLesson) && character.role()["order"] < CampInfo::kOrdersPerTask) {
+    character.role().set("order", CampInfo::kOrdersPerTask);
+  }
 }
 
 }  // namespace tripod::realm
