@@ -160,6 +160,19 @@ TEST(Guide, FinishesForALordWhoSpentWhatTheLessonsNeedBeforeThem) {
   expectGraduate(game);
 }
 
+TEST(Guide, SendsTroopsOnTheCampTaskAfterItsRepliesWereLostTwice) {
+  Game game(Lord::kNewcomer);
+  game.login();
+  // Each task is done and the next dealt, though the lord hears of neither and taps the clerk again.
+  int lost = 0;
+  game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    return request.command == "camp.gw" && lost++ < 2 ? std::string() : text;
+  });
+  followGuide(game);
+  EXPECT_EQ(lost, 3);
+  expectGraduate(game);
+}
+
 TEST(Guide, GoesOnAfterLostFights) {
   Game game(Lord::kNewcomer);
   game.login();

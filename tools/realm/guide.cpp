@@ -73,6 +73,10 @@ void passDoneLessons(const Character& character) {
   }
 }
 
+bool awaitsCampLesson(const Character& character) {
+  return character.role()["help_nav_step"] <= endOfLesson(character.world().tables().BasicHelpNav, kCampLesson);
+}
+
 void stockLessons(const Character& character) {
   World& world = character.world();
   const auto& steps = world.tables().BasicHelpNav;

@@ -9,6 +9,7 @@
 #include "model/role_camp.h"
 #include "realm/commands.h"
 #include "realm/fights.h"
+#include "realm/guide.h"
 #include "realm/stage_army.h"
 
 namespace tripod::realm {
@@ -61,9 +62,14 @@ const CampTaskRow& presentTask(const Call& call) {
   return found(call.tables().BasicCampTask.find(campOf(call.me())["gw_id"]));
 }
 
-/// The five kinds of task come in turn.
+bool isFight(CampTaskType type) {
+  return type == CampTaskType::kBattle || type == CampTaskType::kSecondBattle;
+}
+
+/// The five kinds of task come in turn, but the guide's lesson sends troops, so before it only fights are dealt.
 void dealNextTask(Call& call) {
-  const auto kind = static_cast<CampTaskType>(static_cast<int>(presentTask(call).type) % kTaskKinds + 1);
+  auto kind = static_cast<CampTaskType>(static_cast<int>(presentTask(call).type) % kTaskKinds + 1);
+  if (awaitsCampLesson(call.me()) && !isFight(kind)) kind = CampTaskType::kBattle;
   const auto tasks = call.tables().BasicCampTask.where([&](const CampTaskRow& task) { return task.type == kind; });
   const Record camp = campOf(call.me());
   camp.set({{"gw_id", call.random().pick(tasks)->id}, {"gw_stamp", call.now()}});
@@ -99,7 +105,7 @@ bool answerQuiz(Call& call, const CampTaskRow& task) {
 
 bool attempt(Call& call, const CampTaskRow& task) {
   if (task.type == CampTaskType::kQuiz) return answerQuiz(call, task);
-  if (task.type == CampTaskType::kBattle || task.type == CampTaskType::kSecondBattle) return fightTask(call, task);
+  if (isFight(task.type)) return fightTask(call, task);
   return true;
 }
 
