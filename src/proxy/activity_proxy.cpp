@@ -7,8 +7,6 @@
 #include "model/role.h"
 #include "model/role_activity.h"
 #include "model/role_heros.h"
-#include "shell/reward_popups.h"
-#include "shell/sound_switches.h"
 
 namespace tripod {
 
@@ -45,9 +43,10 @@ void ActivityProxy::lottery_on(int index, Amount gold) {
 }
 
 void ActivityProxy::getRushLevel() {
-  doCall("activity.getRushLevel", {}, [this](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     if (takeSingleGift(reply, player().role.rush_level)) notify(RushClaimed{});
-  });
+  };
+  doCall("activity.getRushLevel", {}, take, {.showGains = GainsPopup::kSideBySide});
 }
 
 bool ActivityProxy::getDayPayAll(std::function<void(double)> done) {
@@ -59,15 +58,15 @@ bool ActivityProxy::getDayPayAll(std::function<void(double)> done) {
 }
 
 void ActivityProxy::getFuGu() {
-  doCall("activity.getFuGu", {}, [this](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     if (takeSingleGift(reply, player().role.fugu_get)) notify(FuGuClaimed{});
-  });
+  };
+  doCall("activity.getFuGu", {}, take, {.showGains = GainsPopup::kSideBySide});
 }
 
 bool ActivityProxy::takeSingleGift(const Reply& reply, int& claimed) const {
   if (!reply.retval().isRecord()) return false;
   claimed = 1;
-  get<GetItem>().show(reply.gains.items_list);
   return true;
 }
 
@@ -78,52 +77,50 @@ void ActivityProxy::getLevelLadder() {
   });
 }
 
-void ActivityProxy::baozi(Done done) {
-  doCall("activity.baozi", {}, [this, done = std::move(done)](const Reply& reply) {
+void ActivityProxy::baozi(Eaten eaten) {
+  doCall("activity.baozi", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
     if (!reply.retval().has("action_point")) return;
     updateRecord(player().role.ap_get_stamp, reply["ap_get_stamp"]);
-    finishMeal(done, fmt::format("成功抢到了包子吃，体力增加了{}", reply["add_action_point"].toInt()));
+    finishMeal(eaten, fmt::format("成功抢到了包子吃，体力增加了{}", reply["add_action_point"].toInt()));
   });
 }
 
-void ActivityProxy::moon_eat(Done done) {
-  doCall("activity.moon_eat", {}, [this, done = std::move(done)](const Reply& reply) {
+void ActivityProxy::moon_eat(Eaten eaten) {
+  doCall("activity.moon_eat", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
     if (!reply.retval().has("moon_eat")) return;
     player().role.moon_eat = reply["moon_eat"].toInt();
-    finishMeal(done, fmt::format("中秋赏月吃月饼，体力增加了{}", reply["add_action_point"].toInt()));
+    finishMeal(eaten, fmt::format("中秋赏月吃月饼，体力增加了{}", reply["add_action_point"].toInt()));
   });
 }
 
-void ActivityProxy::night_food(Done done) {
-  doCall("activity.night_food", {}, [this, done = std::move(done)](const Reply& reply) {
+void ActivityProxy::night_food(Eaten eaten) {
+  doCall("activity.night_food", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
     if (!reply.retval().has("moon_eat")) return;
     player().role.moon_eat = reply["moon_eat"].toInt();
-    finishMeal(done, fmt::format("酒足饭饱后体力增加了：{}，军令增加了：{}", reply["add_action_point"].toInt(),
-                                 reply["add_order"].toInt()));
+    finishMeal(eaten, fmt::format("酒足饭饱后体力增加了：{}，军令增加了：{}", reply["add_action_point"].toInt(),
+                                  reply["add_order"].toInt()));
   });
 }
 
-void ActivityProxy::finishMeal(const Done& done, std::string text) const {
-  done();
-  se().play("sounds/eat.mp3");
-  tell(std::move(text));
+void ActivityProxy::finishMeal(const Eaten& eaten, std::string told) const {
+  eaten(told);
 }
 
-void ActivityProxy::getLevelReward(int id, Done done) {
-  doCall("activity.getLevelReward", {{"id", id}}, [this, done = std::move(done)](const Reply& reply) {
-    showRewards(client(), reply.gains.items_list);
+void ActivityProxy::getLevelReward(int id) {
+  const auto take = [this](const Reply& reply) {
     if (!reply.retval().has("level_reward")) return;
     updateRecord(player().role.level_reward, reply["level_reward"]);
-    done();
-  });
+    notify(LevelGiftClaimed{});
+  };
+  doCall("activity.getLevelReward", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
 }
 
-void ActivityProxy::getDailyConsumeGift(int id, Done done) {
-  doCall("daily_consume_gift.get", {{"id", id}}, [this, done = std::move(done)](const Reply& reply) {
-    showRewards(client(), reply.gains.items_list);
+void ActivityProxy::getDailyConsumeGift(int id) {
+  const auto take = [this](const Reply& reply) {
     updateRecord(player().role.daily_consume_gift, reply["daily_consume_gift"]);
-    done();
-  });
+    notify(DailySpendGiftClaimed{});
+  };
+  doCall("daily_consume_gift.get", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
 }
 
 }  // namespace tripod

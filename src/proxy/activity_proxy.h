@@ -21,11 +21,19 @@ struct FuGuClaimed {
   static constexpr auto kMethod = "fugu_get";
 };
 
-/// The requests about the events. Those of the pages show their own popups, and call `Done` once the player has
-/// changed.
+struct LevelGiftClaimed {
+  static constexpr auto kMethod = "level_reward";
+};
+
+struct DailySpendGiftClaimed {
+  static constexpr auto kMethod = "daily_consume_gift";
+};
+
+/// The requests about the events. The gains of a claim are shown wherever the player is by then.
 class ActivityProxy final : public PROXY {
  public:
-  using Done = std::function<void()>;
+  /// What the player is told of a meal.
+  using Eaten = std::function<void(const std::string& told)>;
   using PROXY::PROXY;
 
   void create() override { load("activity.activity_info"); }
@@ -39,19 +47,19 @@ class ActivityProxy final : public PROXY {
   void getFuGu();
   void getLevelLadder();
 
-  void baozi(Done done);
-  void moon_eat(Done done);
-  void night_food(Done done);
+  void baozi(Eaten eaten);
+  void moon_eat(Eaten eaten);
+  void night_food(Eaten eaten);
 
-  void getLevelReward(int id, Done done);
-  void getDailyConsumeGift(int id, Done done);
+  void getLevelReward(int id);
+  void getDailyConsumeGift(int id);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onTrainEndHandler(const Reply& reply);
   /// Takes the reply of a gift that is claimed once. False when it brings nothing.
   bool takeSingleGift(const Reply& reply, int& claimed) const;
-  void finishMeal(const Done& done, std::string text) const;
+  void finishMeal(const Eaten& eaten, std::string told) const;
 };
 
 }  // namespace tripod

@@ -28,7 +28,7 @@ void DataInit::init() {
 }
 
 void DataInit::next() {
-  if (list_.empty()) return windows().notification(DataLoaded{});
+  if (list_.empty()) return signals().emit(DataLoaded{});
   PROXY* current = list_.front();
   list_.pop_front();
   current->create();

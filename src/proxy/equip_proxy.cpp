@@ -7,7 +7,6 @@
 #include "model/role_equip.h"
 #include "model/role_horse.h"
 #include "proxy/quest_proxy.h"
-#include "shell/message_box.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -28,19 +27,14 @@ void EquipProxy::enchant(int id, int times) {
                 [this, times](const Reply& reply) { onEnchantCompleteHandler(reply, times); });
 }
 
-void EquipProxy::one_enchant() {
-  const auto request = [this] {
-    callForRecord("equip.one_enchant", {}, [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
-  };
-  messagebox().showText({.text = "是否消耗银两强化所有已经装备在英雄身上的装备？",
-                         .callback = whenOk(request),
-                         .ok_img = "btn_text_enchant.png",
-                         .cancel_img = "btn_text_close.png"});
+void EquipProxy::one_enchant(Told told) {
+  callForRecord("equip.one_enchant", {},
+                [this, told = std::move(told)](const Reply& reply) { onOneEnchantCompleteHandler(reply, told); });
 }
 
-void EquipProxy::sell(const std::vector<int>& pieces) {
+void EquipProxy::sell(const std::vector<int>& pieces, std::function<void(Amount)> sold) {
   callForRecord("equip.sell", {{"equip_id_str", idListText(pieces)}},
-                [this](const Reply& reply) { onSellCompleteHandler(reply); });
+                [this, sold = std::move(sold)](const Reply& reply) { onSellCompleteHandler(reply, sold); });
 }
 
 void EquipProxy::repair(int id) {
@@ -66,20 +60,21 @@ void EquipProxy::onEnchantCompleteHandler(const Reply& reply, int times) {
   se().play(kEnchantSound);
 }
 
-void EquipProxy::onOneEnchantCompleteHandler(const Reply& reply) {
+void EquipProxy::onOneEnchantCompleteHandler(const Reply& reply, const Told& told) {
   if (reply["list"].isList()) player().equip.init(reply["list"]);
   if (const int added = reply["add_times"].toInt(); added > 0) {
     get<QuestProxy>().update_daily(DailyQuest::kEnchanting, added);
     player().role.equip_enchant_times = clampToInt(player().role.equip_enchant_times + added);
   }
   se().play(kEnchantSound);
-  if (reply.retval().has("dec_gold")) tell(oneEnchantOutcome(reply));
   notify(EquipAllEnchanted{});
+  if (reply.retval().has("dec_gold")) told(oneEnchantOutcome(reply));
 }
 
-void EquipProxy::onSellCompleteHandler(const Reply& reply) {
+void EquipProxy::onSellCompleteHandler(const Reply& reply, const std::function<void(Amount)>& sold) {
   player().equip.removeEquipByStr(reply["dec_equip"].toText());
-  notify(EquipSold{reply["inc_gold"].toInt64()});
+  notify(EquipSold{});
+  sold(reply["inc_gold"].toInt64());
 }
 
 void EquipProxy::onRepairCompleteHandler(const Reply& reply) {

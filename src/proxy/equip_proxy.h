@@ -20,7 +20,6 @@ struct EquipAllEnchanted {
 
 struct EquipSold {
   static constexpr auto kMethod = "sell";
-  Amount inc_gold = 0;
 };
 
 struct EquipRepaired {
@@ -44,17 +43,20 @@ class EquipProxy final : public PROXY {
 
   /// Raises the piece by `times` levels.
   void enchant(int id, int times);
-  /// Asks the player, then enhances every worn piece and says how it went.
-  void one_enchant();
-  void sell(const std::vector<int>& pieces);
+  /// What the player is told of an enhancement of all worn pieces.
+  using Told = std::function<void(const std::string& outcome)>;
+  /// Enhances every worn piece.
+  void one_enchant(Told told);
+  /// Sells the pieces, and hands on the silver that they brought.
+  void sell(const std::vector<int>& pieces, std::function<void(Amount inc_gold)> sold);
   void repair(int id);
   void feed(int mountId, const std::vector<int>& pieces);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onEnchantCompleteHandler(const Reply& reply, int times);
-  void onOneEnchantCompleteHandler(const Reply& reply);
-  void onSellCompleteHandler(const Reply& reply);
+  void onOneEnchantCompleteHandler(const Reply& reply, const Told& told);
+  void onSellCompleteHandler(const Reply& reply, const std::function<void(Amount)>& sold);
   void onRepairCompleteHandler(const Reply& reply);
   void onFeedCompleteHandler(const Reply& reply);
 };

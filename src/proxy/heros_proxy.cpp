@@ -1,15 +1,12 @@
 #include "proxy/heros_proxy.h"
 
 #include "model/player.h"
+#include "model/role_activity.h"
 #include "model/role_heros.h"
 #include "model/role_issue.h"
-#include "shell/params/choice_params.h"
-#include "shell/params/hero_params.h"
 
 namespace tripod {
 namespace {
-
-constexpr int kAdvancementTab = 2;
 
 void startOver(cHero& hero) {
   hero.data.level = 1;
@@ -19,21 +16,21 @@ void startOver(cHero& hero) {
 
 }  // namespace
 
-void HerosProxy::foster(int id, int times, bool stone) {
-  callForRecord("hero.foster", {{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}}, [this](const Reply& reply) {
-    windows().replaceWindow(kHeroFosterResultWindow, FosterResultParams{.hero = takeFosterPoints(reply),
-                                                                        .type = reply["type"].toInt(),
-                                                                        .index = reply["index"].optInt(),
-                                                                        .d_index = reply["d_index"].optInt(),
-                                                                        .val = reply["val"].optInt(),
-                                                                        .dec_amount = reply["dec_amount"].toInt()});
+void HerosProxy::foster(int id, int times, bool stone, std::function<void(const FosterResultParams&)> fostered) {
+  const Json body{{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}};
+  callForRecord("hero.foster", body, [this, fostered = std::move(fostered)](const Reply& reply) {
+    fostered({.hero = takeFosterPoints(reply),
+              .type = reply["type"].toInt(),
+              .index = reply["index"].optInt(),
+              .d_index = reply["d_index"].optInt(),
+              .val = reply["val"].optInt(),
+              .dec_amount = reply["dec_amount"].toInt()});
   });
 }
 
-void HerosProxy::foster_ok(int id, FosterVerdict ok) {
-  callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
-    windows().replaceWindow(kHeroFosterWindow, ChoiceParams<cHero>{"foster_ok", takeFosterPoints(reply)});
-  });
+void HerosProxy::foster_ok(int id, FosterVerdict ok, HeroDone settled) {
+  callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}},
+                [this, settled = std::move(settled)](const Reply& reply) { settled(takeFosterPoints(reply)); });
 }
 
 void HerosProxy::inherit(int id, int target_id, InheritPill type) {
@@ -49,17 +46,20 @@ void HerosProxy::up_qianxiu(int id) {
   });
 }
 
-void HerosProxy::jinjie(int id) {
-  callForRecord("hero.jinjie", {{"id", id}}, [this](const Reply& reply) { onJinjieHandler(reply); });
+void HerosProxy::jinjie(int id, HeroDone advanced) {
+  callForRecord("hero.jinjie", {{"id", id}},
+                [this, advanced = std::move(advanced)](const Reply& reply) { onJinjieHandler(reply, advanced); });
 }
 
 void HerosProxy::heti(int id) {
   callForRecord("hero.heti", {{"id", id}}, [this](const Reply& reply) { onHetiHandler(reply); });
 }
 
-void HerosProxy::train(int id, int index) {
-  callForRecord("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
-    windows().replaceWindow(kActivityWindow, TrainParams{readRecord<Table<TrainSlot>>(reply["list"])});
+void HerosProxy::train(int id, int index, std::function<void()> trained) {
+  callForRecord("hero.train", {{"id", id}, {"index", index}}, [this, trained = std::move(trained)](const Reply& reply) {
+    updateRecord(player().activity.data.train_info, reply["list"]);
+    notify(TrainingStarted{});
+    trained();
   });
 }
 
@@ -83,14 +83,14 @@ void HerosProxy::onInheritHandler(const Reply& reply) {
   notify(HeroInherited{target});
 }
 
-void HerosProxy::onJinjieHandler(const Reply& reply) {
+void HerosProxy::onJinjieHandler(const Reply& reply, const HeroDone& advanced) {
   const auto hero = heroNamed(reply["id"]);
   if (const HeroRow* type = tables().BasicHeros.find(reply["new_hero_id"].toInt()); hero && type) {
     hero->data.hero_id = type->id;
     hero->data.up_level = 1;
     player().issue.info.hero.set(type->id);
   }
-  windows().replaceWindow(kHeroListWindow, HeroListParams{kAdvancementTab, hero});
+  advanced(hero);
 }
 
 void HerosProxy::onHetiHandler(const Reply& reply) {

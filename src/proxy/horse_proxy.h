@@ -12,15 +12,19 @@ struct MountsTrained {
 /// The requests about mounts.
 class HorseProxy final : public PROXY {
  public:
+  enum class Payment { kSilver = 1, kIngots = 2 };
+  /// What the player is told of a training.
+  using Told = std::function<void(const std::string& outcome)>;
+
   using PROXY::PROXY;
 
   void create() override { load("horse.getList"); }
-  /// Asks whether to pay in ingots or in silver, trains every ridden mount and tells the outcome.
-  void one_train();
+  /// Trains every ridden mount.
+  void one_train(Payment type, Told told);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void onOneTrainHandler(const Reply& reply);
+  void onOneTrainHandler(const Reply& reply, const Told& told);
 };
 
 }  // namespace tripod

@@ -6,13 +6,13 @@
 
 namespace tripod {
 
-void MailProxy::getList() {
-  const auto onReply = [this](const Reply& reply) {
+void MailProxy::getList(std::function<void()> fetched) {
+  const auto onReply = [this, fetched = std::move(fetched)](const Reply& reply) {
     player().mail = readRecord<RoleMail>(reply.retval());
     std::ranges::stable_sort(player().mail.list, std::greater{}, [](const Mail& mail) {
       return std::tuple(mail.hasRewardWaiting(), mail.stamp_1, mail.id);
     });
-    windows().replaceWindow(kMailWindow);
+    fetched();
   };
   doCall("mail.getList", {}, onReply, {.overlay = Overlay::kTransparent});
 }

@@ -13,8 +13,8 @@ class MailProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Fetches the mailbox, sorts it and opens the mail screen.
-  void getList();
+  /// Fetches the mailbox and sorts it, then calls `fetched`.
+  void getList(std::function<void()> fetched);
   /// Fetches it in the background, in the server's order.
   void refresh();
 };

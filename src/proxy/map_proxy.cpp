@@ -26,13 +26,13 @@ void MapProxy::onDataInitCompleteHandler(const Reply& reply) {
   player().maps.info = readRecord<Table<ChapterRecord>>(reply.retval());
 }
 
-void MapProxy::combat(int map_id) {
-  const auto openBattle = [this, map_id](const Reply& reply) {
-    BattleParams battle = takeBattle(reply);
+void MapProxy::combat(int map_id, std::function<void(const BattleParams&)> fought) {
+  const auto take = [this, map_id, fought = std::move(fought)](const Reply& reply) {
+    const BattleParams battle = takeBattle(reply);
     reportDailyQuest(map_id, 1);
-    windows().replaceWindow(kBattleWindow, std::move(battle), Leave::kKeep);
+    fought(battle);
   };
-  doCall("map.combat_1", {{"map_id", map_id}}, openBattle, {.overlay = Overlay::kTransparent});
+  doCall("map.combat_1", {{"map_id", map_id}}, take, {.overlay = Overlay::kTransparent});
 }
 
 bool MapProxy::save(const FightReport& report, std::function<void()> onGiveUp) {

@@ -18,7 +18,7 @@ class NoticeProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// For the start screen, which waits for the notification: a request that fails for good counts as no announcement.
+  /// For the start screen, which waits for the message: a request that fails for good counts as no announcement.
   void get();
   /// For the home screen.
   void get_realm();

@@ -10,7 +10,6 @@
 #include "model/role.h"
 #include "model/role_reward.h"
 #include "native/native.h"
-#include "shell/message_box.h"
 
 namespace tripod {
 namespace {
@@ -81,7 +80,7 @@ void PayProxy::checkOrder() {
 void PayProxy::onChecked(const Reply& reply) {
   if (const int refusal = reply["errorno"].toInt(); refusal != 0) {
     checkOrder();
-    report("订单确认失败：" + tables().errorText(refusal));
+    notify(OrderChecked{"订单确认失败：" + tables().errorText(refusal)});
   } else if (reply.ok && reply["type"].optInt()) {
     onSettled(reply);
   } else {
@@ -95,13 +94,8 @@ void PayProxy::onSettled(const Reply& reply) {
   checkOrder();
   if (!isNew) return;
   credit(reply);
-  report("储值成功！");
+  notify(OrderChecked{"储值成功！"});
   notify(PaymentSettled{reply["stone"].toInt64()});
-}
-
-void PayProxy::report(const std::string& outcome) {
-  if (messagebox().showText({.text = outcome})) return;
-  stage().scheduler().after(account_, kCheckPause, [this, outcome] { report(outcome); });
 }
 
 void PayProxy::askAgain(std::string id) {

@@ -19,6 +19,11 @@ struct PaymentSettled {
   Amount stone = 0;
 };
 
+/// What the player is told about a checked order, wherever he is.
+struct OrderChecked {
+  std::string outcome;
+};
+
 /// The channel's payment has ended without an order to confirm.
 struct PaymentEnded {
   static constexpr auto kMethod = "";
@@ -65,7 +70,6 @@ class PayProxy final : public PROXY {
   void onChecked(const Reply& reply);
   void onSettled(const Reply& reply);
   /// Tells the player what has become of an order, as soon as the message box is free.
-  void report(const std::string& outcome);
   void askAgain(std::string id);
   void credit(const Reply& reply);
   void creditIngots(Amount stone, Amount vipExp);

@@ -10,9 +10,10 @@ namespace tripod {
 
 /// The base of the request senders, one for each command group.
 ///
-/// A reply handler always updates the player, whatever has become of the screen that asked. It then notifies the
-/// current window, or calls the callback that the view has passed through its `bind`. A reply that comes after the
-/// player has logged out is dropped.
+/// A reply handler always updates the player, whatever has become of the view that asked, and then announces what
+/// changed with `notify`. What only the asking view must see goes back through a callback that the view has bound to
+/// its scope. A sender opens no window and shows no popup; the remoting client alone shows errors and gains. A reply
+/// that comes after the player has logged out is dropped.
 class PROXY : public Service {
  public:
   using Service::Service;
@@ -31,7 +32,11 @@ class PROXY : public Service {
   void load(std::string command);
   virtual void onDataInitCompleteHandler(const Reply&) {}
 
-  void notify(const Notification& message) const { windows().notification(message); }
+  /// Announces what the handler has changed.
+  template <typename Message>
+  void notify(const Message& message) const {
+    signals().emit(message);
+  }
 };
 
 }  // namespace tripod

@@ -36,6 +36,7 @@ class RemotingClient final : public Service {
   void post(const std::string& command, Json data, std::function<void(const std::string&)> onReply);
   void RemotingClientCallback(const Call& call, const std::string& replyText);
   void succeed(const Call& call, Reply& reply);
+  void showGains(GainsPopup popup, const DisplayItems& list);
   void offerRetry(const Call& call);
   void offerTopUp(const Call& call);
   void showError(const Call& call, int code, Message message);

@@ -31,8 +31,18 @@ using ReplyHandler = std::function<void(const Reply&)>;
 /// The busy overlay of a call. It shows only if the request goes out, and leaves when the reply comes.
 enum class Overlay { kNone, kTransparent, kHint };
 
+/// Whether the remoting client shows a reply's gains, before the handler runs, wherever the player is by then.
+enum class GainsPopup {
+  kNone,
+  /// Up to four side by side, more in a list.
+  kByCount,
+  /// Side by side, whatever their number.
+  kSideBySide,
+};
+
 struct CallOptions {
   Overlay overlay = Overlay::kNone;
+  GainsPopup showGains = GainsPopup::kNone;
   /// Also calls the handler after an error, while its box shows; never for the top-up offer.
   bool alwaysCallback = false;
   /// Called when the call has failed for good: its error box has closed, and nothing is sent again.

@@ -3,7 +3,6 @@
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role_reward.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -12,18 +11,11 @@ void RewardProxy::onDataInitCompleteHandler(const Reply& reply) {
 }
 
 void RewardProxy::get(int id) {
-  doCall("reward.get", {{"id", id}}, [this](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     storeClaim(reply);
-    notify(RewardClaimed{reply["catalog"].toInt(), reply.gains.items_list});
-  });
-}
-
-void RewardProxy::claim(int id, std::function<void()> onClaimed) {
-  doCall("reward.get", {{"id", id}}, [this, onClaimed = std::move(onClaimed)](const Reply& reply) {
-    showRewards(client(), reply.gains.items_list);
-    storeClaim(reply);
-    onClaimed();
-  });
+    notify(RewardClaimed{reply["catalog"].toInt()});
+  };
+  doCall("reward.get", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
 }
 
 void RewardProxy::storeClaim(const Reply& reply) {

@@ -4,12 +4,11 @@
 
 namespace tripod {
 
-/// The reply of `RewardProxy::get`.
+/// A row of a reward catalogue has been claimed.
 struct RewardClaimed {
   static constexpr auto kMethod = "get_reward";
   /// 0 when the reply names none.
   int catalog = 0;
-  DisplayItems items_list;
 };
 
 /// The requests about the reward catalogues.
@@ -19,10 +18,8 @@ class RewardProxy final : public PROXY {
 
   void create() override { load("reward.getInfo"); }
 
-  /// Claims the row with that id and leaves it to the current screen to show the gains.
+  /// Claims the row with that id. Its gains are shown wherever the player is by then.
   void get(int id);
-  /// The same for a page: shows the gains, wherever the player is by then, and calls `onClaimed`.
-  void claim(int id, std::function<void()> onClaimed);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;

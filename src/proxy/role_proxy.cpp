@@ -6,7 +6,6 @@
 #include "model/role.h"
 #include "proxy/remoting_client.h"
 #include "shell/loading.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -31,13 +30,13 @@ bool RoleProxy::registerRole(const std::string& char_name, int id) {
 }
 
 void RoleProxy::daily() {
-  doCall("activity.daily", {}, [this](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     if (!reply.retval().has("sign_in_day")) return;
     player().role.sign_in_day = reply["sign_in_day"].toInt();
     player().role.sign_in_stamp = reply["sign_in_stamp"].toInt64();
-    get<GetItem>().show(reply.gains.items_list);
     notify(SignedIn{});
-  });
+  };
+  doCall("activity.daily", {}, take, {.showGains = GainsPopup::kSideBySide});
 }
 
 void RoleProxy::takeRole(const Reply& reply) {

@@ -16,11 +16,11 @@ void ShopProxy::purchase(std::string command, Json data, const char* field, Valu
   });
 }
 
-void ShopProxy::getInfo(ShopTab catalog) {
-  doCall("shop.getInfo", {}, [this, catalog](const Reply& reply) {
+void ShopProxy::getInfo(ShopTab catalog, std::function<void(const ShopParams&)> loaded) {
+  doCall("shop.getInfo", {}, [catalog, loaded = std::move(loaded)](const Reply& reply) {
     const FreeDraws data{{reply["stamp1"].toInt64(), reply["stamp2"].toInt64(), reply["stamp3"].toInt64()},
                          reply["times1"].toInt()};
-    windows().replaceWindow(kShopWindow, ShopParams{data, catalog});
+    loaded(ShopParams{data, catalog});
   });
 }
 

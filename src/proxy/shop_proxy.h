@@ -40,8 +40,8 @@ class ShopProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// The way into the shop: the reply opens it at that tab.
-  void getInfo(ShopTab catalog = ShopTab::kRecruit);
+  /// The way into the shop: hands on what the shop opens with, at that tab.
+  void getInfo(ShopTab catalog, std::function<void(const ShopParams&)> loaded);
   void buy(int id, Amount amount);
   void free_twisted(int type) { recruit("twisted_egg.free_twisted", type); }
   void twisted(int type) { recruit("twisted_egg.twisted", type); }

@@ -7,7 +7,6 @@
 #include "model/role_horse.h"
 #include "model/role_skills.h"
 #include "model/role_troops.h"
-#include "shell/params/lineup_params.h"
 
 namespace tripod {
 namespace {
@@ -37,49 +36,53 @@ void TroopsProxy::save(const std::vector<int>& troops, int troop_id) {
   });
 }
 
-void TroopsProxy::exchange(int sort, int id) {
-  doCall("troops.exchange", {{"sort", sort}, {"id", id}}, [this](const Reply& reply) {
+void TroopsProxy::exchange(int sort, int id, std::function<void()> done) {
+  doCall("troops.exchange", {{"sort", sort}, {"id", id}}, [this, done = std::move(done)](const Reply& reply) {
     takeLineupAndDeputies(reply);
     notify(HeroExchanged{});
+    done();
   });
 }
 
-void TroopsProxy::add(int id) {
-  doCall("troops.add", {{"id", id}}, [this](const Reply& reply) {
+void TroopsProxy::add(int id, std::function<void()> done) {
+  doCall("troops.add", {{"id", id}}, [this, done = std::move(done)](const Reply& reply) {
     takeLineupAndDeputies(reply);
     notify(HeroAdded{});
+    done();
   });
 }
 
-void TroopsProxy::equip(int id, int sort) {
-  doCall("troops.equip", {{"id", id}, {"sort", sort}}, [this](const Reply& reply) {
+void TroopsProxy::equip(int id, int sort, std::function<void()> placed) {
+  doCall("troops.equip", {{"id", id}, {"sort", sort}}, [this, placed = std::move(placed)](const Reply& reply) {
     place(reply, player().equip, player().troops, slotAt(kEquipSlots, reply["equip_type"].toInt()));
-    showLineup();
+    placed();
   });
 }
 
-void TroopsProxy::skill(int id, int sort, int index) {
-  doCall("troops.skill", {{"id", id}, {"sort", sort}, {"index", index}}, [this](const Reply& reply) {
+void TroopsProxy::skill(int id, int sort, int index, std::function<void()> placed) {
+  const Json body{{"id", id}, {"sort", sort}, {"index", index}};
+  doCall("troops.skill", body, [this, placed = std::move(placed)](const Reply& reply) {
     place(reply, player().skills, player().troops, slotAt(kSkillSlots, reply["skill_index"].toInt()));
-    showLineup();
+    placed();
   });
 }
 
-void TroopsProxy::horse(int id, int sort) {
-  doCall("troops.horse", {{"id", id}, {"sort", sort}}, [this](const Reply& reply) {
+void TroopsProxy::horse(int id, int sort, std::function<void()> placed) {
+  doCall("troops.horse", {{"id", id}, {"sort", sort}}, [this, placed = std::move(placed)](const Reply& reply) {
     place(reply, player().horse, player().troops, kHorseSlots);
-    showLineup();
+    placed();
   });
 }
 
-void TroopsProxy::soldier(int id, int sort, int amount) {
-  doCall("troops.soldier", {{"id", id}, {"sort", sort}, {"amount", amount}}, [this](const Reply& reply) {
+void TroopsProxy::soldier(int id, int sort, int amount, std::function<void()> placed) {
+  const Json body{{"id", id}, {"sort", sort}, {"amount", amount}};
+  doCall("troops.soldier", body, [this, placed = std::move(placed)](const Reply& reply) {
     const auto troop = player().troops.at(reply["sort"].toInt());
     if (const SoldierRow* type = tables().BasicSoldier.find(reply["id"].toInt()); troop && type) {
       troop->data.soldier_id = type->id;
       takeSoldierAmount(reply, *troop);
     }
-    showLineup();
+    placed();
   });
 }
 
@@ -113,10 +116,6 @@ void TroopsProxy::takeLineup(const Reply& reply) {
 void TroopsProxy::takeLineupAndDeputies(const Reply& reply) {
   takeLineup(reply);
   updateRecord(player().camp.info.fujiang, reply["fujiang"]);
-}
-
-void TroopsProxy::showLineup() const {
-  windows().replaceWindow(kLineupWindow, UpdateParams{});
 }
 
 }  // namespace tripod

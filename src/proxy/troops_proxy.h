@@ -41,17 +41,18 @@ class TroopsProxy final : public PROXY {
 
   /// Orders the troops by their heroes' ids and chooses the formation.
   void save(const std::vector<int>& troops, int troop_id);
-  void exchange(int sort, int id);
-  void add(int id);
+  /// Both call `done` after the lineup has changed.
+  void exchange(int sort, int id, std::function<void()> done);
+  void add(int id, std::function<void()> done);
 
-  // The replies to these four open the lineup screen.
+  // These put an object into a troop's slot, and then call `placed`.
 
-  void equip(int id, int sort);
+  void equip(int id, int sort, std::function<void()> placed);
   /// `index` is the move slot, 1 or 2.
-  void skill(int id, int sort, int index);
-  void horse(int id, int sort);
+  void skill(int id, int sort, int index, std::function<void()> placed);
+  void horse(int id, int sort, std::function<void()> placed);
   /// `id` is a soldier type.
-  void soldier(int id, int sort, int amount);
+  void soldier(int id, int sort, int amount, std::function<void()> placed);
 
   void soldier_update_amount(int sort, int amount);
   void fast_soldier();
@@ -62,7 +63,6 @@ class TroopsProxy final : public PROXY {
   void onDataInitCompleteHandler(const Reply& reply) override;
   void takeLineup(const Reply& reply);
   void takeLineupAndDeputies(const Reply& reply);
-  void showLineup() const;
 };
 
 }  // namespace tripod

@@ -52,7 +52,7 @@ void MessageBox::onClosed() {
   const Message closed = std::exchange(message_, {});
   if (closed.callback) log().guard([&] { closed.callback(answer_); });
   if (closed.onClosed) log().guard(closed.onClosed);
-  windows().notification(PopupClosed{});
+  signals().emit(PopupClosed{});
   announce("messagebox_close");
 }
 

@@ -15,7 +15,7 @@ class GetItem final : public Popup {
 
  private:
   void onHide() override { announce("get_item_close"); }
-  void onClosed() override { windows().notification(PopupClosed{}); }
+  void onClosed() override { signals().emit(PopupClosed{}); }
 };
 
 /// Shows any number of gains, or what a pack holds, in a list.
@@ -28,7 +28,7 @@ class ItemsListWnd final : public Popup {
 
  private:
   void onHide() override { announce("item_list_close"); }
-  void onClosed() override { windows().notification(PopupClosed{}); }
+  void onClosed() override { signals().emit(PopupClosed{}); }
 };
 
 /// Shows the gains in the popup that fits their number.

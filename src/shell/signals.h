@@ -9,19 +9,25 @@
 
 namespace tripod {
 
-/// How a lower layer calls upward: it declares a struct and emits it, and whoever cares has connected to that type.
+/// The one way that news travels upward: whoever has news (a sender's handler once the model has changed, a popup
+/// that closes, a lower layer) declares a struct and emits it, and whoever cares has connected to that type for the
+/// life of a scope. Views connect through `View::listen`. Nobody forwards: each listener connects for itself.
+///
+/// A message that a specification names carries it as `kMethod`.
 class Signals {
  public:
   /// Listens until the scope ends.
-  template <typename Signal>
-  void connect(const Scope& scope, std::function<void(const Signal&)> listener) {
-    add({typeid(Signal), scope.token(),
-         [listener = std::move(listener)](const void* signal) { listener(*static_cast<const Signal*>(signal)); }});
+  template <typename Message>
+  void connect(const Scope& scope, std::function<void(const Message&)> listener) {
+    add({typeid(Message), scope.token(),
+         [listener = std::move(listener)](const void* message) { listener(*static_cast<const Message*>(message)); }});
   }
 
-  template <typename Signal>
-  void emit(const Signal& signal) {
-    deliver(typeid(Signal), &signal);
+  /// Delivers to the listeners of that type in the order in which they connected. Those who connect meanwhile hear
+  /// the next one.
+  template <typename Message>
+  void emit(const Message& message) {
+    deliver(typeid(Message), &message);
   }
 
  private:
@@ -32,7 +38,7 @@ class Signals {
   };
 
   void add(Connection connection);
-  void deliver(std::type_index type, const void* signal);
+  void deliver(std::type_index type, const void* message);
 
   std::vector<Connection> connections_;
 };
@@ -42,5 +48,15 @@ struct RoleChanged {};
 
 /// The player has gone back to the start screen. Whatever belongs to the account must be dropped.
 struct LoggedOut {};
+
+/// A message box or a reward popup has closed.
+struct PopupClosed {
+  static constexpr auto kMethod = "popup_close";
+};
+
+/// The top-up screen is about to open; popups that would cover it must close.
+struct OpenCharge {
+  static constexpr auto kMethod = "open_charge";
+};
 
 }  // namespace tripod

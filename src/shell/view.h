@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "base/log.h"
 #include "engine/scheduler.h"
 #include "engine/widgets/widget.h"
 #include "shell/service.h"
@@ -33,6 +35,21 @@ class View : public Service {
   auto bind(Callback callback) const {
     return scope_.bind(std::move(callback));
   }
+  /// Hears every `Message` from now until the scope ends, with or without the message as argument. A screen hears
+  /// only while it is the current one.
+  template <typename Message, typename Listener>
+  void listen(Listener listener) const {
+    signals().connect<Message>(scope_, [this, listener = std::move(listener)](const Message& message) {
+      if (!hears()) return;
+      log().guard([&] {
+        if constexpr (std::is_invocable_v<const Listener&, const Message&>) {
+          listener(message);
+        } else {
+          listener();
+        }
+      });
+    });
+  }
   Timer every(double seconds, std::function<void()> callback) const;
   Timer after(double seconds, std::function<void()> callback) const;
   Timer eachFrame(std::function<void()> callback) const;
@@ -47,6 +64,8 @@ class View : public Service {
   // For the kinds of view.
 
   bool isBuilt() const { return ui_ != nullptr; }
+  /// Whether messages reach the view's listeners just now.
+  virtual bool hears() const { return true; }
   /// Loads a layout as `ui()` and attaches it to `parent`.
   Widget& build(std::string_view layout, Node& parent);
   void endScope() { scope_.reset(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/notification.h"
 #include "shell/view.h"
 #include "shell/window_factory.h"
 #include "shell/window_params.h"
@@ -25,12 +24,12 @@ class WINDOW : public View {
   virtual void onExit(bool /*remove*/) {}
   /// Just before the teardown. Timers and observers of `scope()` need no release.
   virtual void prepareExit() {}
-  /// Only while the screen is current.
-  virtual void onNotification(const Notification&) {}
 
   /// The layer that holds `ui()` and, above it, the player bar.
   Widget& scene() const { return *scene_; }
   bool isCurrent() const { return windows().getCurrent() == this; }
+  /// A kept screen, hidden under the current one, hears nothing.
+  bool hears() const override { return isCurrent(); }
   /// Shows the marquee, the player bar and the bottom bar, as most screens do in `onEnter`.
   void showBars() const;
   /// The same without the player bar, for a screen that needs its room.

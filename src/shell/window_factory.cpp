@@ -129,12 +129,7 @@ void WindowFactory::dropKeptWindows() {
   }
 }
 
-void WindowFactory::notification(const Notification& message) {
-  if (current_) log().guard([&] { current_->onNotification(message); });
-}
-
 void WindowFactory::openCharge() {
-  notification(OpenCharge{});
   signals().emit(OpenCharge{});
   replaceWindow(kChargeWindow);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "shell/notification.h"
 #include "shell/service.h"
 #include "shell/window_names.h"
 #include "shell/window_params.h"
@@ -41,8 +40,6 @@ class WindowFactory final : public Service {
   /// Tears down every screen but the current one.
   void dropKeptWindows();
 
-  /// Delivers to the current screen only.
-  void notification(const Notification& message);
   /// Sends `OpenCharge` and opens the top-up screen.
   void openCharge();
 

@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Takes the battle screen's place, and keeps what the sender hands to the current window.
+/// Takes the battle screen's place, and keeps what the sender announces.
 class Witness final : public WINDOW {
  public:
   static constexpr auto kName = kBattleWindow;
@@ -23,11 +23,11 @@ class Witness final : public WINDOW {
   Swept sweep;
 
  private:
-  void onEnter(const WindowParams& params) override { battle = params.get<BattleParams>(); }
-  void onNotification(const Notification& message) override {
-    if (const auto* saved = message.as<MapSaved>()) battle = saved->params;
-    if (const auto* swept = message.as<Swept>()) sweep = *swept;
+  void create(const WindowParams&) override {
+    listen<MapSaved>([this](const MapSaved& saved) { battle = saved.params; });
+    listen<Swept>([this](const Swept& swept) { sweep = swept; });
   }
+  void onEnter(const WindowParams& params) override { battle = params.get<BattleParams>(); }
 };
 
 class MapProxyTest : public testing::Test {
@@ -51,7 +51,7 @@ class MapProxyTest : public testing::Test {
 
 TEST_F(MapProxyTest, AFightCountsForItsQuestEvenAfterADroppedCall) {
   game.network().answer("map.combat_1", {{"map_id", "9"}});
-  proxy.combat(9);
+  proxy.combat(9, [this](const BattleParams& battle) { witness.battle = battle; });
   proxy.sweeping(1, 5);
   game.frames(3);
   EXPECT_EQ(witness.battle.result.retval->map_id, 9);

@@ -34,7 +34,7 @@ class Remoting : public testing::Test {
   void call(const std::string& replyText, bool alwaysCallback = false) {
     game.network().answerText("test.call", replyText);
     remoting.doCall("test.call", {{"id", 7}}, [this](const Reply& reply) { handled.push_back(reply.ok); },
-                    {Overlay::kHint, alwaysCallback, [this] { ++givenUp; }});
+                    {.overlay = Overlay::kHint, .alwaysCallback = alwaysCallback, .onGiveUp = [this] { ++givenUp; }});
     game.wait(0.3);
   }
 

@@ -26,11 +26,11 @@ class Recorder : public WINDOW {
     every(1, [this] { note("tick"); });
     ui().add<Panel>(kDesignSize).onTap([this] { note("tap"); });
     if (params.is<BackParams>()) find("no_such_widget");
+    listen<PopupClosed>([this] { note("popup_close"); });
   }
   void onEnter(const WindowParams&) override { note("enter"); }
   void onExit(bool remove) override { note(remove ? "exit" : "keep"); }
   void prepareExit() override { note("prepareExit"); }
-  void onNotification(const Notification& message) override { note(std::string(message.method())); }
 
  private:
   void note(const std::string& call) { get<Calls>().list.push_back(name() + "." + call); }
@@ -82,7 +82,7 @@ TEST_F(Windows, AScreensNameAppearsOnceInAPath) {
 
 TEST_F(Windows, AKeptWindowHearsNothingAndComesBackOnTop) {
   windows.replaceWindow("b", {}, Leave::kKeep);
-  windows.notification(PopupClosed{});
+  game.client().signals().emit(PopupClosed{});
   windows.replaceWindow("a", {}, Leave::kKeep);
   game.touch({320, 480});
   EXPECT_THAT(calls.take(),

@@ -4,12 +4,6 @@
 
 namespace tripod {
 
-std::function<void()> Page::updater() {
-  return [this] {
-    if (shown_) update();
-  };
-}
-
 void Page::show(Node& place) {
   if (!isBuilt()) {
     build(looks_.layout, place);

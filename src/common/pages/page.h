@@ -20,14 +20,10 @@ class Page : public View {
  protected:
   /// Wires fresh widgets.
   virtual void create() {}
-  /// Once for each showing, before its first `update`: the place to start timers.
+  /// Once for each showing, before its first `update`: the place to start timers and to `listen`.
   virtual void onShow() {}
   /// Refreshes the content. Only ever called on the page in sight.
   virtual void update() = 0;
-
-  /// The callback to give a sender: it updates the page if it is in sight when the reply comes, also when the player
-  /// has been away in between.
-  std::function<void()> updater();
 
  private:
   friend class PageHost;

@@ -38,6 +38,7 @@ void PageHost::create(const WindowParams&) {
     position_ = page + 1;
     showCurrent();
   });
+  listen<PagesLocked>([this](const PagesLocked& lock) { pageView().setLocked(lock.locked); });
 }
 
 void PageHost::onEnter(const WindowParams& params) {
@@ -47,10 +48,6 @@ void PageHost::onEnter(const WindowParams& params) {
   requested_ = page ? std::optional(page->index) : std::nullopt;
   if (listed_) return enterAt(params.empty() ? suggestPosition() : requested_);
   if (!building_.active()) building_ = eachFrame([this] { buildUnderOverlay(); });
-}
-
-void PageHost::onNotification(const Notification& message) {
-  if (const auto* lock = message.as<PagesLocked>()) pageView().setLocked(lock->locked);
 }
 
 void PageHost::prepareExit() {

@@ -36,7 +36,6 @@ class PageHost : public WINDOW {
 
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
   void prepareExit() override;
 
  private:

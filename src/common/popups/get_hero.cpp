@@ -50,7 +50,7 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
     ui().onTap("btn_again", [this] { recruitAgain(); });
     ui().onTap("btn_exit", [this] {
       hide();
-      windows().notification(HeroResultClosed{});
+      signals().emit(HeroResultClosed{});
     });
   }
   update(std::move(hero), std::move(data));

@@ -48,7 +48,7 @@ void LevelUp::onClosed() {
   const auto* feature =
       tables().BasicLevelUpNew.firstWhere([this](const LevelUpNewRow& row) { return row.level == level_; });
   if (feature == nullptr) return;
-  windows().notification(FeatureUnlocking{});
+  signals().emit(FeatureUnlocking{});
   get<LevelUpNew>().show(*feature);
 }
 

@@ -16,7 +16,7 @@ void LevelUpNew::show(const LevelUpNewRow& feature) {
 
 void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
-  windows().notification(LevelUpClosed{});
+  signals().emit(LevelUpClosed{});
   windows().replaceWindow(feature.windows, PageParams{feature.index});
 }
 

@@ -15,8 +15,9 @@ Amount soldierMaximum(const Player& player, Amount available) {
   return std::min(Amount{player.level()} * player.config.soldier_ratio, available);
 }
 
-void SoldierAmount::show(const SoldierAmountParams& params) {
+void SoldierAmount::show(const SoldierAmountParams& params, std::function<void(Amount)> onChosen) {
   if (!params.soldier || !open()) return;
+  onChosen_ = std::move(onChosen);
   showTypeCard(ui(), *params.soldier);
   stepper_.attach(ui(), scope(), {.amount = params.now.value_or(params.max), .max = params.max, .onMax = [this] {
                                     announce("soldier_info_max_click");
@@ -33,8 +34,9 @@ void SoldierAmount::changeType(int troop) {
 }
 
 void SoldierAmount::save() {
+  const Amount amount = stepper_.amount();
   hideAtOnce();
-  windows().notification(SoldierAmountSelected{clampToInt(static_cast<double>(stepper_.amount()))});
+  if (const auto chosen = std::exchange(onChosen_, nullptr)) chosen(amount);
   announce("solider_save");
 }
 

@@ -9,12 +9,6 @@ namespace tripod {
 
 struct SoldierRow;
 
-/// The player has settled on a number of soldiers.
-struct SoldierAmountSelected {
-  static constexpr auto kMethod = "select_amount";
-  int amount = 0;
-};
-
 struct SoldierAmountParams {
   const SoldierRow* soldier = nullptr;
   Amount max = 1;
@@ -29,18 +23,20 @@ struct SoldierAmountParams {
 /// The most soldiers that a troop may hold when `available` can be had.
 Amount soldierMaximum(const Player& player, Amount available);
 
-/// Lets the player choose how many soldiers a troop carries, and tells the current window.
+/// Lets the player choose how many soldiers a troop carries.
 class SoldierAmount final : public Popup {
  public:
   explicit SoldierAmount(Client& client) : Popup(client, "brisko/soldier_info_ui.json") {}
 
-  void show(const SoldierAmountParams& params);
+  /// `onChosen` gets the number once the player saves it.
+  void show(const SoldierAmountParams& params, std::function<void(Amount amount)> onChosen);
 
  private:
   void changeType(int troop);
   void save();
 
   AmountStepper stepper_;
+  std::function<void(Amount)> onChosen_;
 };
 
 }  // namespace tripod

@@ -62,26 +62,24 @@ void ArenaWindow::create(const WindowParams&) {
   showProvisions();
   catalogChange(kRanking);
   showBars();
+
+  listen<ArenaRankingArrived>([this](const ArenaRankingArrived& ranking) { onRanking(ranking.data); });
+  listen<ArenaFought>([this](const ArenaFought& fight) { openBattle(fight); });
+  listen<ArenaPointsExchanged>([this](const ArenaPointsExchanged& exchange) {
+    updatePoints();
+    catalogChange(kExchange);
+    get<GetItem>().show(exchange.items_list);
+  });
+  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claim) {
+    updatePoints();
+    catalogChange(kRewards);
+    if (!claim.items_list.empty()) showRewards(client(), claim.items_list);
+  });
+  listen<HayBought>([this] { showProvisions(); });
 }
 
 void ArenaWindow::onEnter(const WindowParams&) {
   get<ArenaProxy>().getInfo();
-}
-
-void ArenaWindow::onNotification(const Notification& message) {
-  if (const auto* ranking = message.as<ArenaRankingArrived>()) onRanking(ranking->data);
-  if (const auto* fight = message.as<ArenaFought>()) openBattle(*fight);
-  if (const auto* exchange = message.as<ArenaPointsExchanged>()) {
-    updatePoints();
-    catalogChange(kExchange);
-    get<GetItem>().show(exchange->items_list);
-  }
-  if (const auto* claim = message.as<ArenaRewardClaimed>()) {
-    updatePoints();
-    catalogChange(kRewards);
-    if (!claim->items_list.empty()) showRewards(client(), claim->items_list);
-  }
-  if (message.is<HayBought>()) showProvisions();
 }
 
 void ArenaWindow::onRanking(const std::optional<ArenaRanking>& ranking) {

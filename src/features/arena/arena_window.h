@@ -20,7 +20,6 @@ class ArenaWindow final : public WINDOW {
 
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
-  void onNotification(const Notification& message) override;
 
   void onRanking(const std::optional<ArenaRanking>& ranking);
   void buildRanking(const ArenaRanking& ranking);

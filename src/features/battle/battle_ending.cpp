@@ -4,14 +4,13 @@
 #include "common/display/motions.h"
 #include "common/popups/dialogue_overlay.h"
 #include "common/popups/level_up.h"
+#include "common/popups/one_key.h"
 #include "data/tables.h"
 #include "engine/stage.h"
 #include "features/battle/outcome_panels.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_maps.h"
-#include "proxy/equip_proxy.h"
-#include "proxy/horse_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/troops_proxy.h"
 #include "shell/signals.h"
@@ -133,8 +132,8 @@ void BattleEnding::wireAdvice(Widget& panel) {
     });
   }
   panel.onTap("btn_1key_soilder", [this] { get<TroopsProxy>().fast_soldier(); });
-  panel.onTap("btn_1key_enchant", [this] { get<EquipProxy>().one_enchant(); });
-  panel.onTap("btn_1key_train", [this] { get<HorseProxy>().one_train(); });
+  panel.onTap("btn_1key_enchant", [this] { askEnchantAll(client(), lifetime()); });
+  panel.onTap("btn_1key_train", [this] { askTrainAllMounts(client(), lifetime()); });
 }
 
 Widget& BattleEnding::addPanel(std::string_view layout, double delay, bool withBanner) {

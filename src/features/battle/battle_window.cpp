@@ -58,7 +58,10 @@ const combat::Battlefield* BattleWindow::battlefield() const {
 
 void BattleWindow::onEnter(const WindowParams& params) {
   // A second fight's reply can arrive while one is on the screen; it starts on fresh widgets.
-  if (std::exchange(battle_, nullptr)) build(kLayout, scene());
+  if (std::exchange(battle_, nullptr)) {
+    build(kLayout, scene());
+    create(params);
+  }
   get<HelpNavOverlay>().hide();
   hideBars();
 
@@ -85,11 +88,13 @@ void BattleWindow::prepareExit() {
   battle_.reset();
 }
 
-void BattleWindow::onNotification(const Notification& message) {
-  if (const auto* saved = message.as<MapSaved>(); saved && battle_) battle_->ending.onSaved(saved->params);
-  if (const auto* refill = message.as<SoldiersRefilled>(); refill && refill->b_gou && !refill->fellShort()) {
-    windows().showFloatlabel("补兵成功！");
-  }
+void BattleWindow::create(const WindowParams&) {
+  listen<MapSaved>([this](const MapSaved& saved) {
+    if (battle_) battle_->ending.onSaved(saved.params);
+  });
+  listen<SoldiersRefilled>([this](const SoldiersRefilled& refill) {
+    if (refill.b_gou && !refill.fellShort()) windows().showFloatlabel("补兵成功！");
+  });
 }
 
 /// Without a record there is no fight that could end, so Skip is the way out.

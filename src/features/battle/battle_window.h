@@ -24,7 +24,7 @@ class BattleWindow final : public WINDOW {
   void onEnter(const WindowParams& params) override;
   void onExit(bool remove) override;
   void prepareExit() override;
-  void onNotification(const Notification& message) override;
+  void create(const WindowParams&) override;
 
   void offerWayBack(const BattleParams& battle);
   void start(const std::vector<DialogueLine>& openingLines);

@@ -38,7 +38,7 @@ void CampGet::showItem(const DisplayItem& item) {
 }
 
 void CampGet::onHide() {
-  windows().notification(CampUpdated{});
+  signals().emit(CampUpdated{});
 }
 
 }  // namespace tripod

@@ -28,7 +28,8 @@ void CampHorseCatch::show(int horseType) {
   ui().setText("lbl_price_2", prices.stone);
   const auto pay = [this](CampProxy::Payment payment) {
     hide();
-    get<CampProxy>().horse_catch(payment);
+    // The popup is gone by the time of the reply; the camp's screen may be too, but the player is told all the same.
+    get<CampProxy>().horse_catch(payment, [this](const std::string& outcome) { tell(outcome); });
   };
   ui().onTap("btn_normal", [pay] { pay(CampProxy::Payment::kSilver); });
   ui().onTap("btn_stone", [pay] { pay(CampProxy::Payment::kIngots); });

@@ -99,7 +99,7 @@ void CampHua::finish() {
   find("img_head").runAction(flight);
   after(kFlightSeconds, [this] {
     hideAtOnce();
-    windows().notification(SlashGameWon{reward_});
+    signals().emit(SlashGameWon{reward_});
   });
 }
 

@@ -83,7 +83,7 @@ void CampShake::feel(Acceleration sample) {
   }
   hideAtOnce();
   native().doVibrator(kVibrationMilliseconds);
-  windows().notification(ShakeGameWon{reward_});
+  signals().emit(ShakeGameWon{reward_});
 }
 
 /// `strength` runs from -1 to 1, and its sign is the side.

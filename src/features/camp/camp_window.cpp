@@ -38,6 +38,16 @@ void CampWindow::create(const WindowParams&) {
   }
   ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
   ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
+
+  listen<CampUpdated>([this] { update(); });
+  listen<OrderBought>([this] { update(); });
+  listen<BowlUpgraded>([this] { windows().showFloatlabel("升级成功"); });
+  listen<TowerUpgraded>([this] { windows().showFloatlabel("升级成功"); });
+  listen<BowlCollected>([this] { windows().showFloatlabel("领取成功"); });
+  listen<CampRankLoaded>([this] { windows().showComingSoon(&find("sv_buttons_2/btn_1")); });
+  listen<ShakeGameWon>([this](const ShakeGameWon& won) { get<CampGet>().show(won.data); });
+  listen<SlashGameWon>([this](const SlashGameWon& won) { get<CampGet>().show(won.data); });
+  listen<CampTaskDone>([this](const CampTaskDone& done) { playOut(done); });
 }
 
 void CampWindow::onEnter(const WindowParams& params) {
@@ -55,16 +65,6 @@ void CampWindow::onEnter(const WindowParams& params) {
 // A player who is short of orders can go on to the top-up screen, which the task must not cover.
 void CampWindow::prepareExit() {
   get<CampGongwu>().hideAtOnce();
-}
-
-void CampWindow::onNotification(const Notification& message) {
-  if (message.is<CampUpdated, OrderBought>()) update();
-  if (message.is<BowlUpgraded, TowerUpgraded>()) windows().showFloatlabel("升级成功");
-  if (message.is<BowlCollected>()) windows().showFloatlabel("领取成功");
-  if (message.is<CampRankLoaded>()) windows().showComingSoon(&find("sv_buttons_2/btn_1"));
-  if (const auto* won = message.as<ShakeGameWon>()) get<CampGet>().show(won->data);
-  if (const auto* won = message.as<SlashGameWon>()) get<CampGet>().show(won->data);
-  if (const auto* done = message.as<CampTaskDone>()) playOut(*done);
 }
 
 void CampWindow::update() {

@@ -16,7 +16,6 @@ class CampWindow final : public WINDOW {
   void create(const WindowParams&) override;
   void onEnter(const WindowParams& params) override;
   void prepareExit() override;
-  void onNotification(const Notification& message) override;
 
   void update();
   void playOut(const CampTaskDone& done);

@@ -55,6 +55,15 @@ void AdventureWindow::create(const WindowParams&) {
   stageList().chooseTemplates([this](int index) { return templateOf(rows_.at(index)); });
   stageList().onRowTap([this](int index) { toggleDetail(index); });
   every(1, [this] { refreshSweepLabel(); });
+
+  listen<Swept>([this](const Swept& sweep) {
+    showMap();
+    showSweep(sweep);
+  });
+  listen<SweepWaitCleared>([this] { showMap(); });
+  listen<ChapterRewardTaken>([this] { showMap(); });
+  listen<ChallengesReset>([this] { showMap(); });
+  listen<FeatureUnlocking>([this] { get<Saodang>().hide(); });
 }
 
 void AdventureWindow::onEnter(const WindowParams& params) {
@@ -67,12 +76,6 @@ void AdventureWindow::onEnter(const WindowParams& params) {
     stageList().scrollToEnd();
   }
   showBars();
-}
-
-void AdventureWindow::onNotification(const Notification& message) {
-  if (message.is<Swept, SweepWaitCleared, ChapterRewardTaken, ChallengesReset>()) showMap();
-  if (const auto* sweep = message.as<Swept>()) showSweep(*sweep);
-  if (message.is<FeatureUnlocking>()) get<Saodang>().hide();
 }
 
 TableView& AdventureWindow::chapterStrip() const {

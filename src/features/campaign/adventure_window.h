@@ -17,7 +17,6 @@ class AdventureWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
 
   TableView& chapterStrip() const;
   TableView& stageList() const;

@@ -17,7 +17,9 @@ namespace tripod {
 
 void StageActions::fight(const MapRow& stage) {
   updateActionPoint(player());
-  if (checkStamina(stage) && checkChallenges(stage)) get<MapProxy>().combat(stage.id);
+  if (!checkStamina(stage) || !checkChallenges(stage)) return;
+  get<MapProxy>().combat(
+      stage.id, [this](const BattleParams& battle) { windows().replaceWindow(kBattleWindow, battle, Leave::kKeep); });
 }
 
 void StageActions::sweep(const MapRow& stage) {

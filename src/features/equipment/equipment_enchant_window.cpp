@@ -13,7 +13,6 @@
 namespace tripod {
 namespace {
 
-constexpr int kLargestBatch = 10;
 constexpr int kOneLevelOption = 1;
 constexpr double kFlashSeconds = 0.6;
 constexpr double kFlashScale = 1.8;
@@ -25,6 +24,14 @@ void EquipmentEnchantWindow::create(const WindowParams&) {
   ui().onTap("btn_ok", [this] { enchant(); });
   ui().onTap("btn_close", [this] { windows().replaceWindow(params_.parent, UpdateParams{}); });
   showBars();
+  listen<EquipAllEnchanted>([this] { update(); });
+  listen<EquipRepaired>([this] { update(); });
+  listen<EquipEnchanted>([this](const EquipEnchanted& enchanted) {
+    if (!enchanted.piece) return;
+    params_.id = enchanted.piece->id();
+    update();
+    flash();
+  });
 }
 
 void EquipmentEnchantWindow::onEnter(const WindowParams& params) {
@@ -32,21 +39,12 @@ void EquipmentEnchantWindow::onEnter(const WindowParams& params) {
   update();
 }
 
-void EquipmentEnchantWindow::onNotification(const Notification& message) {
-  if (message.is<EquipAllEnchanted, EquipRepaired>()) update();
-  if (const auto* enchanted = message.as<EquipEnchanted>(); enchanted && enchanted->piece) {
-    params_.id = enchanted->piece->id();
-    update();
-    flash();
-  }
-}
-
 std::shared_ptr<cEquip> EquipmentEnchantWindow::subject() const {
   return player().equip.getEquipById(params_.id);
 }
 
 int EquipmentEnchantWindow::batchCount(const cEquip& piece) const {
-  return std::clamp(player().level() - piece.level(), 1, kLargestBatch);
+  return std::clamp(player().level() - piece.level(), 1, kLargestEnchantBatch);
 }
 
 int EquipmentEnchantWindow::chosenLevels(const cEquip& piece) const {

@@ -17,7 +17,6 @@ class EquipmentEnchantWindow final : public WINDOW {
  private:
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
 
   /// Null when the screen has no owned piece to show.
   std::shared_ptr<cEquip> subject() const;

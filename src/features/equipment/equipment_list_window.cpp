@@ -6,6 +6,7 @@
 #include "common/controls/list_screen.h"
 #include "common/display/info_card.h"
 #include "common/popups/equipment_info.h"
+#include "common/popups/one_key.h"
 #include "features/equipment/equipment_repair.h"
 #include "features/equipment/equipment_select_window.h"
 #include "features/equipment/pieces.h"
@@ -20,17 +21,17 @@ void EquipmentListWindow::create(const WindowParams&) {
   tabs_.select(kAllTypes);
   ui().onTap("btn_sell",
              [this] { windows().replaceWindow(kEquipmentSelectWindow, EquipmentSaleParams{tabs_.current()}); });
-  ui().onTap("btn_enchant_1key", [this] { get<EquipProxy>().one_enchant(); });
+  ui().onTap("btn_enchant_1key", [this] { askEnchantAll(client(), scope()); });
+  // A sale or an enhancement may be answered only after the player has come back here.
+  listen<EquipRepaired>([this] { catalogChange(tabs_.current()); });
+  listen<EquipAllEnchanted>([this] { catalogChange(tabs_.current()); });
+  listen<EquipSold>([this] { catalogChange(tabs_.current()); });
+  listen<EquipEnchanted>([this] { catalogChange(tabs_.current()); });
 }
 
 void EquipmentListWindow::onEnter(const WindowParams&) {
   catalogChange(tabs_.current());
   showBars();
-}
-
-void EquipmentListWindow::onNotification(const Notification& message) {
-  // A sale or an enhancement may be answered only after the player has come back here.
-  if (message.is<EquipRepaired, EquipAllEnchanted, EquipSold, EquipEnchanted>()) catalogChange(tabs_.current());
 }
 
 void EquipmentListWindow::catalogChange(int tab) {

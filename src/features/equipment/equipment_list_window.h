@@ -16,7 +16,6 @@ class EquipmentListWindow final : public WINDOW {
  private:
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
 
   void catalogChange(int tab);
   void fillRow(Widget& row, const std::shared_ptr<cEquip>& piece);

@@ -28,11 +28,9 @@ void EquipmentSelectWindow::onEnter(const WindowParams& params) {
   offerPieces(/*keepOrder=*/false);
 }
 
-void EquipmentSelectWindow::onNotification(const Notification& message) {
-  const auto* sold = message.as<EquipSold>();
-  if (!sold) return;
-  offerPieces(/*keepOrder=*/true);
-  if (sold->inc_gold > 0) tell("出售成功，获得银两：" + std::to_string(sold->inc_gold));
+void EquipmentSelectWindow::create(const WindowParams& params) {
+  Picker::create(params);
+  listen<EquipSold>([this] { offerPieces(/*keepOrder=*/true); });
 }
 
 void EquipmentSelectWindow::offerPieces(bool keepOrder) {
@@ -55,7 +53,10 @@ void EquipmentSelectWindow::fillRow(Widget& row, const Pointer& piece) {
 }
 
 void EquipmentSelectWindow::onOk(const List& pieces) {
-  if (!selling_) return get<TroopsProxy>().equip(pieces.front()->id(), troop_);
+  if (!selling_) {
+    const auto placed = bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
+    return get<TroopsProxy>().equip(pieces.front()->id(), troop_, placed);
+  }
   if (std::ranges::none_of(pieces, [](const Pointer& piece) { return piece->info().grade >= kPreciousGrade; })) {
     return sell(pieces);
   }
@@ -65,7 +66,10 @@ void EquipmentSelectWindow::onOk(const List& pieces) {
 void EquipmentSelectWindow::sell(const List& pieces) {
   std::vector<int> ids;
   for (const Pointer& piece : pieces) ids.push_back(piece->id());
-  if (!ids.empty()) get<EquipProxy>().sell(ids);
+  if (ids.empty()) return;
+  get<EquipProxy>().sell(ids, bind([this](Amount silver) {
+                           if (silver > 0) tell("出售成功，获得银两：" + std::to_string(silver));
+                         }));
 }
 
 void EquipmentSelectWindow::onClose() {

@@ -19,7 +19,7 @@ class EquipmentSelectWindow final : public Picker<cEquip> {
 
  private:
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
+  void create(const WindowParams& params) override;
   PickerRank rank(const cEquip& piece) const override;
   void fillRow(Widget& row, const Pointer& piece) override;
   void onOk(const List& pieces) override;

@@ -30,16 +30,16 @@ Gifts loginDayRows(const Player& player) {
   return gifts;
 }
 
-void claimReward(Client& client, int id, std::function<void()> onClaimed) {
-  client.get<RewardProxy>().claim(id, std::move(onClaimed));
+void claimReward(Client& client, int id) {
+  client.get<RewardProxy>().get(id);
 }
 
-void claimLevelGift(Client& client, int id, std::function<void()> onClaimed) {
-  client.get<ActivityProxy>().getLevelReward(id, std::move(onClaimed));
+void claimLevelGift(Client& client, int id) {
+  client.get<ActivityProxy>().getLevelReward(id);
 }
 
-void claimDailyGift(Client& client, int id, std::function<void()> onClaimed) {
-  client.get<ActivityProxy>().getDailyConsumeGift(id, std::move(onClaimed));
+void claimDailyGift(Client& client, int id) {
+  client.get<ActivityProxy>().getDailyConsumeGift(id);
 }
 
 std::string charged(Amount ingots) {

@@ -15,7 +15,7 @@ struct ClaimList {
   Page::Looks looks;
   /// The rows, in the order in which they are shown.
   std::function<Gifts(const Player&)> gifts;
-  void (*claim)(Client& client, int id, std::function<void()> onClaimed);
+  void (*claim)(Client& client, int id);
   /// The progress, for "lbl_amount".
   std::string (*amount)(const Player&) = nullptr;
   /// For the pages that share a layout.

@@ -3,6 +3,8 @@
 #include "common/controls/list_screen.h"
 #include "common/display/progress.h"
 #include "features/events/page_parts.h"
+#include "proxy/activity_proxy.h"
+#include "proxy/reward_proxy.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -12,6 +14,13 @@ void ClaimListPage::create() {
   if (list_.desc) ui().setText("img_banner/lbl_desc", list_.desc);
   if (list_.amount) ui().setText("lbl_amount", list_.amount(player()));
   ui().setText("lbl_time", periodText(player(), list_.event));
+}
+
+// Whichever list a claim was made from, the others are drawn afresh when they are next shown.
+void ClaimListPage::onShow() {
+  listen<RewardClaimed>([this] { update(); });
+  listen<LevelGiftClaimed>([this] { update(); });
+  listen<DailySpendGiftClaimed>([this] { update(); });
 }
 
 void ClaimListPage::update() {
@@ -26,7 +35,7 @@ void ClaimListPage::fillRow(Widget& row, const Gift& gift) {
 
   Widget& claim = row.find("btn_get");
   showClaim(claim, row.find("img_get"), gift.state == ClaimState::kClaimed, gift.state == ClaimState::kClaimable);
-  claim.onTap([this, id = gift.row->id] { list_.claim(client(), id, updater()); });
+  claim.onTap([this, id = gift.row->id] { list_.claim(client(), id); });
 }
 
 }  // namespace tripod

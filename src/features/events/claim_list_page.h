@@ -11,6 +11,7 @@ class ClaimListPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
   void fillRow(Widget& row, const Gift& gift);
 

@@ -3,27 +3,15 @@
 #include <fmt/core.h>
 
 #include "proxy/activity_proxy.h"
-#include "proxy/reward_proxy.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 
-void ActivityWindow::onNotification(const Notification& message) {
-  EventWindow::onNotification(message);
-  if (message.is<TrainingEnded, LotteryStaked>()) updateCurrent();
-  if (const auto* training = message.as<TrainingEnded>()) tell(fmt::format("训练完成，获得经验{}", training->exp));
-  if (message.is<LotteryStaked>()) tell("投注成功！");
-}
-
-void ActivityTimeLimitWindow::onNotification(const Notification& message) {
-  EventWindow::onNotification(message);
-  if (message.is<FuGuClaimed>()) updateCurrent();
-}
-
-void RewardsWindow::onNotification(const Notification& message) {
-  EventWindow::onNotification(message);
-  if (message.is<RewardClaimed, FuGuClaimed>()) updateCurrent();
-  if (const auto* claimed = message.as<RewardClaimed>()) showRewards(client(), claimed->items_list);
+// The pages that these concern redraw themselves.
+void ActivityWindow::create(const WindowParams& params) {
+  EventWindow::create(params);
+  listen<TrainingEnded>(
+      [this](const TrainingEnded& training) { tell(fmt::format("训练完成，获得经验{}", training.exp)); });
+  listen<LotteryStaked>([this] { tell("投注成功！"); });
 }
 
 }  // namespace tripod

@@ -13,7 +13,7 @@ class ActivityWindow final : public EventWindow {
 
  private:
   std::optional<int> suggestPosition() const override { return firstDottedPosition(); }
-  void onNotification(const Notification& message) override;
+  void create(const WindowParams& params) override;
 };
 
 class ActivityTimeLimitWindow final : public EventWindow {
@@ -21,9 +21,6 @@ class ActivityTimeLimitWindow final : public EventWindow {
   static constexpr auto kName = kTimeLimitWindow;
   explicit ActivityTimeLimitWindow(Client& client)
       : EventWindow(client, EventHost::kTimeLimit, kName, "brisko/activity_ui.json", "PageView_activity") {}
-
- private:
-  void onNotification(const Notification& message) override;
 };
 
 class RewardsWindow final : public EventWindow {
@@ -34,7 +31,6 @@ class RewardsWindow final : public EventWindow {
 
  private:
   std::optional<int> suggestPosition() const override { return firstDottedPosition(); }
-  void onNotification(const Notification& message) override;
 };
 
 }  // namespace tripod

@@ -12,6 +12,7 @@ class FirstChargePage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
 };
 

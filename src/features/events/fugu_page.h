@@ -11,6 +11,7 @@ class FuGuPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
   void showSum(double paidToday);
 

@@ -16,7 +16,7 @@ struct Meal {
   /// The panel to touch.
   const char* dish;
   Servings (*servings)(Client& client);
-  void (ActivityProxy::*eat)(ActivityProxy::Done done);
+  void (ActivityProxy::*eat)(ActivityProxy::Eaten eaten);
 };
 
 std::vector<Meal> meals();
@@ -29,6 +29,7 @@ class MealPage final : public Page {
  private:
   void create() override;
   void update() override;
+  void eat();
   void showScheduledHours() const;
 
   Meal meal_;

@@ -27,6 +27,7 @@
 #include "proxy/reward_proxy.h"
 #include "proxy/troops_proxy.h"
 #include "shell/item_icon.h"
+#include "shell/params/camp_params.h"
 #include "shell/reward_popups.h"
 #include "shell/signals.h"
 
@@ -74,6 +75,20 @@ void MainWindow::create(const WindowParams&) {
   pigeonFly();
   gifts_.emplace(client(), ui());
   every(1, [this] { regenerate(); });
+  listenForNews();
+}
+
+void MainWindow::listenForNews() {
+  listen<ChatRead>([this](const ChatRead& chat) { queueChat(chat.messages); });
+  listen<NoticeLoaded>([this](const NoticeLoaded& loaded) {
+    // Behind the sign-in's opener in the queue, so that it lies on top however quickly the reply has come.
+    after(0, [this, texts = loaded.notice] { get<NoticeWnd>().show(texts); });
+  });
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
+  listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
+  listen<MapUpdated>([this] { windows().showComingSoon(); });
+  listen<ItemsGained>([this] { showBagDot(); });
+  listen<RoleChanged>([this] { showCurrencies(); });
 }
 
 void MainWindow::wireEntries() {
@@ -81,7 +96,7 @@ void MainWindow::wireEntries() {
     ui().onTap(entry.button, [this, entry] { windows().replaceWindow(entry.window); });
   }
   ui().onTap("btn_notice", [this] { get<NoticeProxy>().get_realm(); });
-  ui().onTap("btn_mail", [this] { get<MailProxy>().getList(); });
+  ui().onTap("btn_mail", [this] { get<MailProxy>().getList(bind([this] { windows().replaceWindow(kMailWindow); })); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
   for (const char* entry : {"btn_daily", "pnl_role_info"}) {
     ui().onTap(entry, [this] { windows().showComingSoon(); });
@@ -95,7 +110,9 @@ void MainWindow::wireBuildings() {
     Widget* building = find("ScrollView_home_button").findByTag<Widget>(tag);
     building->onTap([building, action = std::move(action)] { action(*building); });
   };
-  onTap(kCamp, [this](const Widget&) { get<CampProxy>().getInfo(); });
+  onTap(kCamp, [this](const Widget&) {
+    get<CampProxy>().getInfo(bind([this] { windows().replaceWindow(kCampWindow, CampParams{.sound = true}); }));
+  });
   onTap(kStratagems, [this](const Widget&) { windows().replaceWindow(kStratagemListWindow); });
   onTap(kRing, [this](const Widget& ring) {
     if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow(kRingContestWindow);
@@ -133,25 +150,6 @@ void MainWindow::onEnter(const WindowParams&) {
 void MainWindow::prepareExit() {
   gifts_.reset();
   get<ChatroomProxy>().pause();
-}
-
-void MainWindow::onNotification(const Notification& message) {
-  if (const auto* chat = message.as<ChatRead>()) {
-    queueChat(chat->messages);
-  } else if (const auto* loaded = message.as<NoticeLoaded>()) {
-    // Behind the sign-in's opener in the queue, so that it lies on top however quickly the reply has come.
-    after(0, [this, texts = loaded->notice] { get<NoticeWnd>().show(texts); });
-  } else if (const auto* claimed = message.as<RewardClaimed>()) {
-    if (!claimed->items_list.empty()) showRewards(client(), claimed->items_list);
-    gifts_->onClaimed(Catalog{claimed->catalog});
-  } else if (message.is<MailRefreshed>()) {
-    ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew());
-  } else if (message.is<MapUpdated>()) {
-    windows().showComingSoon();
-  } else if (message.is<ItemsGained>()) {
-    showBagDot();
-  }
-  showCurrencies();
 }
 
 void MainWindow::greet() {

@@ -17,7 +17,7 @@ class MainWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
-  void onNotification(const Notification& message) override;
+  void listenForNews();
   void prepareExit() override;
 
   void wireEntries();

@@ -37,6 +37,7 @@ void SetupWindow::create(const WindowParams&) {
   ui().onTap("btn_quit", [this] { quit(); });
   ui().onTap("btn_back", [this] { windows().replaceWindow(kHomeWindow); });
   hideUnofferedRows();
+  listen<GiftCodeRedeemed>([this](const GiftCodeRedeemed& redeemed) { showRewards(client(), redeemed.data); });
 }
 
 void SetupWindow::hideUnofferedRows() {
@@ -55,10 +56,6 @@ void SetupWindow::onEnter(const WindowParams&) {
 void SetupWindow::update() {
   showSwitch(find("btn_bgm"), bgm().getEnabled());
   showSwitch(find("btn_se"), se().getEnabled());
-}
-
-void SetupWindow::onNotification(const Notification& message) {
-  if (const auto* redeemed = message.as<GiftCodeRedeemed>()) showRewards(client(), redeemed->data);
 }
 
 void SetupWindow::quit() {

@@ -13,7 +13,6 @@ class SetupWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
-  void onNotification(const Notification& message) override;
 
   void update();
   void hideUnofferedRows();

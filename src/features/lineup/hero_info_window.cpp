@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "base/numbers.h"
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
 #include "common/popups/soldier_amount.h"
 #include "features/lineup/troop_card.h"
 #include "model/hero.h"
+#include "model/role_heros.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
 #include "proxy/equip_proxy.h"
@@ -20,14 +22,12 @@ void HeroInfoWindow::create(const WindowParams&) {
   for (const char* widget : {"PageView_heros", "pnl_yuanfen"}) {
     onTroopTap(widget, [this](const cTroop& troop) { get<HeroDetail>().show(troop.hero(), kName); });
   }
-  onTroopTap("btn_change", [this](const cTroop&) {
-    const HeroSelectParams exchange{.method = HeroSelectParams::Method::kExchange, .index = selected()};
-    windows().replaceWindow(kHeroSelectWindow, exchange, Leave::kKeep);
-  });
+  onTroopTap("btn_change", [this](const cTroop&) { openHeroPicker(selected()); });
   ui().onTap("btn_troops", [this] { windows().replaceWindow(kFormationWindow); });
   ui().onTap("btn_1key_soilder", [this] { get<TroopsProxy>().fast_soldier(); });
   wireSlots();
   rebuild();
+  followChanges();
 }
 
 void HeroInfoWindow::wireSlots() {
@@ -49,14 +49,18 @@ void HeroInfoWindow::onEnter(const WindowParams& params) {
   showOuterBars();
 }
 
-void HeroInfoWindow::onNotification(const Notification& message) {
-  if (const auto* chosen = message.as<SoldierAmountSelected>(); chosen && chosen->amount > 0) {
-    get<TroopsProxy>().soldier_update_amount(selected(), chosen->amount);
-  }
-  if (message.is<EquipRepaired, EquipEnchanted, SoldierAmountUpdated, SoldiersRefilled>()) update();
+void HeroInfoWindow::followChanges() {
+  listen<EquipRepaired>([this] { update(); });
+  listen<EquipEnchanted>([this] { update(); });
+  listen<SoldierAmountUpdated>([this] { update(); });
+  listen<SoldiersRefilled>([this](const SoldiersRefilled& refill) {
+    update();
+    reportRefill(refill);
+  });
   // These arrive here when the player has left the picker or the editor before the reply.
-  if (message.is<HeroAdded, HeroExchanged, FormationSaved>()) update();
-  if (const auto* refill = message.as<SoldiersRefilled>()) reportRefill(*refill);
+  listen<HeroAdded>([this] { update(); });
+  listen<HeroExchanged>([this] { update(); });
+  listen<FormationSaved>([this] { update(); });
 }
 
 void HeroInfoWindow::rebuild() {
@@ -91,7 +95,28 @@ void HeroInfoWindow::reportRefill(const SoldiersRefilled& refill) {
 void HeroInfoWindow::tapEmptyHead(int sort, const Widget& head) {
   const TroopMax limit = player().troops.getTroopMax();
   if (sort > limit.amount) return windows().showFloatlabel(fmt::format("等级{}开启", limit.next_level), &head);
-  windows().replaceWindow(kHeroSelectWindow, HeroSelectParams{.method = HeroSelectParams::Method::kAdd});
+  openHeroPicker(std::nullopt);
+}
+
+// The picker lists the heroes in no troop. An exchange keeps this screen for the way back; an addition tears it down.
+void HeroInfoWindow::openHeroPicker(std::optional<int> exchanged) {
+  HeroSelectParams picker{.candidates = player().heros.getNoTroopList()};
+  if (exchanged) {
+    picker.onChosen = [this, troop = *exchanged](const std::shared_ptr<cHero>& hero, const Scope& picker) {
+      get<TroopsProxy>().exchange(troop, hero->id(), picker.bind([this] { returnHere(InitParams{}); }));
+    };
+    picker.onClose = [this] { returnHere(UpdateParams{}); };
+  } else {
+    picker.onChosen = [this](const std::shared_ptr<cHero>& hero, const Scope& picker) {
+      get<TroopsProxy>().add(hero->id(), picker.bind([this] { returnHere(UpdateParams{}); }));
+    };
+    picker.onClose = [this] { returnHere({}); };
+  }
+  windows().replaceWindow(kHeroSelectWindow, std::move(picker), exchanged ? Leave::kKeep : Leave::kRemove);
+}
+
+void HeroInfoWindow::returnHere(WindowParams params) {
+  windows().replaceWindow(kName, std::move(params));
 }
 
 void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(const cTroop&)> action) {
@@ -121,11 +146,15 @@ void HeroInfoWindow::tapSoldiers(const cTroop& troop) {
   const SoldierRow* type = troop.soldierType();
   if (!type) return openPicker(kSoldierSelectWindow);
   const Amount available = player().soldier.getSoldierAmountById(type->id) + troop.data.soldier_number;
+  const auto chosen = [this, troop = selected()](Amount amount) {
+    if (amount > 0) get<TroopsProxy>().soldier_update_amount(troop, clampToInt(static_cast<double>(amount)));
+  };
   get<SoldierAmount>().show({.soldier = type,
                              .max = soldierMaximum(player(), available),
                              .now = troop.data.soldier_number,
                              .bchange = true,
-                             .index = selected()});
+                             .index = selected()},
+                            bind(chosen));
 }
 
 void HeroInfoWindow::openPicker(const char* window, int slot) {

@@ -18,7 +18,7 @@ class HeroInfoWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
+  void followChanges();
   void wireSlots();
 
   void rebuild();
@@ -27,6 +27,9 @@ class HeroInfoWindow final : public WINDOW {
   void reportRefill(const SoldiersRefilled& refill);
 
   void tapEmptyHead(int sort, const Widget& head);
+  /// For an exchange, the troop whose hero goes.
+  void openHeroPicker(std::optional<int> exchanged);
+  void returnHere(WindowParams params);
   /// Calls `action` with the selected troop when the widget is tapped, if there is such a troop.
   void onTroopTap(std::string_view widget, std::function<void(const cTroop&)> action);
   void tapMove(const cTroop& troop, int slot);

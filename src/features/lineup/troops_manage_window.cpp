@@ -41,6 +41,7 @@ void TroopsManageWindow::create(const WindowParams&) {
     ui().onTap(kFormations[id - 1].panel, [this, id] { choose(id); });
   }
   find("pnl_touch").onTouch([this](const Touch& touch) { drag(touch); });
+  listen<FormationSaved>([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
 }
 
 void TroopsManageWindow::onEnter(const WindowParams&) {
@@ -49,10 +50,6 @@ void TroopsManageWindow::onEnter(const WindowParams&) {
   formation_ = tables().BasicTroops.find(player().role.troop_id) ? player().role.troop_id : 1;
   std::iota(order_.begin(), order_.end(), 1);
   rebuild();
-}
-
-void TroopsManageWindow::onNotification(const Notification& message) {
-  if (message.is<FormationSaved>()) windows().replaceWindow(kLineupWindow, UpdateParams{});
 }
 
 void TroopsManageWindow::rebuild() {

@@ -19,7 +19,6 @@ class TroopsManageWindow final : public WINDOW {
 
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
-  void onNotification(const Notification& message) override;
 
   void rebuild();
   void showFormations();

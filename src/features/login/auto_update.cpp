@@ -41,13 +41,13 @@ void AUTO_UPDATE::getVersion() {
 void AUTO_UPDATE::apply(const Json& list) {
   list_ = readRecord<std::vector<Entry>>(list);
   taken_ = 0;
-  windows().notification(CheckStarted{});
+  signals().emit(CheckStarted{});
   checkLocalFiles();
 
   if (std::ranges::none_of(list_, [](const Entry& entry) { return entry.size > 0; })) {
-    return windows().notification(PatchEnded{});
+    return signals().emit(PatchEnded{});
   }
-  windows().notification(PatchStarted{});
+  signals().emit(PatchStarted{});
   next();
 }
 
@@ -77,7 +77,7 @@ void AUTO_UPDATE::next() {
   defaults().set("patch_code", "0");
   defaults().flush();
   client().reloadAssets();
-  windows().notification(PatchEnded{});
+  signals().emit(PatchEnded{});
 }
 
 void AUTO_UPDATE::update(const Entry& entry) {
@@ -87,7 +87,7 @@ void AUTO_UPDATE::update(const Entry& entry) {
   const auto onProgress = [this](std::int64_t total, std::int64_t done) {
     if (total <= 0) return;
     const int percent = clampToInt(static_cast<double>(done) / static_cast<double>(total) * 100);
-    windows().notification(PatchProgress{percent, fmt::format("{}/{}", taken_, list_.size())});
+    signals().emit(PatchProgress{percent, fmt::format("{}/{}", taken_, list_.size())});
   };
   native().httpDownload().doGet(native().getCDN() + "static/" + entry.path + entry.filename, entry.path, entry.filename,
                                 run().bind(onDone), run().bind(onProgress), true, entry.cksum);

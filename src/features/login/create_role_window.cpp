@@ -31,15 +31,11 @@ void CreateRoleWindow::create(const WindowParams&) {
   find("pnl_click").onTouch([this](const Touch& touch) {
     if (touch.phase == TouchPhase::kEnded) chooseAt(ui().toLocal(touch.point).y);
   });
-}
-
-void CreateRoleWindow::onNotification(const Notification& message) {
-  if (message.is<RoleRegistered>()) {
+  listen<RoleRegistered>([this] {
     get<CreateRoleInputName>().hide();
     get<DataInit>().init();
-  } else if (message.is<DataLoaded>()) {
-    enterHome(client());
-  }
+  });
+  listen<DataLoaded>([this] { enterHome(client()); });
 }
 
 void CreateRoleWindow::chooseAt(double y) {

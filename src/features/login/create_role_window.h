@@ -13,7 +13,6 @@ class CreateRoleWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override { hideBars(); }
-  void onNotification(const Notification& message) override;
   void chooseAt(double y);
   Widget& lord(int id) const;
 };

@@ -45,7 +45,10 @@ Action toAndFro(const Action& there, const Action& back) {
 
 }  // namespace
 
-void GameEnterWindow::create(const WindowParams&) {
+void GameEnterWindow::create(const WindowParams& params) {
+  UpdatingWindow::create(params);
+  followAccount();
+  followRealm();
   find("img_cloud")
       .runAction(toAndFro(act::moveBy(kCloudSeconds, kCloudDrift), act::moveBy(kCloudSeconds, -kCloudDrift)));
   find("img_flower")
@@ -79,51 +82,44 @@ void GameEnterWindow::flowerDrop() {
   flowers_ = every(1, drop);
 }
 
-void GameEnterWindow::onNotification(const Notification& message) {
-  UpdatingWindow::onNotification(message);
-  followAccount(message);
-  followRealm(message);
-}
-
-void GameEnterWindow::followAccount(const Notification& message) {
-  if (const auto* announcement = message.as<NoticeLoaded>()) {
-    get<NoticeWnd>().show(announcement->notice);
+void GameEnterWindow::followAccount() {
+  listen<NoticeLoaded>([this](const NoticeLoaded& announcement) {
+    get<NoticeWnd>().show(announcement.notice);
     openPlatformLogin();
     ui().onTap("btn_start", [this] { start(); });
-  } else if (const auto* login = message.as<LoginSucceeded>()) {
-    welcome(login->realm);
-  } else if (message.is<LoginFailed>()) {
-    onLoginFailed();
-  } else if (message.is<AccountRegistered>()) {
+  });
+  listen<LoginSucceeded>([this](const LoginSucceeded& login) { welcome(login.realm); });
+  listen<LoginFailed>([this] { onLoginFailed(); });
+  listen<AccountRegistered>([this] {
+    tell("注册成功！");
     welcome();
     get<Register>().hide();
-  } else if (const auto* generated = message.as<AccountGenerated>()) {
+  });
+  listen<AccountGenerated>([this](const AccountGenerated& generated) {
     welcome();
     get<Login>().hide();
-    get<Register>().show(*generated);
-  } else if (message.is<AccountCompleted>()) {
-    get<Register>().hide();
-  } else if (message.is<PasswordChanged>()) {
+    get<Register>().show(generated);
+  });
+  listen<AccountCompleted>([this] { get<Register>().hide(); });
+  listen<PasswordChanged>([this] {
+    tell("密码修改成功！");
     get<ResetPassword>().hide();
-  }
+  });
 }
 
-void GameEnterWindow::followRealm(const Notification& message) {
-  if (const auto* loaded = message.as<RealmListLoaded>()) {
-    realms_ = loaded->list;
+void GameEnterWindow::followRealm() {
+  listen<RealmListLoaded>([this](const RealmListLoaded& loaded) {
+    realms_ = loaded.list;
     get<NoticeProxy>().get();
-  } else if (const auto* chosen = message.as<RealmChosen>()) {
-    selectRealm(chosen->realm);
-  } else if (message.is<RealmLoginSucceeded>()) {
-    get<RoleProxy>().loginToRealm();
-  } else if (message.is<RoleLoggedIn>()) {
-    get<DataInit>().init();
-  } else if (message.is<RoleMissing>()) {
+  });
+  listen<RealmChosen>([this](const RealmChosen& chosen) { selectRealm(chosen.realm); });
+  listen<RealmLoginSucceeded>([this] { get<RoleProxy>().loginToRealm(); });
+  listen<RoleLoggedIn>([this] { get<DataInit>().init(); });
+  listen<RoleMissing>([this] {
     loading().hide();
     windows().replaceWindow(check() ? kCreateRoleWindow : kMovieWindow);
-  } else if (message.is<DataLoaded>()) {
-    enterHome(client());
-  }
+  });
+  listen<DataLoaded>([this] { enterHome(client()); });
 }
 
 void GameEnterWindow::openPlatformLogin() {

@@ -11,7 +11,7 @@ namespace tripod {
 struct ChannelLogin;
 
 /// The start screen: updates, realm list, announcement, channel and account login, realm login, initial loads. Each
-/// stage starts when the one before has sent its notification, and buttons come alive as the road advances.
+/// stage starts when the one before has sent its message, and buttons come alive as the road advances.
 class GameEnterWindow final : public UpdatingWindow {
  public:
   static constexpr auto kName = kStartWindow;
@@ -21,12 +21,11 @@ class GameEnterWindow final : public UpdatingWindow {
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
   void onExit(bool) override { flowers_.cancel(); }
-  void onNotification(const Notification& message) override;
   void onUpdated() override;
   void flowerDrop();
 
-  void followAccount(const Notification& message);
-  void followRealm(const Notification& message);
+  void followAccount();
+  void followRealm();
 
   void openPlatformLogin();
   void onPlatformLoginHandler(const ChannelLogin& answer);

@@ -32,29 +32,29 @@ void GET_ASSETS::consider(const Json& offer) {
   const auto size = offer["size"].optNumber();
   if (!size) return offerRetry();
   const auto version = offer["version"].optNumber();
-  if (*size <= 0 || version == toNumber(defaults().get(kInstalledKey))) return windows().notification(PackEnded{});
+  if (*size <= 0 || version == toNumber(defaults().get(kInstalledKey))) return signals().emit(PackEnded{});
   // The version becomes part of a file name.
   if (!version) return tell(kDownloadFailed);
 
   getAssets(numberToText(*version), offer["url"].toText());
-  windows().notification(PackStarted{});
+  signals().emit(PackStarted{});
 }
 
 void GET_ASSETS::getAssets(const std::string& version, const std::string& url) {
   const auto onDone = [this, version](int code) { code == 0 ? unpack(version) : tell(kDownloadFailed); };
-  const auto onProgress = [this](int percent) { windows().notification(PackProgress{percent}); };
+  const auto onProgress = [this](int percent) { signals().emit(PackProgress{percent}); };
   native().doHttpUtilsDownload(run().bind(onDone), run().bind(onProgress), url, packName(version), "");
 }
 
 void GET_ASSETS::unpack(const std::string& version) {
   const auto onDone = [this, version](int code) {
-    if (code != 0) return windows().notification(UnzipFailed{});
+    if (code != 0) return signals().emit(UnzipFailed{});
     defaults().set(kInstalledKey, version);
     defaults().flush();
     client().reloadAssets();
-    windows().notification(PackEnded{});
+    signals().emit(PackEnded{});
   };
-  const auto onProgress = [this](int percent) { windows().notification(UnzipProgress{percent}); };
+  const auto onProgress = [this](int percent) { signals().emit(UnzipProgress{percent}); };
   native().doUnZipAssets(run().bind(onDone), run().bind(onProgress), packName(version), "");
 }
 

@@ -30,7 +30,7 @@ void RealmList::fillHeader(const std::optional<RealmInfo>& selected_realm) {
 void RealmList::fillList(const std::vector<RealmInfo>& list) {
   auto& table = find<TableView>("sv_servers");
   table.onRowTap([this, list](int index) {
-    windows().notification(RealmChosen{list[index]});
+    signals().emit(RealmChosen{list[index]});
     hide();
   });
   table.setRows(std::ssize(list), [list](Widget& row, int index) { showRealm(row, "ImageView_202990", list[index]); });

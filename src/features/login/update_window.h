@@ -11,7 +11,10 @@ class UpdateWindow final : public UpdatingWindow {
   explicit UpdateWindow(Client& client) : UpdatingWindow(client, kName, "brisko/update_ui.json") {}
 
  private:
-  void create(const WindowParams&) override { startUpdate(); }
+  void create(const WindowParams& params) override {
+    UpdatingWindow::create(params);
+    startUpdate();
+  }
   void onEnter(const WindowParams&) override { hideBars(); }
   void onUpdated() override { windows().replaceWindow(kStartWindow); }
 };

@@ -21,15 +21,17 @@ void UpdatingWindow::startUpdate() {
   get<GET_ASSETS>().getVersion();
 }
 
-void UpdatingWindow::onNotification(const Notification& message) {
-  if (message.is<PackStarted, PatchStarted>()) showStage(kNothingLoaded, 0);
-  if (const auto* pack = message.as<PackProgress>()) showProgress(kLoading, pack->progress);
-  if (const auto* unzip = message.as<UnzipProgress>()) showProgress("正在解析资源：", unzip->progress);
-  if (message.is<UnzipFailed>()) ui().setText("lbl_msg", "资源解析失败");
-  if (message.is<PackEnded>()) get<AUTO_UPDATE>().getVersion();
-  if (message.is<CheckStarted>()) showStage("正在检查资源...", 0);
-  if (const auto* patch = message.as<PatchProgress>()) showProgress(kLoading + patch->text + "...", patch->progress);
-  if (message.is<PatchEnded>()) onUpdated();
+void UpdatingWindow::followUpdates() {
+  listen<PackStarted>([this] { showStage(kNothingLoaded, 0); });
+  listen<PatchStarted>([this] { showStage(kNothingLoaded, 0); });
+  listen<PackProgress>([this](const PackProgress& pack) { showProgress(kLoading, pack.progress); });
+  listen<UnzipProgress>([this](const UnzipProgress& unzip) { showProgress("正在解析资源：", unzip.progress); });
+  listen<UnzipFailed>([this] { ui().setText("lbl_msg", "资源解析失败"); });
+  listen<PackEnded>([this] { get<AUTO_UPDATE>().getVersion(); });
+  listen<CheckStarted>([this] { showStage("正在检查资源...", 0); });
+  listen<PatchProgress>(
+      [this](const PatchProgress& patch) { showProgress(kLoading + patch.text + "...", patch.progress); });
+  listen<PatchEnded>([this] { onUpdated(); });
 }
 
 void UpdatingWindow::showProgress(std::string_view caption, int percent) {

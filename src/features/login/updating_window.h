@@ -10,12 +10,14 @@ class UpdatingWindow : public WINDOW {
   using WINDOW::WINDOW;
 
  protected:
+  /// Follows the update steps. Overrides call this first.
+  void create(const WindowParams&) override { followUpdates(); }
   void startUpdate();
-  void onNotification(const Notification& message) override;
   /// The files are up to date.
   virtual void onUpdated() = 0;
 
  private:
+  void followUpdates();
   void showProgress(std::string_view caption, int percent);
   void showStage(std::string_view text, int percent);
 

@@ -28,25 +28,23 @@ constexpr auto kPlainIcon = "items/0-2.png";
 void ChargeWindow::create(const WindowParams&) {
   ui().onTap("btn_view", [this] { windows().replaceWindow(kVipWindow); });
   ui().onTap("btn_get", [this] { askToClaimBonus(); });
+  listen<PayInfoLoaded>([this] { update(); });
+  listen<PaymentSettled>([this] { update(); });
+  listen<BonusClaimed>([this](const BonusClaimed& bonus) {
+    player().pay.info.stone = 0;
+    player().pay.info.stone_get = 0;
+    update();
+    tell(fmt::format("领取成功，累积获得元宝{}", bonus.stone));
+  });
+  listen<MonthCardClaimed>([this](const MonthCardClaimed& card) {
+    showPackages();
+    tell(fmt::format("领取月卡成功，获得元宝{}", card.stone));
+  });
 }
 
 void ChargeWindow::onEnter(const WindowParams&) {
   showBars();
   sendWhenFree([this] { return get<PayProxy>().getInfo(); });
-}
-
-void ChargeWindow::onNotification(const Notification& message) {
-  if (message.is<PayInfoLoaded, PaymentSettled>()) {
-    update();
-  } else if (const auto* bonus = message.as<BonusClaimed>()) {
-    player().pay.info.stone = 0;
-    player().pay.info.stone_get = 0;
-    update();
-    tell(fmt::format("领取成功，累积获得元宝{}", bonus->stone));
-  } else if (const auto* card = message.as<MonthCardClaimed>()) {
-    showPackages();
-    tell(fmt::format("领取月卡成功，获得元宝{}", card->stone));
-  }
 }
 
 void ChargeWindow::update() {

@@ -15,7 +15,6 @@ class ChargeWindow final : public WINDOW {
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams&) override;
-  void onNotification(const Notification& message) override;
 
   void update();
   void showPackages();

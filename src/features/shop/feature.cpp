@@ -1,6 +1,7 @@
 #include "features/shop/feature.h"
 
 #include "features/shop/charge_window.h"
+#include "features/shop/order_reports.h"
 #include "features/shop/shop_list_window.h"
 #include "features/shop/vip_window.h"
 
@@ -11,6 +12,7 @@ void registerShop(Client& client) {
   windows.add<ShopListWindow>();
   windows.add<ChargeWindow>();
   windows.add<VipWindow>();
+  client.get<OrderReports>();
 }
 
 }  // namespace tripod

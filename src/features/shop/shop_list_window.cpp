@@ -30,6 +30,15 @@ void ShopListWindow::create(const WindowParams&) {
   for (int offer = 1; offer <= kRecruitOffers; ++offer) {
     offerPanel(offer).onTap("btn_hire", [this, offer] { recruit(offer); });
   }
+  listen<HeroRecruited>([this](const HeroRecruited& recruited) { onRecruited(recruited.data); });
+  const auto packBought = [this] {
+    find<TableView>("sv_items").reload();
+    tell("购买礼包成功！");
+  };
+  listen<VipGiftBought>(packBought);
+  listen<OneTimePackBought>(packBought);
+  listen<ItemBought>([this] { tell("购买道具成功！"); });
+  listen<OpenCharge>([this] { get<GetHero>().hide(); });
 }
 
 void ShopListWindow::onEnter(const WindowParams& params) {
@@ -37,19 +46,6 @@ void ShopListWindow::onEnter(const WindowParams& params) {
   const auto shop = params.get<ShopParams>();
   data_ = shop.data;
   catalogChange(shop.catalog);
-}
-
-void ShopListWindow::onNotification(const Notification& message) {
-  if (const auto* recruited = message.as<HeroRecruited>()) {
-    onRecruited(recruited->data);
-  } else if (message.is<VipGiftBought, OneTimePackBought>()) {
-    find<TableView>("sv_items").reload();
-    tell("购买礼包成功！");
-  } else if (message.is<ItemBought>()) {
-    tell("购买道具成功！");
-  } else if (message.is<OpenCharge>()) {
-    get<GetHero>().hide();
-  }
 }
 
 void ShopListWindow::catalogChange(ShopTab tab) {

@@ -21,7 +21,6 @@ class ShopListWindow final : public WINDOW {
 
   void create(const WindowParams&) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
   void catalogChange(ShopTab tab);
 
   Widget& offerPanel(int offer) const;

@@ -53,20 +53,18 @@ void ArmyHireWindow::create(const WindowParams&) {
   ui().onTap("btn_acc", [this] { get<SoldierProxy>().accelerate(); });
   ui().onTap("pnl_vip", [this] { offerVipQueue(); });
   showBars();
+  listen<SoldiersHired>([this] {
+    tick();
+    showTypes();
+    windows().showFloatlabel("招募成功");
+  });
+  listen<HiringAccelerated>([this] { tick(); });
+  listen<VipQueueOpened>([this] { showVipQueue(); });
 }
 
 void ArmyHireWindow::onEnter(const WindowParams&) {
   tick();
   showVipQueue();
-}
-
-void ArmyHireWindow::onNotification(const Notification& message) {
-  if (message.is<SoldiersHired, HiringAccelerated>()) tick();
-  if (message.is<VipQueueOpened>()) showVipQueue();
-  if (message.is<SoldiersHired>()) {
-    showTypes();
-    windows().showFloatlabel("招募成功");
-  }
 }
 
 void ArmyHireWindow::showTypes() {

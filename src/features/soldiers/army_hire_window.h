@@ -16,7 +16,6 @@ class ArmyHireWindow final : public WINDOW {
  private:
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
 
   void showTypes();
   void fillRow(Widget& row, const SoldierRow& type, bool isEventOpen);

@@ -1,5 +1,6 @@
 #include "features/soldiers/soldier_select_window.h"
 
+#include "base/numbers.h"
 #include "common/display/info_card.h"
 #include "common/popups/soldier_amount.h"
 #include "model/role_soldier.h"
@@ -23,13 +24,6 @@ void SoldierSelectWindow::onEnter(const WindowParams& params) {
   offer(stacks);
 }
 
-void SoldierSelectWindow::onNotification(const Notification& message) {
-  const auto* selected = message.as<SoldierAmountSelected>();
-  const List stacks = picked();
-  if (selected && !stacks.empty())
-    get<TroopsProxy>().soldier(stacks.front()->data.soldier_id, troop_, selected->amount);
-}
-
 void SoldierSelectWindow::fillRow(Widget& row, const Pointer& stack) {
   showTypeCard(row, stack->info(), "ImageView_1531");
   row.setText("lbl_amount", stack->amount());
@@ -38,7 +32,11 @@ void SoldierSelectWindow::fillRow(Widget& row, const Pointer& stack) {
 void SoldierSelectWindow::onOk(const List& stacks) {
   if (!troopHero(troop_)) return;
   const cSoldier& stack = *stacks.front();
-  get<SoldierAmount>().show({.soldier = &stack.info(), .max = soldierMaximum(player(), stack.amount())});
+  const auto chosen = [this, type = stack.data.soldier_id](Amount amount) {
+    get<TroopsProxy>().soldier(type, troop_, clampToInt(static_cast<double>(amount)),
+                               bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); }));
+  };
+  get<SoldierAmount>().show({.soldier = &stack.info(), .max = soldierMaximum(player(), stack.amount())}, bind(chosen));
 }
 
 }  // namespace tripod

@@ -15,7 +15,6 @@ class SoldierSelectWindow final : public Picker<cSoldier> {
  private:
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
-  void onNotification(const Notification& message) override;
   void fillRow(Widget& row, const Pointer& stack) override;
   void onOk(const List& stacks) override;
 

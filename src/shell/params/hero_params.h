@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/scope.h"
 #include "model/role_activity.h"
 #include "shell/params/lineup_params.h"
 #include "shell/window_names.h"
@@ -13,19 +15,15 @@ namespace tripod {
 
 class cHero;
 
-/// Opens the hero picker.
+/// Opens the hero picker, which offers the candidates and hands the one chosen back to its opener.
 struct HeroSelectParams {
-  enum class Method { kExchange, kAdd, kInherit, kTrain, kFujiangAdd, kFujiangChange };
-
-  Method method = Method::kAdd;
-  /// From 1: the troop whose hero is exchanged, the training slot or the deputy slot.
-  int index = 1;
-  /// Where closing leads for `kAdd` and `kInherit`.
-  std::string parent = kLineupWindow;
-  /// For `kInherit`: the level that a donor must exceed.
-  int level = 0;
-  /// For `kTrain`: the heroes already in training.
-  std::vector<int> list;
+  std::vector<std::shared_ptr<cHero>> candidates;
+  /// Whether the level ranks before the power, as for training.
+  bool byLevel = false;
+  /// Takes the chosen hero. What should happen only while the picker is still open is bound to `picker`.
+  std::function<void(const std::shared_ptr<cHero>& hero, const Scope& picker)> onChosen;
+  /// The close button.
+  std::function<void()> onClose;
 };
 
 /// Opens "hero_foster" or "hero_inherit" for a hero.
@@ -51,11 +49,6 @@ struct FosterResultParams {
 struct HeroListParams {
   int index = 0;
   std::shared_ptr<cHero> hero;
-};
-
-/// Opens "activity" with the new state of the training slots.
-struct TrainParams {
-  Table<TrainSlot> item_data;
 };
 
 }  // namespace tripod

@@ -19,7 +19,7 @@ struct FreeDraws {
   int times1 = 0;
 };
 
-/// Opens "shop_list". Use `ShopProxy::getInfo`, which fetches the data.
+/// Opens "shop_list", with what `ShopProxy::getInfo` has fetched.
 struct ShopParams {
   FreeDraws data;
   ShopTab catalog = ShopTab::kRecruit;

@@ -228,7 +228,8 @@ TEST(FirstFight, TheGuidePointsAtWhatItExplains) {
   constexpr double kReach = 18;
   Game game(Lord::kNewcomer);
   game.enterGame();
-  game.get<MapProxy>().combat(1);
+  game.open("adventure");
+  game.tap("btn_fight");
   tapThroughDialogue(game);
   game.until("img_finger");
   for (const char* explained : {"hero_2/img_soldier", "hero_2/LoadingBar_solider", "hero_0/LoadingBar_spirit",

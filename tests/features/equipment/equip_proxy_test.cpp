@@ -30,7 +30,8 @@ TEST_F(EquipProxyTest, ADroppedEnhancementDoesNotChangeWhatTheDailyQuestIsTold) 
 }
 
 TEST_F(EquipProxyTest, TheOneKeyEnhancementAsksFirstAndSaysHowItWent) {
-  proxy.one_enchant();
+  game.open("equipment_list");
+  game.tap("btn_enchant_1key");
   game.wait(0.3);
   game.tap("btn_cancel");
   EXPECT_EQ(game.network().count("equip.one_enchant"), 0);
@@ -42,7 +43,7 @@ TEST_F(EquipProxyTest, TheOneKeyEnhancementAsksFirstAndSaysHowItWent) {
       {{{"add_times", 2}}, ""}};
   for (const auto& [reply, message] : outcomes) {
     game.network().answer("equip.one_enchant", reply);
-    proxy.one_enchant();
+    game.tap("btn_enchant_1key");
     game.wait(0.3);
     game.tap("btn_ok");
     game.wait(0.3);
@@ -61,7 +62,7 @@ TEST_F(EquipProxyTest, RepliesThatNameUnknownThingsChangeNothing) {
     game.frames(2);
     proxy.enchant(ids[2], 1);
     game.frames(2);
-    proxy.sell({ids[2]});
+    proxy.sell({ids[2]}, [](Amount) {});
     game.frames(2);
     EXPECT_EQ(owned.toJson(), before) << reply.dump();
   }

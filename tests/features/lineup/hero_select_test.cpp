@@ -1,11 +1,10 @@
 #include "engine/widgets/table_view.h"
+#include "model/role_heros.h"
 #include "shell/params/hero_params.h"
 #include "support/lineup.h"
 
 namespace tripod {
 namespace {
-
-using Method = HeroSelectParams::Method;
 
 TEST(HeroPicker, AnExchangeKeepsTheTroopSelected) {
   Game game;
@@ -26,30 +25,33 @@ TEST(HeroPicker, AnExchangeKeepsTheTroopSelected) {
   EXPECT_TRUE(game.isVisible("pnl_head_2/img_selected"));
 }
 
-TEST(HeroPicker, EachPurposeHasItsCandidatesAndItsRequest) {
-  struct Case {
-    HeroSelectParams params;
-    int rows;
-    const char* command;
-    int firstId;
-  };
+TEST(HeroPicker, OffersWhatItsOpenerGivesAndHandsTheChoiceBack) {
   Game game(Lord::kNewcomer);
   game.enterGame();
-  game.player().heros.getPlayer()->data.level = 10;
-  for (const int level : {3, 5, 8, 10}) game.player().heros.add({.id = 50 + level, .hero_id = 5, .level = level});
+  RoleHeros& heros = game.player().heros;
+  heros.getPlayer()->data.level = 10;
+  for (const int level : {3, 5, 8, 10}) heros.add({.id = 50 + level, .hero_id = 5, .level = level});
 
-  for (const Case& each : {Case{{.method = Method::kTrain, .index = 2, .list = {58}}, 2, "hero.train", 55},
-                           Case{{.method = Method::kFujiangAdd, .index = 2}, 4, "camp.add_fujiang", 60},
-                           Case{{.method = Method::kFujiangChange, .index = 2}, 4, "camp.change_fujiang", 60},
-                           Case{{.method = Method::kInherit, .level = 8}, 1}}) {
-    game.open("hero_select", each.params);
+  struct Case {
+    RoleHeros::List candidates;
+    int rows;
+    int firstId;
+  };
+  for (const Case& each : {Case{heros.getGetTrainList({58}), 2, 55}, Case{heros.getNoCampList(), 4, 60},
+                           Case{heros.getNoTroopListByLevel(8), 1, 60}}) {
+    std::shared_ptr<cHero> chosen;
+    int closed = 0;
+    game.open("hero_select", HeroSelectParams{.candidates = each.candidates,
+                                              .byLevel = true,
+                                              .onChosen = [&](const auto& hero, const Scope&) { chosen = hero; },
+                                              .onClose = [&] { ++closed; }});
     EXPECT_EQ(dynamic_cast<TableView&>(game.find("sv_items")).rowCount(), each.rows);
-    if (!each.command) continue;
-    game.network().answer(each.command, Json::list());
     game.tap("cb_selected");
     game.tap("btn_ok");
-    EXPECT_EQ(game.network().lastBody(each.command)["id"].toInt(), each.firstId);
-    EXPECT_EQ(game.network().lastBody(each.command)["index"].toInt(), 2);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->id(), each.firstId);
+    game.tap("btn_close");
+    EXPECT_EQ(closed, 1);
   }
 }
 

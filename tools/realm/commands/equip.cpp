@@ -5,8 +5,6 @@
 namespace tripod::realm {
 namespace {
 
-constexpr int kLargestBatch = 10;
-
 const EquipRow& typeOf(const Call& call, const Record& piece) {
   return found(call.tables().BasicEquip.find(piece["equip_id"]));
 }
@@ -27,7 +25,7 @@ void getList(Call& call) {
 
 void enchant(Call& call) {
   const Record piece = call.me().equips().get(call.number("id"));
-  const int times = call.number("times", 1, kLargestBatch);
+  const int times = call.number("times", 1, kLargestEnchantBatch);
   require(piece["level"] + times <= call.me().level(), Error::kLevelTooLow);
   raise(call, piece, times);
   call.replyFields(piece, {"id", "level"});
