@@ -50,12 +50,13 @@ void ArenaProxy::getCompetitors() {
   doCall("arena.getCompetitors", {}, onCompetitors, {.overlay = Overlay::kHint});
 }
 
-void ArenaProxy::fight(int ladder) {
-  doCall("arena.fight", {{"ladder", ladder}}, [this](const Reply& reply) { onFought(reply); },
+void ArenaProxy::fight(int ladder, std::function<void(const ArenaFought&)> fought) {
+  doCall("arena.fight", {{"ladder", ladder}},
+         [this, fought = std::move(fought)](const Reply& reply) { onFought(reply, fought); },
          {.overlay = Overlay::kHint});
 }
 
-void ArenaProxy::onFought(const Reply& reply) {
+void ArenaProxy::onFought(const Reply& reply, const std::function<void(const ArenaFought&)>& fought) {
   if (!reply.hasRetval()) return;
   combat::BattleRecord fight = takeFight(player(), reply["result"]);
   updateRecord(info().ladder_max, reply["ladder_max"]);
@@ -63,30 +64,33 @@ void ArenaProxy::onFought(const Reply& reply) {
   if (reply.retval().has("add_exp")) player().heros.addTroopExp(reply["add_exp"].toInt64());
   ++player().role.arena_combat_times;
   updateRecord(info().ladder, reply["ladder"]);
-  notify(ArenaFought{std::move(fight), reply.gains.items_list});
   get<QuestProxy>().update_daily(DailyQuest::kArenaFights, 1);
+  fought(ArenaFought{std::move(fight), reply.gains.items_list});
 }
 
-void ArenaProxy::exchange(int id) {
-  doCall("arena.exchange", {{"id", id}}, [this](const Reply& reply) { onExchanged(reply); });
+void ArenaProxy::exchange(int id, std::function<void(const DisplayItems&)> bought) {
+  doCall("arena.exchange", {{"id", id}},
+         [this, bought = std::move(bought)](const Reply& reply) { onExchanged(reply, bought); });
 }
 
-void ArenaProxy::onExchanged(const Reply& reply) {
+void ArenaProxy::onExchanged(const Reply& reply, const std::function<void(const DisplayItems&)>& bought) {
   if (!reply.hasRetval()) return;
   info().integral -= std::max<Amount>(reply["dec_arena_integral"].toInt64(), 0);
   updateRecord(info().stamp, reply["stamp"]);
   // The income that the server has banked on this occasion follows the goods, and is no part of the bargain.
   DisplayItems goods = reply.gains.items_list;
   if (goods.size() > 1) goods.erase(goods.begin() + 1);
-  notify(ArenaPointsExchanged{std::move(goods)});
+  notify(ArenaPointsExchanged{});
+  bought(goods);
 }
 
 void ArenaProxy::getReward(int id) {
-  doCall("arena.getReward", {{"id", id}}, [this](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
-    notify(ArenaRewardClaimed{reply.gains.items_list});
-  });
+    notify(ArenaRewardClaimed{});
+  };
+  doCall("arena.getReward", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
 }
 
 }  // namespace tripod

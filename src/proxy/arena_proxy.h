@@ -36,6 +36,7 @@ struct ArenaRankingArrived {
   std::optional<ArenaRanking> data;
 };
 
+/// What a challenge hands back to the challenger.
 struct ArenaFought {
   static constexpr auto kMethod = "arena";
   combat::BattleRecord result;
@@ -44,12 +45,11 @@ struct ArenaFought {
 
 struct ArenaPointsExchanged {
   static constexpr auto kMethod = "exchange";
-  DisplayItems items_list;
 };
 
+/// A rank reward has been claimed; its gains are shown wherever the player is.
 struct ArenaRewardClaimed {
   static constexpr auto kMethod = "get_reward";
-  DisplayItems items_list;
 };
 
 /// The requests of the arena.
@@ -60,18 +60,18 @@ class ArenaProxy final : public PROXY {
   /// Fetches the player's arena record, and then the competitors.
   void getInfo();
   void getCompetitors();
-  /// Challenges whoever holds that place.
-  void fight(int ladder);
-  /// These two take a row number of their table.
-  void exchange(int id);
+  /// Challenges whoever holds that place, and hands on the fight.
+  void fight(int ladder, std::function<void(const ArenaFought&)> fought);
+  /// These two take a row number of their table. An exchange hands on the goods.
+  void exchange(int id, std::function<void(const DisplayItems& goods)> bought);
   void getReward(int id);
 
   /// The player's arena record; an empty one when none has arrived.
   ArenaInfo& info() const;
 
  private:
-  void onFought(const Reply& reply);
-  void onExchanged(const Reply& reply);
+  void onFought(const Reply& reply, const std::function<void(const ArenaFought&)>& fought);
+  void onExchanged(const Reply& reply, const std::function<void(const DisplayItems&)>& bought);
 };
 
 }  // namespace tripod

@@ -52,7 +52,8 @@ TEST(LevelUp, AReplyCreditsTheRewardOnceWhereverThePlayerIs) {
 
   expectCredit(kSetupWindow, "map.sweeping", risen, sweep);
   expectCredit(kSetupWindow, "map.save", risen, [&] { game.get<MapProxy>().save({.map_id = 1}); });
-  expectCredit(kSetupWindow, "arena.fight", fought, [&] { game.get<ArenaProxy>().fight(1); });
+  expectCredit(kSetupWindow, "arena.fight", fought,
+               [&] { game.get<ArenaProxy>().fight(1, [](const ArenaFought&) {}); });
   expectCredit(kSetupWindow, "camp.gw", fought, [&] { game.get<CampProxy>().gw(); });
   expectCredit(kCampaignWindow, "map.sweeping", risen, sweep);
   EXPECT_TRUE(game.isVisible("level_up"));

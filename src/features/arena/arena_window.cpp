@@ -64,16 +64,13 @@ void ArenaWindow::create(const WindowParams&) {
   showBars();
 
   listen<ArenaRankingArrived>([this](const ArenaRankingArrived& ranking) { onRanking(ranking.data); });
-  listen<ArenaFought>([this](const ArenaFought& fight) { openBattle(fight); });
-  listen<ArenaPointsExchanged>([this](const ArenaPointsExchanged& exchange) {
+  listen<ArenaPointsExchanged>([this] {
     updatePoints();
     catalogChange(kExchange);
-    get<GetItem>().show(exchange.items_list);
   });
-  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claim) {
+  listen<ArenaRewardClaimed>([this] {
     updatePoints();
     catalogChange(kRewards);
-    if (!claim.items_list.empty()) showRewards(client(), claim.items_list);
   });
   listen<HayBought>([this] { showProvisions(); });
 }
@@ -173,7 +170,9 @@ void ArenaWindow::fillExchangeRow(Widget& row, int id) const {
   const ArenaIntegralRow& offer = tables().BasicArenaIntegral[id];
   showOffer(row, "img_item_bg", offer);
   row.setEnabled("btn_exchange", points_ >= offer.req_integral);
-  row.onTap("btn_exchange", [this, id] { get<ArenaProxy>().exchange(id); });
+  row.onTap("btn_exchange", [this, id] {
+    get<ArenaProxy>().exchange(id, bind([this](const DisplayItems& goods) { get<GetItem>().show(goods); }));
+  });
 }
 
 void ArenaWindow::fillRewardRow(Widget& row, int id) const {
@@ -190,7 +189,7 @@ void ArenaWindow::fillRewardRow(Widget& row, int id) const {
 void ArenaWindow::challenge(int ladder) const {
   updateHay(player());
   if (player().role.hay < 1) return get<RecoverAp>().show(RecoverAp::Kind::kHay);
-  get<ArenaProxy>().fight(ladder);
+  get<ArenaProxy>().fight(ladder, bind([this](const ArenaFought& fight) { openBattle(fight); }));
 }
 
 void ArenaWindow::openBattle(const ArenaFought& fight) const {
