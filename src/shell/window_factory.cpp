@@ -64,7 +64,10 @@ bool WindowFactory::isCurrent(std::string_view name) const {
 
 // Both arguments are copies, because callers often pass fields that the change overwrites.
 void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave leave) {
-  if (isCurrent(name)) return current_->onEnter(params);
+  if (isCurrent(name)) {
+    current_->onEnter(params);
+    return checkTaken(name, params);
+  }
   if (!isRegistered(name)) {
     log().cclog("no window is registered as \"{}\"", name);
     return showComingSoon();
@@ -82,7 +85,15 @@ void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave l
     showWindow(window, params);
   });
   if (!shown) return recoverFrom(window, previous);
+  checkTaken(name, params);
   if (fresh) stage().purgeTextures();
+}
+
+void WindowFactory::checkTaken(std::string_view name, const WindowParams& params) const {
+  params.accept<BackParams>();
+  params.accept<UpdateParams>();
+  if (!params.isTaken())
+    log().report(fmt::format("{} was opened with {}, which it does not take", name, params.typeName()));
 }
 
 void WindowFactory::leaveCurrent(Leave leave) {

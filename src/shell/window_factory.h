@@ -66,6 +66,8 @@ class WindowFactory final : public Service {
   void createWindow(WINDOW& window, const WindowParams& params);
   void showWindow(WINDOW& window, const WindowParams& params);
   void recoverFrom(WINDOW& broken, WINDOW* previous);
+  /// Reports parameters of a type that the screen has not asked for.
+  void checkTaken(std::string_view name, const WindowParams& params) const;
 
   std::map<std::string, std::function<WINDOW&()>, std::less<>> screens_;
   /// The current screen and the kept ones.

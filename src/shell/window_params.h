@@ -6,8 +6,9 @@
 
 namespace tripod {
 
-/// What a screen is opened with: one struct of any type, or nothing. A screen asks for the types that it knows.
-/// Structs that cross features are in shell/params/.
+/// What a screen is opened with: one struct of any type, or nothing. A screen asks for the types that it knows, and
+/// the window manager reports a struct that the screen never asked for. Structs that cross features are in
+/// shell/params/.
 class WindowParams {
  public:
   WindowParams() = default;
@@ -17,7 +18,9 @@ class WindowParams {
   /// Null when the screen was opened with something else.
   template <typename Params>
   const Params* as() const {
-    return std::any_cast<Params>(&params_);
+    const Params* params = std::any_cast<Params>(&params_);
+    if (params) taken_ = true;
+    return params;
   }
   template <typename Params>
   bool is() const {
@@ -29,10 +32,24 @@ class WindowParams {
     return is<Params>() ? *as<Params>() : Params{};
   }
   bool empty() const { return !params_.has_value(); }
+  /// Takes parameters of that type without using them.
+  template <typename Params>
+  void accept() const {
+    as<Params>();
+  }
+  /// Takes whatever it holds, for a screen that keeps the parameters to read them later.
+  void acceptAny() const { taken_ = true; }
+  /// Whether the screen has asked for the type that it was opened with, if any.
+  bool isTaken() const { return empty() || taken_; }
+  /// The type's name, for reports.
+  std::string typeName() const;
 
  private:
   std::any params_;
+  mutable bool taken_ = false;
 };
+
+// Two notices that carry nothing, which a screen may ignore.
 
 /// A battle returns to its caller.
 struct BackParams {};
@@ -40,9 +57,10 @@ struct BackParams {};
 /// Rebuild the content from the containers.
 struct UpdateParams {};
 
-/// Show this page, tab or slot, counted from 1.
+/// Show this page, tab or slot. Pages count from 0, as in a list; where a table or a server names a page counted
+/// from 1, its reader turns it into this.
 struct PageParams {
-  int index = 1;
+  int index = 0;
 };
 
 }  // namespace tripod

@@ -45,7 +45,7 @@ void PageHost::onEnter(const WindowParams& params) {
   showOuterBars();
 
   const auto* page = params.as<PageParams>();
-  requested_ = page ? std::optional(page->index) : std::nullopt;
+  requested_ = page ? std::optional(page->index + 1) : std::nullopt;
   if (listed_) return enterAt(params.empty() ? suggestPosition() : requested_);
   if (!building_.active()) building_ = eachFrame([this] { buildUnderOverlay(); });
 }

@@ -16,9 +16,9 @@ struct PagesLocked {
   bool locked = false;
 };
 
-/// A screen of `Page`s under a strip of tabs ("tab_1", "tab_2" ...). `PageParams` selects a page; positions count from
-/// 1, and one beyond the list selects none. The tabs are made under the busy overlay just after the first entry and
-/// stay as they are until the teardown. Overrides of the screen's hooks call these first.
+/// A screen of `Page`s under a strip of tabs ("tab_1", "tab_2" ...). `PageParams` selects a page, and one beyond the
+/// list selects none; the tabs' positions count from 1. The tabs are made under the busy overlay just after the first
+/// entry and stay as they are until the teardown. Overrides of the screen's hooks call these first.
 class PageHost : public WINDOW {
  protected:
   /// `pageView` names the layout's page view. Its "pnl_no_page" shows while no page is selected.

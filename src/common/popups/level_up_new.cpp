@@ -4,6 +4,15 @@
 #include "shell/sound_switches.h"
 
 namespace tripod {
+namespace {
+
+/// The table counts the event windows' pages from 1.
+int pageOf(const LevelUpNewRow& feature) {
+  const bool fromOne = feature.windows == kActivityWindow || feature.windows == kRewardsWindow;
+  return fromOne ? feature.index - 1 : feature.index;
+}
+
+}  // namespace
 
 LevelUpNew::LevelUpNew(Client& client) : Popup(client, "brisko/level_up_new_ui.json", {.z = z_order::kModal}) {}
 
@@ -17,7 +26,7 @@ void LevelUpNew::show(const LevelUpNewRow& feature) {
 void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
   signals().emit(LevelUpClosed{});
-  windows().replaceWindow(feature.windows, PageParams{feature.index});
+  windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
 }
 
 }  // namespace tripod

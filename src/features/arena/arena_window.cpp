@@ -75,7 +75,9 @@ void ArenaWindow::create(const WindowParams&) {
   listen<HayBought>([this] { showProvisions(); });
 }
 
-void ArenaWindow::onEnter(const WindowParams&) {
+void ArenaWindow::onEnter(const WindowParams& params) {
+  // The feature-unlock popup names a page, and the arena has none.
+  params.accept<PageParams>();
   get<ArenaProxy>().getInfo();
 }
 

@@ -8,7 +8,7 @@
 namespace tripod {
 namespace {
 
-constexpr int kFragmentRobbingPage = 8;
+constexpr int kFragmentRobbingPage = 7;
 
 }  // namespace
 

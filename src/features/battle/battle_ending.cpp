@@ -13,6 +13,7 @@
 #include "model/role_maps.h"
 #include "proxy/map_proxy.h"
 #include "proxy/troops_proxy.h"
+#include "shell/params/movie_params.h"
 #include "shell/signals.h"
 #include "shell/sound_switches.h"
 
@@ -115,7 +116,7 @@ void BattleEnding::showFightResult() {
 
 void BattleEnding::showResultPanel(double delay) {
   if (battle_params_.parent == kMovieWindow) {
-    return after(0, [this] { windows().replaceWindow(kMovieWindow, PageParams{kMovieSequel}); });
+    return after(0, [this] { windows().replaceWindow(kMovieWindow, MovieParams{kMovieSequel}); });
   }
   Widget& panel = addPanel("brisko/combat_result.json", delay, true);
   fillResultPanel(panel, battle_retval(), player());

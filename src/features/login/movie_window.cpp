@@ -1,5 +1,7 @@
 #include "features/login/movie_window.h"
 
+#include "shell/params/movie_params.h"
+
 #include <fmt/core.h>
 
 #include "combat/opening_battle.h"
@@ -24,7 +26,7 @@ void MovieWindow::create(const WindowParams&) {
 
 void MovieWindow::onEnter(const WindowParams& params) {
   hideBars();
-  showScene(params.get<PageParams>().index);
+  showScene(params.get<MovieParams>().scene);
   movie().play(movie().movement().empty() ? kBeforeBattle : kAfterBattle);
 }
 

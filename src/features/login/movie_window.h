@@ -6,7 +6,7 @@ namespace tripod {
 
 class Armature;
 
-/// The opening movie. It is kept while its battle plays, and goes on when that returns with `PageParams`.
+/// The opening movie. It is kept while its battle plays, and goes on when that returns with `MovieParams`.
 class MovieWindow final : public WINDOW {
  public:
   static constexpr auto kName = kMovieWindow;

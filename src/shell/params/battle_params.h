@@ -24,7 +24,7 @@ struct BattleLook {
 
 /// Opens the battle screen.
 ///
-/// The way back opens `parent`: "arena" with nothing, "juntuan" with `PageParams{index}`, "movie" with `PageParams{4}`
+/// The way back opens `parent`: "arena" with nothing, "juntuan" with `PageParams{index}`, "movie" with `MovieParams{4}`
 /// and any other with `BackParams`, or with nothing when the outcome carries `open_map`.
 struct BattleParams {
   std::string parent = kCampaignWindow;

@@ -21,7 +21,10 @@ class Caller final : public WINDOW {
   WindowParams params;
 
  private:
-  void onEnter(const WindowParams& given) override { params = given; }
+  void onEnter(const WindowParams& given) override {
+    given.acceptAny();
+    params = given;
+  }
 };
 
 inline constexpr char kAdventure[] = "adventure";

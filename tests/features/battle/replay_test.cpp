@@ -7,6 +7,7 @@
 #include "features/battle/scenery.h"
 #include "realm/fights.h"
 #include "realm/world.h"
+#include "shell/params/movie_params.h"
 #include "shell/signals.h"
 
 namespace tripod {
@@ -78,7 +79,7 @@ TEST_F(Replay, TheOpeningBattleWaitsForTheStratagemAndReturnsToTheMovie) {
   EXPECT_EQ(field().team(combat::Camp::kAttacker).front().living().size(), 3);
   tapThroughDialogue(game);
   game.until("movie");
-  EXPECT_EQ(game.get<Caller<kMovie>>().params.get<PageParams>().index, 4);
+  EXPECT_EQ(game.get<Caller<kMovie>>().params.get<MovieParams>().scene, 4);
 }
 
 TEST_F(Replay, MarkersStayUntilTheHerosTurnDropsThem) {

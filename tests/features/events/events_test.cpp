@@ -55,7 +55,7 @@ TEST_F(Events, TheOpenerOrTheFirstDotChoosesThePage) {
   game.open("rewards", BackParams{});
   EXPECT_EQ(selectedTab(), kSpendTab);
 
-  game.open("rewards", PageParams{9});
+  game.open("rewards", PageParams{8});
   EXPECT_EQ(selectedTab(), 0);
   EXPECT_FALSE(game.isVisible("btn_get"));
   game.tap("tab_1");
@@ -102,7 +102,7 @@ TEST_F(Events, EveryListGrantsItsFirstGiftAndTheServerRemembers) {
       {"activity_time_limit", kDailyTab, "今日消费100元宝", "已消费1000元宝"},
   };
   for (const auto& list : lists) {
-    open(list.window, PageParams{list.tab});
+    open(list.window, PageParams{list.tab - 1});
     EXPECT_EQ(game.text("sv_items/lbl_name"), list.first);
     EXPECT_EQ(game.text("img_banner/lbl_amount"), list.amount);
     game.tap("btn_get");
@@ -113,13 +113,13 @@ TEST_F(Events, EveryListGrantsItsFirstGiftAndTheServerRemembers) {
 
   game.relogin();
   for (const auto& list : lists) {
-    open(list.window, PageParams{list.tab});
+    open(list.window, PageParams{list.tab - 1});
     EXPECT_NE(game.text("sv_items/lbl_name"), list.first);
   }
 }
 
 TEST_F(Events, TheFirstChargeGiftIsRefusedUntilThereIsATopUp) {
-  open("activity_time_limit", PageParams{kFirstChargeTab});
+  open("activity_time_limit", PageParams{kFirstChargeTab - 1});
   game.tap("btn_get");
   EXPECT_EQ(game.closeMessage(), "主公，条件尚未达成！");
 
@@ -133,7 +133,7 @@ TEST_F(Events, TheFirstChargeGiftIsRefusedUntilThereIsATopUp) {
 
 TEST_F(Events, ALateReplyCountsAndIsShownButDrawsOnlyOnThePageInSight) {
   const auto claimThen = [this](const std::function<void()>& leave) {
-    open("rewards", PageParams{kLevelTab});
+    open("rewards", PageParams{kLevelTab - 1});
     game.network().hold("activity.getLevelReward");
     game.tap("btn_get");
     leave();
@@ -156,7 +156,7 @@ TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
   constexpr auto kSum = "activity.getDayPayAll";
   game.network().hold(kSum);
   game.network().answer(kSum, {{"pay_money", "30"}, {"fugu_get", "1"}});
-  open("activity_time_limit", PageParams{kFuGuTab});
+  open("activity_time_limit", PageParams{kFuGuTab - 1});
   game.open("vip");
   game.network().release();
   game.wait(0.5);
@@ -175,7 +175,7 @@ TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
 
 TEST_F(Events, TheRushCountsDownAndItsEndLeavesTheDotsOnTheirTabs) {
   game.player().role.pay_continue_days = 1;
-  open("rewards", PageParams{kRushTab});
+  open("rewards", PageParams{kRushTab - 1});
   EXPECT_THAT(game.text("lbl_time"), testing::StartsWith("15"));
   game.skipTime(7 * kSecondsPerDay);
   game.wait(1);
@@ -186,7 +186,7 @@ TEST_F(Events, TheRushCountsDownAndItsEndLeavesTheDotsOnTheirTabs) {
 }
 
 TEST_F(Events, TheRushGiftIsClaimedOnce) {
-  open("rewards", PageParams{kRushTab});
+  open("rewards", PageParams{kRushTab - 1});
   game.tap("btn_get");
   game.tap("get_item/btn_close_1");
   game.wait(1);
@@ -208,14 +208,14 @@ TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
 
   game.tap("pnl_yuebin");
   EXPECT_EQ(game.closeMessage(), "中秋赏月吃月饼，体力增加了20");
-  open("activity_time_limit", PageParams{kNightFoodTab});
+  open("activity_time_limit", PageParams{kNightFoodTab - 1});
   EXPECT_EQ(game.text("lbl_1"), "已吃");
   EXPECT_FALSE(game.isVisible("pnl_yuebin"));
 }
 
 TEST_F(Events, TheNightMealGivesOrdersToo) {
   game.skipTime(11 * kSecondsPerHour);
-  open("activity_time_limit", PageParams{kNightFoodTab});
+  open("activity_time_limit", PageParams{kNightFoodTab - 1});
   EXPECT_EQ(game.text("lbl_hours"), "21:00 - 24:00");
   const int orders = game.player().role.order;
   game.tap("pnl_yuebin");
@@ -225,7 +225,7 @@ TEST_F(Events, TheNightMealGivesOrdersToo) {
 
 TEST_F(Events, AnEntryWithoutHoursIsOpenAndSaysSoOnce) {
   for (ActivityConfig& entry : game.player().config.system_activity_config) entry.startTime = "";
-  open("activity_time_limit", PageParams{kNightFoodTab});
+  open("activity_time_limit", PageParams{kNightFoodTab - 1});
   game.wait(0.5);
   EXPECT_EQ(game.closeMessage(), "错误的活动配置！");
   game.wait(2);
