@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 #include "engine/widgets/panel.h"
+#include "shell/params/movie_params.h"
 #include "shell/window.h"
 #include "support/game.h"
 
@@ -7,6 +8,7 @@ namespace tripod {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// What the screens below have been told, in order.
 class Calls final : public Service {
@@ -115,6 +117,16 @@ TEST_F(Windows, AScreenThatFailsIsReportedAndThePlayerLandsOnAWorkingOne) {
   EXPECT_THAT(game.log().reports(), ElementsAre(testing::HasSubstr("no_such_widget")));
   EXPECT_EQ(game.window(), "a");
   EXPECT_FALSE(game.isVisible("b"));
+}
+
+TEST_F(Windows, ParametersOfATypeThatTheScreenNeverAsksForAreReported) {
+  game.expectReports();
+  windows.replaceWindow("b", PageParams{2});
+  windows.replaceWindow("b", MovieParams{});
+  windows.replaceWindow("a", UpdateParams{});
+  EXPECT_THAT(game.log().reports(), ElementsAre(HasSubstr("b was opened with tripod::PageParams"),
+                                                HasSubstr("b was opened with tripod::MovieParams")));
+  EXPECT_EQ(game.window(), "a");
 }
 
 }  // namespace
