@@ -9,6 +9,7 @@
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
 #include "native/native.h"
+#include "shell/modals.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -48,7 +49,7 @@ void wireClient(Client& client) {
   };
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
-  client.stage().onBackKey([&client] { client.get<WindowFactory>().backToHome(); });
+  client.stage().onBackKey([&client] { client.get<QuitDialog>().backToHome(); });
   client.get<BGM>();
   client.get<SE>();
   client.get<Bars>();

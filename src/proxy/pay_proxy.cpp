@@ -10,6 +10,7 @@
 #include "model/role.h"
 #include "model/role_reward.h"
 #include "native/native.h"
+#include "shell/float_texts.h"
 
 namespace tripod {
 namespace {
@@ -29,7 +30,7 @@ PayProxy::PayProxy(Client& client) : PROXY(client) {
 }
 
 void PayProxy::addOrder(int id, OrderType type) {
-  if (payment_open_) return windows().showFloatlabel("订单正在支付中，请不要重复提交！");
+  if (payment_open_) return floatTexts().showFloatlabel("订单正在支付中，请不要重复提交！");
   doCall("pay.addOrder", {{"id", id}, {"type", static_cast<int>(type)}}, account_.bind([this](const Reply& reply) {
     // Money paid for an order without an id could never be credited.
     if (!reply["order_id"].toText().empty()) openPayment(reply);

@@ -1,6 +1,7 @@
 #include "shell/service.h"
 
 #include "engine/stage.h"
+#include "shell/float_texts.h"
 #include "shell/loading.h"
 #include "shell/message_box.h"
 #include "shell/sound_switches.h"
@@ -10,6 +11,9 @@ namespace tripod {
 
 WindowFactory& Service::windows() const {
   return get<WindowFactory>();
+}
+FloatTexts& Service::floatTexts() const {
+  return get<FloatTexts>();
 }
 MessageBox& Service::messagebox() const {
   return get<MessageBox>();

@@ -10,6 +10,7 @@
 namespace tripod {
 
 class BGM;
+class FloatTexts;
 class Loading;
 class MessageBox;
 class SE;
@@ -41,6 +42,7 @@ class Service {
   Signals& signals() const { return client_.signals(); }
 
   WindowFactory& windows() const;
+  FloatTexts& floatTexts() const;
   MessageBox& messagebox() const;
   Loading& loading() const;
   BGM& bgm() const;

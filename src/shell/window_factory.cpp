@@ -3,58 +3,15 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "engine/actions.h"
 #include "engine/stage.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/margin_image.h"
-#include "native/native.h"
+#include "shell/float_texts.h"
 #include "shell/shared_bars.h"
 #include "shell/window.h"
 #include "shell/z_order.h"
 
 namespace tripod {
-namespace {
-
-constexpr double kFloatFontSize = 22;
-constexpr double kFloatSeconds = 2;
-constexpr Vec2 kFloatRise{0, 100};
-constexpr Size kFloatShadeMargin{120, 10};
-
-Vec2 floatOrigin(const Node* node) {
-  if (!node || !node->parent()) return kDesignSize.center();
-  Vec2 origin = node->parent()->toWorld(node->position());
-  if (node->anchor().x == 0) origin.x += node->size().width / 2;
-  if (node->anchor().x == 1) origin.x -= node->size().width / 2;
-  return origin;
-}
-
-/// The popup that `node` lies in if that covers the float layer, else that layer.
-Node& layerAbove(const Node* node, Node& floatLayer) {
-  for (Node* holder = node ? node->parent() : nullptr; holder; holder = holder->parent()) {
-    if (holder->parent() == floatLayer.parent() && holder->z() > floatLayer.z()) return *holder;
-  }
-  return floatLayer;
-}
-
-void addRisingText(Node& layer, std::string_view text, Vec2 position) {
-  auto label = layer.stage().make<Label>(text, kFloatFontSize);
-  label->setName("float_text");
-  label->setOutline(1);
-  label->setMaxWidth(kDesignSize.width);
-
-  // Without a shade behind it the text is lost on parchment.
-  auto& shade = layer.add<ImageView>("plate_shade.png");
-  shade.setSize({label->size().width + kFloatShadeMargin.width, label->size().height + kFloatShadeMargin.height});
-  shade.setPosition(position);
-  shade.addChild(label).setPosition(shade.size().center());
-  shade.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
-}
-
-}  // namespace
-
-WindowFactory::WindowFactory(Client& client)
-    : Service(client), float_layer_(stage().root().addChild(stage().make<Node>(), z_order::kFloatTexts)) {
-  float_layer_.setName("float_layer");
+WindowFactory::WindowFactory(Client& client) : Service(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { dropKeptWindows(); });
 }
 
@@ -70,11 +27,11 @@ void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave l
   }
   if (!isRegistered(name)) {
     log().cclog("no window is registered as \"{}\"", name);
-    return showComingSoon();
+    return get<FloatTexts>().showComingSoon();
   }
 
   log().cclog("opening window {} at {:.2f} s", name, stage().time());
-  float_layer_.removeAllChildren();
+  get<FloatTexts>().clear();
   WINDOW& window = screens_.find(name)->second();
   WINDOW* previous = current_;
   leaveCurrent(leave);
@@ -145,22 +102,6 @@ void WindowFactory::openCharge() {
   replaceWindow(kChargeWindow);
 }
 
-void WindowFactory::showFloatlabel(std::string_view text, const Node* node, Vec2 offset) {
-  if (current_) addRisingText(float_layer_, text, floatOrigin(node) + offset);
-}
-
-void WindowFactory::showComingSoon(const Node* entry) {
-  if (current_) addRisingText(layerAbove(entry, float_layer_), "即将开启", floatOrigin(entry));
-}
-
-void WindowFactory::showModal(const std::shared_ptr<Node>& node) {
-  if (current_ && node && !node->parent()) stage().root().addChild(node, z_order::kModal);
-}
-
-bool WindowFactory::checkModal(const Node* node) const {
-  return current_ && node && node->parent() == &stage().root();
-}
-
 void WindowFactory::fillBackground() {
   const auto addBand = [this](std::string_view picture, Vec2 anchor, Vec2 position) {
     auto& band = stage().root().addChild(stage().make<MarginImage>(picture), z_order::kPopup);
@@ -169,10 +110,6 @@ void WindowFactory::fillBackground() {
   };
   addBand("fb_bg_top.png", {0, 0}, {0, kDesignSize.height});
   addBand("fb_bg_bottom.png", {0, 1}, {0, 0});
-}
-
-void WindowFactory::backToHome() {
-  native().showExitConfirmWindow();
 }
 
 void WindowFactory::initTopAndBottom() {

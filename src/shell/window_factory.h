@@ -20,7 +20,8 @@ class WINDOW;
 /// What becomes of the current screen when another is opened.
 enum class Leave { kRemove, kKeep };
 
-/// The window manager: the one current screen, the screens kept for a return, the float texts and the back key.
+/// The window manager: the one current screen, the screens kept for a return, the bars and the bands around the
+/// design area.
 class WindowFactory final : public Service {
  public:
   explicit WindowFactory(Client& client);
@@ -43,17 +44,8 @@ class WindowFactory final : public Service {
   /// Sends `OpenCharge` and opens the top-up screen.
   void openCharge();
 
-  /// A text that rises and vanishes: from the middle of the screen, or from `node`.
-  void showFloatlabel(std::string_view text, const Node* node = nullptr, Vec2 offset = {});
-  /// The answer to a tap on an entry that leads nowhere yet.
-  void showComingSoon(const Node* entry = nullptr);
-  /// Puts a detached node over the popups.
-  void showModal(const std::shared_ptr<Node>& node);
-  bool checkModal(const Node* node) const;
   /// Covers the bands that a tall display leaves above and below the design area.
   void fillBackground();
-  /// Asks the platform's quit dialog.
-  void backToHome();
 
   void setBars(SharedBars& bars) { bars_ = &bars; }
   void initTopAndBottom();
@@ -73,7 +65,6 @@ class WindowFactory final : public Service {
   /// The current screen and the kept ones.
   std::vector<WINDOW*> live_;
   WINDOW* current_ = nullptr;
-  Node& float_layer_;
   SharedBars* bars_ = nullptr;
 };
 

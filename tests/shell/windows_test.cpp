@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 #include "engine/widgets/panel.h"
+#include "shell/float_texts.h"
 #include "shell/params/movie_params.h"
 #include "shell/window.h"
 #include "support/game.h"
@@ -98,7 +99,7 @@ TEST_F(Windows, OnlyARealChangeIsAnnouncedAndClearsTheFloatTexts) {
   const Scope scope;
   int announced = 0;
   for (const char* name : {"a", "b"}) game.client().stage().notifications().observe(scope, name, [&] { ++announced; });
-  windows.showFloatlabel("银两+5");
+  game.get<FloatTexts>().showFloatlabel("银两+5");
 
   windows.replaceWindow("a");
   EXPECT_TRUE(game.isVisible("float_text"));

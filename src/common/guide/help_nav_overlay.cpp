@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/widgets/mask_layer.h"
+#include "shell/modals.h"
 #include "shell/signals.h"
 #include "shell/sound_switches.h"
 #include "shell/window_factory.h"
@@ -64,7 +65,7 @@ void HelpNavOverlay::hide() {
 }
 
 void HelpNavOverlay::present(const Advice& advice, bool withHole) {
-  if (!windows().checkModal(layer_.get())) {
+  if (!get<Modals>().checkModal(layer_.get())) {
     hide();
     layer_ = stage().make<Widget>();
     build("brisko/help_nav_ui.json", *layer_);
@@ -73,7 +74,7 @@ void HelpNavOverlay::present(const Advice& advice, bool withHole) {
     find("img_circle").runAction(act::repeatForever(act::rotateBy(1, 360)));
     const Action wag = act::animate({"help_nav_finger_1.png", "help_nav_finger_2.png"}, kFingerFrameSeconds);
     find("img_finger").runAction(act::repeatForever(wag));
-    windows().showModal(layer_);
+    get<Modals>().showModal(layer_);
   }
 
   for (const char* part : {"mask", "img_circle", "pnl_spot", "pnl_right", "pnl_top", "pnl_bottom"})

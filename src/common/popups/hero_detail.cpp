@@ -8,6 +8,7 @@
 #include "model/hero.h"
 #include "model/role_troops.h"
 #include "model/skill.h"
+#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -26,7 +27,7 @@ void HeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& par
   const SkillRow& move = tables().BasicSkills[type.skill];
   showIcon(find("ImageView_264"), move);
   ui().setText("lbl_skill_name", move.name);
-  ui().onTap("ImageView_264", [this] { windows().showComingSoon(&find("ImageView_264")); });
+  ui().onTap("ImageView_264", [this] { floatTexts().showComingSoon(&find("ImageView_264")); });
 
   const bool owned = hero->id() != 0;
   offerGrowth("btn_inherit", owned && !hero->isLord(), kHeroInheritWindow, {parent, hero});

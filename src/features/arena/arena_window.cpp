@@ -18,6 +18,7 @@
 #include "model/role_heros.h"
 #include "model/role_troops.h"
 #include "proxy/shop_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 #include "shell/params/battle_params.h"
 #include "shell/reward_popups.h"
@@ -164,7 +165,7 @@ void ArenaWindow::fillRankingRow(Widget& row, const Competitor& entry, bool isOw
   const Amount income = arenaIncome(tables().BasicArena, entry.ladder).value_or(0);
   if (isOwn) return row.setText("lbl_desc", fmt::format("每10分钟获得{}积分", income));
   row.setText("lbl_integral", income);
-  row.onTap("pnl_head", [this, &row] { windows().showComingSoon(&row.find("pnl_head")); });
+  row.onTap("pnl_head", [this, &row] { floatTexts().showComingSoon(&row.find("pnl_head")); });
   row.onTap("btn_fight", [this, ladder = entry.ladder] { challenge(ladder); });
 }
 

@@ -12,6 +12,7 @@
 #include "model/player.h"
 #include "proxy/map_proxy.h"
 #include "proxy/troops_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -93,7 +94,7 @@ void BattleWindow::create(const WindowParams&) {
     if (battle_) battle_->ending.onSaved(saved.params);
   });
   listen<SoldiersRefilled>([this](const SoldiersRefilled& refill) {
-    if (refill.b_gou && !refill.fellShort()) windows().showFloatlabel("补兵成功！");
+    if (refill.b_gou && !refill.fellShort()) floatTexts().showFloatlabel("补兵成功！");
   });
 }
 
@@ -129,14 +130,14 @@ void BattleWindow::tapStratagem(int slot, const Node& button) {
 
   const auto& stratagems = battle_->field.team(combat::Camp::kAttacker).role_skill;
   if (slot >= std::ssize(stratagems)) return;
-  if (processes.auto_fight()) return windows().showFloatlabel("自动战斗时不能释放技能", &button);
+  if (processes.auto_fight()) return floatTexts().showFloatlabel("自动战斗时不能释放技能", &button);
   processes.addSkillInQueue(combat::Camp::kAttacker, stratagems[slot]);
 }
 
 void BattleWindow::switchAuto(bool on, const Node& box) {
   auto_choice_ = on;
   battle_->processes.setAutoFight(on);
-  windows().showFloatlabel(on ? "自动战斗开启" : "自动战斗关闭", &box, kAutoTextOffset);
+  floatTexts().showFloatlabel(on ? "自动战斗开启" : "自动战斗关闭", &box, kAutoTextOffset);
 }
 
 }  // namespace tripod

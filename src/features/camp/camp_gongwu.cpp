@@ -11,6 +11,7 @@
 #include "model/role_camp.h"
 #include "model/role_heros.h"
 #include "proxy/camp_proxy.h"
+#include "shell/float_texts.h"
 
 namespace tripod {
 namespace {
@@ -32,7 +33,7 @@ const char* acceptCaption(CampTaskType type) {
 void CampGongwu::show() {
   announce("camp_gongwu_open");
   const CampTaskRow* task = tables().BasicCampTask.find(player().camp.info.gw_id);
-  if (!task) return windows().showFloatlabel("暂无公务");
+  if (!task) return floatTexts().showFloatlabel("暂无公务");
   if (!open()) return;
 
   ui().setText("lbl_desc", task->request);

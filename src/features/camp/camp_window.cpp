@@ -20,6 +20,7 @@
 #include "model/role_camp.h"
 #include "proxy/camp_proxy.h"
 #include "proxy/shop_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/params/battle_params.h"
 #include "shell/sound_switches.h"
 
@@ -34,17 +35,17 @@ void CampWindow::create(const WindowParams&) {
   ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
   ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow(kDeputiesWindow); });
   for (const char* entry : {"sv_buttons_2/btn_3", "sv_buttons_2/btn_4"}) {
-    ui().onTap(entry, [this, entry] { windows().showComingSoon(&find(entry)); });
+    ui().onTap(entry, [this, entry] { floatTexts().showComingSoon(&find(entry)); });
   }
   ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
   ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
 
   listen<CampUpdated>([this] { update(); });
   listen<OrderBought>([this] { update(); });
-  listen<BowlUpgraded>([this] { windows().showFloatlabel("升级成功"); });
-  listen<TowerUpgraded>([this] { windows().showFloatlabel("升级成功"); });
-  listen<BowlCollected>([this] { windows().showFloatlabel("领取成功"); });
-  listen<CampRankLoaded>([this] { windows().showComingSoon(&find("sv_buttons_2/btn_1")); });
+  listen<BowlUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
+  listen<TowerUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
+  listen<BowlCollected>([this] { floatTexts().showFloatlabel("领取成功"); });
+  listen<CampRankLoaded>([this] { floatTexts().showComingSoon(&find("sv_buttons_2/btn_1")); });
   listen<ShakeGameWon>([this](const ShakeGameWon& won) { get<CampGet>().show(won.data); });
   listen<SlashGameWon>([this](const SlashGameWon& won) { get<CampGet>().show(won.data); });
   listen<CampTaskDone>([this](const CampTaskDone& done) { playOut(done); });
@@ -97,7 +98,7 @@ void CampWindow::openBattle(const CampTaskDone& done) {
 void CampWindow::judgeAnswer(const CampTaskDone& done) {
   get<CampQuestion>().hide();
   if (done.answeredRight) return get<CampGet>().show(done.reward);
-  windows().showFloatlabel("答题失败，请主公下次努力！");
+  floatTexts().showFloatlabel("答题失败，请主公下次努力！");
 }
 
 }  // namespace tripod

@@ -26,6 +26,7 @@
 #include "proxy/notice_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "proxy/troops_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 #include "shell/params/camp_params.h"
 #include "shell/reward_popups.h"
@@ -86,7 +87,7 @@ void MainWindow::listenForNews() {
   });
   listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
-  listen<MapUpdated>([this] { windows().showComingSoon(); });
+  listen<MapUpdated>([this] { floatTexts().showComingSoon(); });
   listen<ItemsGained>([this] { showBagDot(); });
   listen<RoleChanged>([this] { showCurrencies(); });
 }
@@ -99,7 +100,7 @@ void MainWindow::wireEntries() {
   ui().onTap("btn_mail", [this] { get<MailProxy>().getList(bind([this] { windows().replaceWindow(kMailWindow); })); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
   for (const char* entry : {"btn_daily", "pnl_role_info"}) {
-    ui().onTap(entry, [this] { windows().showComingSoon(); });
+    ui().onTap(entry, [this] { floatTexts().showComingSoon(); });
   }
   ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
   ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
@@ -120,12 +121,12 @@ void MainWindow::wireBuildings() {
   onTap(kLegion, [this](const Widget& gate) {
     if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow(kLegionWindow);
   });
-  onTap(kComingSoon, [this](const Widget& harbour) { windows().showComingSoon(&harbour); });
+  onTap(kComingSoon, [this](const Widget& harbour) { floatTexts().showComingSoon(&harbour); });
 }
 
 bool MainWindow::checkLevel(int level, const Widget& building) {
   if (player().level() >= level) return true;
-  windows().showFloatlabel(fmt::format("角色等级{}开放", level), &building);
+  floatTexts().showFloatlabel(fmt::format("角色等级{}开放", level), &building);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "model/role_troops.h"
 #include "proxy/equip_proxy.h"
 #include "proxy/troops_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/message_box.h"
 
 namespace tripod {
@@ -31,7 +32,7 @@ void HeroInfoWindow::create(const WindowParams&) {
 }
 
 void HeroInfoWindow::wireSlots() {
-  onTroopTap(kInnateSlotName, [this](const cTroop&) { windows().showComingSoon(); });
+  onTroopTap(kInnateSlotName, [this](const cTroop&) { floatTexts().showComingSoon(); });
   for (int slot = 1; slot <= std::ssize(kMoveSlotNames); ++slot) {
     onTroopTap(kMoveSlotNames[slot - 1], [this, slot](const cTroop& troop) { tapMove(troop, slot); });
   }
@@ -88,13 +89,13 @@ void HeroInfoWindow::reportRefill(const SoldiersRefilled& refill) {
                            .ok_img = "btn_text_hire.png",
                            .cancel_img = "btn_text_close.png"});
   } else if (refill.b_gou) {
-    windows().showFloatlabel("补兵成功！");
+    floatTexts().showFloatlabel("补兵成功！");
   }
 }
 
 void HeroInfoWindow::tapEmptyHead(int sort, const Widget& head) {
   const TroopMax limit = player().troops.getTroopMax();
-  if (sort > limit.amount) return windows().showFloatlabel(fmt::format("等级{}开启", limit.next_level), &head);
+  if (sort > limit.amount) return floatTexts().showFloatlabel(fmt::format("等级{}开启", limit.next_level), &head);
   openHeroPicker(std::nullopt);
 }
 
@@ -127,12 +128,12 @@ void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(cons
 
 void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
   if (troop.data.skill(slot) <= 0) return openPicker(kMoveSelectWindow, slot);
-  if (troop.skill(slot)) windows().showComingSoon();
+  if (troop.skill(slot)) floatTexts().showComingSoon();
 }
 
 void HeroInfoWindow::tapMount(const cTroop& troop) {
   if (troop.data.horse <= 0) return openPicker(kHorseSelectWindow);
-  if (troop.horse()) windows().showComingSoon();
+  if (troop.horse()) floatTexts().showComingSoon();
 }
 
 void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {

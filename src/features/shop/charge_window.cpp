@@ -15,6 +15,7 @@
 #include "model/formatters.h"
 #include "model/player.h"
 #include "proxy/pay_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -93,7 +94,7 @@ void ChargeWindow::fillMonthCard(Widget& cell, const PayOffer& offer, int index)
   const PayInfo& info = player().pay.info;
   const Seconds now = player().now();
   cell.setVisible("btn_pan", now < info.month_start + kSecondsPerDay);
-  cell.onTap("btn_pan", [this] { windows().showComingSoon(); });
+  cell.onTap("btn_pan", [this] { floatTexts().showComingSoon(); });
   cell.setVisible("pnl_send", false);
   cell.setText("lbl_desc", fmt::format("{}{}元宝", offer.desc, std::max(info.month_value, kMonthCardIngots)));
 

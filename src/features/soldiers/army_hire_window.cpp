@@ -15,6 +15,7 @@
 #include "model/role_items.h"
 #include "model/role_soldier.h"
 #include "proxy/soldier_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/message_box.h"
 
 namespace tripod {
@@ -56,7 +57,7 @@ void ArmyHireWindow::create(const WindowParams&) {
   listen<SoldiersHired>([this] {
     tick();
     showTypes();
-    windows().showFloatlabel("招募成功");
+    floatTexts().showFloatlabel("招募成功");
   });
   listen<HiringAccelerated>([this] { tick(); });
   listen<VipQueueOpened>([this] { showVipQueue(); });
