@@ -1,5 +1,6 @@
 #include "combat/battlefield.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <set>
 

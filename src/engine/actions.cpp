@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "engine/running_action.h"
 #include "engine/scheduler.h"
@@ -92,7 +93,7 @@ struct Stint {
   }
 };
 
-Action eased(Action action, std::function<double(double share)> curve) {
+Action eased(const Action& action, const std::function<double(double share)>& curve) {
   const double duration = action.duration();
   if (duration == 0) return action;
   return {duration, [=](const RunningAction& run) {
@@ -165,7 +166,7 @@ Action splineBy(double seconds, std::vector<Vec2> points, double tension) {
   return changing(seconds, [path](Node& node) { return following(node, path); });
 }
 
-Action animate(std::vector<std::string> pictures, double secondsEach) {
+Action animate(const std::vector<std::string>& pictures, double secondsEach) {
   std::vector<Action> frames;
   for (const std::string& picture : pictures) {
     frames.push_back(instant([picture](Node& node) { dynamic_cast<Widget&>(node).setImage(picture); }));
@@ -223,7 +224,7 @@ Action spawn(std::vector<Action> actions) {
           }};
 }
 
-Action repeat(Action action, int times) {
+Action repeat(const Action& action, int times) {
   return sequence(std::vector(static_cast<std::size_t>(std::max(0, times)), action));
 }
 

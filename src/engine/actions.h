@@ -50,7 +50,7 @@ Action jumpTo(double seconds, Vec2 position, double height, int jumps);
 /// Follows the cardinal spline through the points, which count from where the node starts.
 Action splineBy(double seconds, std::vector<Vec2> points, double tension = 0);
 /// Shows the pictures in turn on an image view.
-Action animate(std::vector<std::string> pictures, double secondsEach);
+Action animate(const std::vector<std::string>& pictures, double secondsEach);
 /// Calls `apply` at each step with the share of the time that has passed, the last time with 1.
 Action tween(double seconds, std::function<void(double share)> apply);
 
@@ -64,7 +64,7 @@ Action removeSelf();
 Action sequence(std::vector<Action> actions);
 /// All at once; lasts as long as the longest.
 Action spawn(std::vector<Action> actions);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 Action repeatForever(Action action);
 
 /// After a share t of the time, t to the power `rate` is done.

@@ -96,7 +96,7 @@ Touch TouchRouter::advance(TouchPhase phase, Vec2 point) {
   return last_ = {phase, point, last_.point, last_.start};
 }
 
-std::shared_ptr<Widget> TouchRouter::firstWilling(Widgets widgets, const std::function<bool(Widget&)>& ask) {
+std::shared_ptr<Widget> TouchRouter::firstWilling(const Widgets& widgets, const std::function<bool(Widget&)>& ask) {
   for (const auto& widget : widgets) {
     bool willing = false;
     if (widget->isShown() && widget->isEnabled()) stage_.log().guard([&] { willing = ask(*widget); });

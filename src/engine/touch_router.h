@@ -30,7 +30,7 @@ class TouchRouter {
  private:
   Touch advance(TouchPhase phase, Vec2 point);
   /// The first of the widgets that is in use and says yes.
-  std::shared_ptr<Widget> firstWilling(Widgets widgets, const std::function<bool(Widget&)>& ask);
+  std::shared_ptr<Widget> firstWilling(const Widgets& widgets, const std::function<bool(Widget&)>& ask);
   void beginDrag(std::shared_ptr<Widget> widget);
   void finish(const Touch& touch, const Widgets& under);
   void tell(Widget& widget, Touch touch, TouchPhase phase, bool pressed);

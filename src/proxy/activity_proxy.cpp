@@ -102,7 +102,7 @@ void ActivityProxy::night_food(Eaten eaten) {
   });
 }
 
-void ActivityProxy::finishMeal(const Eaten& eaten, std::string told) const {
+void ActivityProxy::finishMeal(const Eaten& eaten, const std::string& told) const {
   eaten(told);
 }
 

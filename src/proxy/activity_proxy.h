@@ -59,7 +59,7 @@ class ActivityProxy final : public PROXY {
   void onTrainEndHandler(const Reply& reply);
   /// Takes the reply of a gift that is claimed once. False when it brings nothing.
   bool takeSingleGift(const Reply& reply, int& claimed) const;
-  void finishMeal(const Eaten& eaten, std::string told) const;
+  void finishMeal(const Eaten& eaten, const std::string& told) const;
 };
 
 }  // namespace tripod

@@ -1,5 +1,7 @@
 #include "proxy/mail_proxy.h"
 
+#include <algorithm>
+
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role_mail.h"

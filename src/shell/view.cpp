@@ -24,7 +24,7 @@ Timer View::eachFrame(std::function<void()> callback) const {
   return stage().scheduler().eachFrame(scope_, std::move(callback));
 }
 
-void View::sendWhenFree(std::function<bool()> send) const {
+void View::sendWhenFree(const std::function<bool()>& send) const {
   constexpr double kPauseSeconds = 0.25;
   if (!send()) after(kPauseSeconds, [this, send] { sendWhenFree(send); });
 }

@@ -56,7 +56,7 @@ class View : public Service {
 
   /// For a request without which the view stays empty: calls `send` now, and again for as long as it returns false
   /// because another call is pending.
-  void sendWhenFree(std::function<bool()> send) const;
+  void sendWhenFree(const std::function<bool()>& send) const;
 
   /// Asks in a message box, and calls `onOk` if the player agrees while the view is still there.
   void confirm(std::string text, std::function<void()> onOk) const;

@@ -20,6 +20,7 @@ bool WindowFactory::isCurrent(std::string_view name) const {
 }
 
 // Both arguments are copies, because callers often pass fields that the change overwrites.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void WindowFactory::replaceWindow(std::string name, WindowParams params, Leave leave) {
   if (isCurrent(name)) {
     current_->onEnter(params);

@@ -17,7 +17,7 @@ constexpr Vec2 kOutside{500, 500};
 class TouchTest : public StageTest {
  protected:
   /// 100 by 100 at the origin; notes all but the moves.
-  Panel& listener(Node& parent, std::string name) {
+  Panel& listener(Node& parent, const std::string& name) {
     auto& panel = parent.add<Panel>(Size{100, 100});
     panel.onTouch([this, name](const Touch& touch) {
       if (touch.phase == TouchPhase::kBegan) heard.push_back(name + " began");

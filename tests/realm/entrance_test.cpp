@@ -26,7 +26,7 @@ TEST_F(EntranceTest, APasswordOrTheAccountsOwnTokenLogsIn) {
 
 TEST_F(EntranceTest, AOneKeyAccountIsCompletedAndItsPasswordChanged) {
   const Json made = other.account("account.register1Key");
-  const Json name = made["username"];
+  const Json& name = made["username"];
   EXPECT_EQ(errorOf("account.change", {{"password", "mine"}, {"token", "guess"}}), Error::kLoginExpired);
   EXPECT_EQ(errorOf("account.change", {{"password", "mine"}, {"phone", "138"}, {"token", made["token"]}}), Error{});
   EXPECT_EQ(

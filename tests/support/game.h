@@ -30,7 +30,8 @@ class Game : public LogLines, public Driver {
   /// A Wednesday, 10:00 UTC. Tests run in that time zone.
   static constexpr std::int64_t kStartTime = 1'781'085'600;
 
-  explicit Game(Lord lord = Lord::kVeteran, DriverOptions options = {}) : Driver(forTest(lord, options, lines_)) {}
+  explicit Game(Lord lord = Lord::kVeteran, DriverOptions options = {})
+      : Driver(forTest(lord, std::move(options), lines_)) {}
 
   ~Game() {
     constexpr std::ptrdiff_t kLinesShown = 25;

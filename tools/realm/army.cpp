@@ -1,5 +1,6 @@
 #include "realm/army.h"
 
+#include <algorithm>
 #include <span>
 
 #include "data/gear_rows.h"

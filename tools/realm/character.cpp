@@ -1,5 +1,6 @@
 #include "realm/character.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/hero_rows.h"

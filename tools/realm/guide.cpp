@@ -1,5 +1,7 @@
 #include "realm/guide.h"
 
+#include <algorithm>
+
 #include "data/gear_rows.h"
 #include "data/guide_rows.h"
 #include "data/item_rows.h"

@@ -22,7 +22,7 @@ void Record::set(std::string_view field, Json value) const {
 }
 
 // A copy, since the fields may come from the very document that is written.
-void Record::set(Json fields) const {
+void Record::set(Json fields) const {  // NOLINT(performance-unnecessary-value-param)
   for (const auto& [field, value] : fields.fields()) set(field, value);
 }
 

@@ -4,7 +4,8 @@
 
 namespace tripod {
 
-void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names, std::function<void(int)> onSelect) {
+void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names,
+                           const std::function<void(int)>& onSelect) {
   boxes_.clear();
   for (const std::string& name : names) {
     CheckBox& box = *boxes_.emplace_back(share(ui.find<CheckBox>(name)));

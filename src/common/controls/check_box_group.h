@@ -15,7 +15,7 @@ class Widget;
 class CheckBoxGroup {
  public:
   /// Takes over freshly built boxes and selects the first. `onSelect` hears the player's choices.
-  void attach(Widget& ui, const std::vector<std::string>& names, std::function<void(int option)> onSelect = {});
+  void attach(Widget& ui, const std::vector<std::string>& names, const std::function<void(int option)>& onSelect = {});
   void select(int option);
   int selected() const { return selected_; }
 

@@ -6,7 +6,7 @@
 
 namespace tripod {
 
-void TabStrip::attach(Widget& ui, std::function<void(int)> onTap, std::string_view prefix, int first) {
+void TabStrip::attach(Widget& ui, const std::function<void(int)>& onTap, std::string_view prefix, int first) {
   buttons_.clear();
   first_ = first;
   current_ = kNone;

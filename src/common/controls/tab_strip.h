@@ -16,7 +16,8 @@ class TabStrip {
 
   /// Takes over the freshly built buttons `prefix` + number, from `first` on for as many as the layout has, with none
   /// current. A tap only calls `onTap`, which may refuse the tab or `select` it.
-  void attach(Widget& ui, std::function<void(int tab)> onTap, std::string_view prefix = "btn_page", int first = 0);
+  void attach(Widget& ui, const std::function<void(int tab)>& onTap, std::string_view prefix = "btn_page",
+              int first = 0);
   /// Returns whether the tab was not the current one already.
   bool select(int tab);
   int current() const { return current_; }

@@ -1,5 +1,6 @@
 #include "features/battle/battle_stage.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 
 #include "data/tables.h"

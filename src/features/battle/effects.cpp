@@ -1,5 +1,7 @@
 #include "features/battle/effects.h"
 
+#include <fmt/core.h>
+
 #include "base/numbers.h"
 #include "engine/actions.h"
 #include "engine/armature.h"

@@ -1,5 +1,6 @@
 #include "features/battle/formation.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 
 #include "engine/actions.h"

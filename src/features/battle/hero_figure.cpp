@@ -1,5 +1,6 @@
 #include "features/battle/hero_figure.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 
@@ -105,7 +106,7 @@ void HeroFigure::announce(std::string_view move) {
   writeDown(pnl_head_.find<Label>("img_skill/lbl_name"), move, kMoveNameHeight);
 }
 
-Armature& HeroFigure::chargeUp(std::string_view animation, fx::Ended ended) {
+Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ended) {
   armature_.play("attack_1");
   Armature& charge = fx::showChargeUp(armature_.bone("pnl_in"), animation, [this, ended](const Armature& effect) {
     pnl_head_.setVisible("img_skill", false);

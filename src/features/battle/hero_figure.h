@@ -28,7 +28,7 @@ class HeroFigure {
   /// Steps in front of its neighbours and names its move, if it uses one, until the charge-up ends.
   void announce(std::string_view move);
   /// Winds up for the attack. Returns the charge-up effect.
-  Armature& chargeUp(std::string_view animation, fx::Ended ended);
+  Armature& chargeUp(std::string_view animation, const fx::Ended& ended);
   /// Darts part of the way to a point of the stage and back.
   void lungeAt(Vec2 target);
   /// Both end with a check for death.

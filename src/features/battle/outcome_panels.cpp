@@ -1,5 +1,6 @@
 #include "features/battle/outcome_panels.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 
 #include "engine/widgets/widget.h"

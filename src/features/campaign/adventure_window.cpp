@@ -1,6 +1,7 @@
 #include "features/campaign/adventure_window.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "common/popups/level_up.h"
 #include "data/map_rows.h"

@@ -1,6 +1,7 @@
 #include "features/home/rules.h"
 
 #include <fmt/core.h>
+#include <cmath>
 
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/lineup/troop_strip.h"
 #include "shell/params/lineup_params.h"
 #include "shell/window.h"

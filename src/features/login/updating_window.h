@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/window.h"
 
 namespace tripod {
