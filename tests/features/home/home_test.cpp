@@ -223,5 +223,13 @@ TEST(Settings, HideWhatTheChannelOrTheServerDoesNotOffer) {
   EXPECT_FALSE(game.isVisible("btn_quit"));
 }
 
+TEST(Settings, TheUserCentreNamesTheChannelInWords) {
+  Game game(Lord::kVeteran);
+  game.enterGame("setup");
+  game.tap("btn_usercenter");
+  game.until("platform_dialog");
+  EXPECT_EQ(game.text("platform_dialog/lbl_msg"), "帐号：" + game.player().account.username + "\n渠道：本地");
+}
+
 }  // namespace
 }  // namespace tripod
