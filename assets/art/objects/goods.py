@@ -97,6 +97,17 @@ def gem(main, trim):
                    main), sparkle(-16, -18, 13)]
 
 
+def bird(main, trim):
+    """A bronze sparrow on a plinth, tail raised and wings folded."""
+    return [block(-30, 30, 60, 12, trim, 2), block(-20, 22, 40, 9, trim, 2),
+            cord("M-6 22L-8 8M8 22L6 8", darken(main, 0.3), 3),
+            solid("M-40-30L-22-12L-10-6Q-16-22-34-40Z", main),
+            solid("M-24-10Q-30 10-4 12Q24 14 30-8Q34-22 26-30Q18-38 10-30Q2-22-8-20Q-18-18-24-10Z", main),
+            solid("M14-26Q16-44 30-44Q42-42 40-30L50-26L39-22Q34-14 26-16Z", main), bead(32, -34, 3, INK),
+            solid("M-12-8Q4-22 20-10Q6 4-14 0Z", darken(main, 0.12)),
+            crease("M-8-4Q4-12 14-8M-6 2Q6-4 16-2", main), gleam("M16-38Q24-46 34-42")]
+
+
 def chest(main, trim):
     return [block(-42, -4, 84, 42, main, 4), solid("M-44 0V-14Q-44-34-24-34H24Q44-34 44-14V0Z", main),
             gleam("M-36-20Q-32-28-20-28H20", 2), mirrored(block(22, -34, 9, 72, trim, 1, 0)),
