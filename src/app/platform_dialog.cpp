@@ -31,7 +31,8 @@ void PlatformDialog::askToQuit() {
 void PlatformDialog::showUserCenter() {
   if (!open()) return;
   ui().setText("lbl_title", "用户中心");
-  ui().setText("lbl_msg", fmt::format("帐号：{}\n渠道：{}", player().account.username, channelName(native().getPlatform())));
+  ui().setText("lbl_msg",
+               fmt::format("帐号：{}\n渠道：{}", player().account.username, channelName(native().getPlatform())));
   ui().setVisible("btn_stay", false);
   ui().setVisible("btn_quit", false);
 }

@@ -59,7 +59,8 @@ bool Character::isGuided() const {
 int Character::icon() const {
   // The lords' faces are the players' own: a rival shows the hero who leads its second troop.
   Amount hero = lord()["hero_id"];
-  if (const Record second = troops().child(2); isRival() && second.exists()) hero = heros().child(second["hero"])["hero_id"];
+  if (const Record second = troops().child(2); isRival() && second.exists())
+    hero = heros().child(second["hero"])["hero_id"];
   return world_->tables().BasicHeros[hero].icon;
 }
 
