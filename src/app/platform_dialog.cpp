@@ -7,6 +7,14 @@
 #include "native/native.h"
 
 namespace tripod {
+namespace {
+
+/// What the player reads for a channel: its own name, or for the channel of a machine without one a word.
+std::string channelName(const std::string& platform) {
+  return platform == "local" ? "本地" : platform;
+}
+
+}  // namespace
 
 PlatformDialog::PlatformDialog(Client& client)
     : Popup(client, "brisko/platform_dialog_ui.json", {.z = z_order::kPlatformDialog}) {}
@@ -23,7 +31,8 @@ void PlatformDialog::askToQuit() {
 void PlatformDialog::showUserCenter() {
   if (!open()) return;
   ui().setText("lbl_title", "用户中心");
-  ui().setText("lbl_msg", fmt::format("帐号：{}\n渠道：{}", player().account.username, native().getPlatform()));
+  ui().setText("lbl_msg",
+               fmt::format("帐号：{}\n渠道：{}", player().account.username, channelName(native().getPlatform())));
   ui().setVisible("btn_stay", false);
   ui().setVisible("btn_quit", false);
 }

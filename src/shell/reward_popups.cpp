@@ -1,5 +1,7 @@
 #include "shell/reward_popups.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "engine/widgets/table_view.h"
 #include "model/formatters.h"
@@ -33,6 +35,18 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
     panel->setX(left + i * (kPanelWidth + kPanelGap));
     panel->setText("lbl_amount", amountText(list[i++]));
   }
+}
+
+void GetItem::showThen(const DisplayItems& list, std::function<void()> closed) {
+  if (display()) return closed();
+  show(list);
+  if (!display()) return closed();
+  closed_ = std::move(closed);
+}
+
+void GetItem::onClosed() {
+  signals().emit(PopupClosed{});
+  if (const auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 void ItemsListWnd::show(const DisplayItems& list, Method method) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/display_item.h"
 #include "shell/popup.h"
 
@@ -12,10 +14,14 @@ class GetItem final : public Popup {
 
   explicit GetItem(Client& client) : Popup(client, "brisko/get_item_ui.json") {}
   void show(const DisplayItems& list, std::string_view desc = "");
+  /// Shows the gains and calls `closed` once they are gone, or at once when the popup is displayed already.
+  void showThen(const DisplayItems& list, std::function<void()> closed);
 
  private:
   void onHide() override { announce("get_item_close"); }
-  void onClosed() override { signals().emit(PopupClosed{}); }
+  void onClosed() override;
+
+  std::function<void()> closed_;
 };
 
 /// Shows any number of gains, or what a pack holds, in a list.

@@ -13,7 +13,7 @@
 namespace tripod {
 namespace {
 
-/// How far the spot may be from the middle of a small button.
+/// How far the spot may be from the middle of a small button, or of the name of a large one.
 constexpr double kMostOffset = 16;
 constexpr double kRingRadius = 56;
 /// The first steps of the lessons that give the lord his soldiers and send him on a camp task.
@@ -26,7 +26,11 @@ void expectSpotOnAButton(const Game& game, const HelpNavRow& step) {
   const Vec2 spot{step.x, step.y};
   const Widget* button = game.client().stage().nodeAt(spot);
   ASSERT_TRUE(button);
-  const Vec2 centre = button->worldBox().center();
+  // A building is large: the spot may ring its name instead of its middle.
+  Vec2 centre = button->worldBox().center();
+  for (const Widget* name : game.findAll(button->name() + "/lbl_name")) {
+    if (name->worldBox().contains(spot)) centre = name->worldBox().center();
+  }
   EXPECT_LE(std::max(std::abs(centre.x - spot.x), std::abs(centre.y - spot.y)), kMostOffset)
       << button->name() << " is at " << centre.x << ", " << centre.y;
 

@@ -11,9 +11,9 @@ constexpr double kSecondsForASpot = 15;
 constexpr double kSecondsForAFreeStep = 200;
 
 /// What asks for a touch, from the topmost down. An error box is dismissed, which is harder on the guide than a retry.
-constexpr const char* kPrompts[] = {"messagebox/btn_close", "dialogue",        "level_up_new/btn_go",
-                                    "level_up/btn_share",   "camp_get/btn_ok", "get_hero/btn_exit",
-                                    "pnl_result/btn_close"};
+constexpr const char* kPrompts[] = {
+    "messagebox/btn_close", "dialogue",           "level_up_new/btn_go", "level_up/btn_share",
+    "camp_get/btn_ok",      "get_item/btn_close", "get_hero/btn_exit",   "pnl_result/btn_close"};
 
 void touch(Game& game, const Widget& widget) {
   game.touch(widget.worldBox().center());

@@ -13,9 +13,10 @@ void recruitTheFirstHero(Game& game) {
   game.tap("bottom/btn_6");
   game.until("pnl_hire_3/tips");
   game.tap("pnl_hire_3/btn_hire");
-  closeRewards(game);
+  game.until("btn_exit");
   EXPECT_EQ(game.find("get_hero/img_quality").image(), "ui_quality_4.png");
   game.tap("btn_exit");
+  closeRewards(game);
   EXPECT_FALSE(game.isVisible("pnl_hire_3/tips"));
 }
 

@@ -58,7 +58,11 @@ bool Character::isGuided() const {
 }
 
 int Character::icon() const {
-  return world_->tables().BasicHeros[lord()["hero_id"]].icon;
+  // The lords' faces are the players' own: a rival shows the hero who leads its second troop.
+  Amount hero = lord()["hero_id"];
+  if (const Record second = troops().child(2); isRival() && second.exists())
+    hero = heros().child(second["hero"])["hero_id"];
+  return world_->tables().BasicHeros[hero].icon;
 }
 
 Record Character::lord() const {

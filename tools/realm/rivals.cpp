@@ -13,22 +13,25 @@ namespace {
 struct Rival {
   const char* name;
   int lord;
+  /// Where the rival first stands in the arena. They are spread out so that the dozen leads past every rank reward.
+  int place;
   int level;
   int grade;
 };
 
-constexpr std::array<Rival, kRivalCount> kRivals{{{"织席小贩", 1, 2, 2},
-                                                  {"江东采莲", 4, 4, 2},
-                                                  {"颍川书生", 3, 6, 2},
-                                                  {"西凉飞燕", 2, 9, 2},
-                                                  {"常山少侠", 1, 13, 3},
-                                                  {"洛水清音", 4, 18, 3},
-                                                  {"隆中闲人", 3, 24, 3},
-                                                  {"白马红缨", 2, 31, 3},
-                                                  {"虎牢关主", 1, 39, 4},
-                                                  {"铜雀春深", 4, 48, 4},
-                                                  {"赤壁东风", 3, 57, 4},
-                                                  {"天下无双", 1, 68, 4}}};
+// Their levels rise with their places, from the arena's opening level to the lords of the top.
+constexpr std::array<Rival, kRivalCount> kRivals{{{"织席小贩", 1, 1400, 6, 2},
+                                                  {"江东采莲", 4, 1150, 10, 2},
+                                                  {"颍川书生", 3, 900, 14, 2},
+                                                  {"西凉飞燕", 2, 650, 19, 2},
+                                                  {"常山少侠", 1, 420, 25, 3},
+                                                  {"洛水清音", 4, 240, 31, 3},
+                                                  {"隆中闲人", 3, 95, 38, 3},
+                                                  {"白马红缨", 2, 48, 44, 3},
+                                                  {"虎牢关主", 1, 20, 50, 4},
+                                                  {"铜雀春深", 4, 9, 56, 4},
+                                                  {"赤壁东风", 3, 4, 62, 4},
+                                                  {"天下无双", 1, 1, 68, 4}}};
 constexpr int kLevelsPerVip = 10;
 
 }  // namespace
@@ -38,6 +41,10 @@ void createRival(const Character& rival) {
   createCharacter(rival, model.name, model.lord);
   rival.role().set({{"help_nav_step", Role::kGuideFinished}, {"vip", model.level / kLevelsPerVip}});
   raiseArmy(rival, {.level = model.level, .grade = model.grade, .seed = static_cast<std::uint64_t>(rival.guid())});
+}
+
+int rivalPlace(Guid guid) {
+  return kRivals.at(guid - 1).place;
 }
 
 std::string rivalName(Guid guid) {

@@ -10,6 +10,8 @@ inline constexpr int kRivalCount = 12;
 /// Rivals are made when they are first asked for, and are the same in every realm.
 void createRival(const Character& rival);
 std::string rivalName(Guid guid);
+/// Where a rival stands when the arena first counts it.
+int rivalPlace(Guid guid);
 bool isRivalName(const std::string& name);
 
 }  // namespace tripod::realm

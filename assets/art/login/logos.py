@@ -2,6 +2,9 @@
 
 from drawing import *
 
+# The game's one slogan, under the splash's logo and on the title.
+SLOGAN = "三分天下 · 谁主沉浮"
+
 
 def maker_ring():
     strokes = [circle(130, 130, radius, stroke=GILT, sw=width, dash=dash)
@@ -28,6 +31,6 @@ def declare(out):
     hills_in_moon = [circle(260, 130, 104, PAPER),
                      clip(circle(260, 130, 104, BLACK), sun(296, 88, 20), hills(240, 150)),
                      circle(260, 130, 104, stroke=JADE, sw=6)]
-    out.picture("images/logo.png", channel_logo(tripod, "鼎足", "三分天下 一鼎定乾坤", PALE_GOLD))
+    out.picture("images/logo.png", channel_logo(tripod, "鼎足", SLOGAN, PALE_GOLD))
     out.picture("images/downjoy_logo.png", channel_logo(hills_in_moon, "联合发行", "适度游戏 享受生活", INK))
     out.picture("images/baidu_logo.png", channel_logo(lantern(260, 124, 2.2), "联合发行", "适度游戏 享受生活", CREAM))

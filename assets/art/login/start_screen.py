@@ -1,6 +1,7 @@
 """The start screen: three rulers around the tripod, the title, and the peach blossom."""
 
 from art.heroes.cast import standing
+from art.login.logos import SLOGAN
 from art.props import army
 from drawing import *
 
@@ -29,7 +30,7 @@ def game_title():
     seal = group(rect(-22, -42, 44, 84, shaded(RED), r=8, stroke=PALE_GOLD, sw=2), column("三国", 0, -17, 32, CREAM),
                  at=(474, 78), rotate=5)
     return canvas(540, 290, mist(270, 120, 540, 240, "#2a0a0a", 0.55), calligraphy("鼎足", 266, 116, 184), seal,
-                  ribbon(270, 252, 380, 46), text("三分天下 · 谁主沉浮", 270, 252, 25, PALE_GOLD, "#3a0e0a"),
+                  ribbon(270, 252, 380, 46), text(SLOGAN, 270, 252, 25, PALE_GOLD, "#3a0e0a"),
                   sparkle(138, 52, 20), sparkle(420, 186, 14))
 
 

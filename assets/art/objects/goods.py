@@ -97,6 +97,21 @@ def gem(main, trim):
                    main), sparkle(-16, -18, 13)]
 
 
+def bird(main, trim):
+    """A bronze bird on a plinth, as on the top of a tower: tail fanned, wings half open, crest raised."""
+    patina = "#5f9e86"
+    tail = [group(solid("M0 0Q-10-26-4-46Q6-28 6 0Z", main), rotate=angle, at=(-16, -2)) for angle in (-62, -40, -18)]
+    return group(block(-32, 32, 64, 11, trim, 2), block(-21, 24, 42, 9, trim, 2), line(-26, 37, 26, 37, darken(trim, 0.3), 1),
+            cord("M-4 24L-6 10M8 24L7 10", darken(main, 0.3), 3.4), tail,
+            solid("M-22-4Q-26 14-2 14Q22 14 28-6Q32-20 24-28Q16-34 8-26Q0-18-10-16Q-18-14-22-4Z", main),
+            solid("M-20-8Q-34-30-18-40Q-4-30 8-12Q-6-2-20-8Z", darken(main, 0.1)),
+            crease("M-16-14Q-20-28-16-34M-10-12Q-12-24-6-30", main),
+            solid("M10-24Q10-42 24-44Q36-44 36-32L46-30L36-24Q32-16 22-18Z", main),
+            solid("M20-44Q18-56 26-58Q24-50 28-46Z", trim), bead(27, -35, 2.6, INK),
+            [circle(x, y, r, patina, opacity=0.55) for x, y, r in ((-8, 4, 3.4), (6, 8, 2.4), (16, -4, 2.8), (-28, -22, 2.2))],
+            gleam("M14-38Q20-44 28-44"), gleam("M-14 8Q0 12 16 6"), at=(4, 6), scale=0.84)
+
+
 def chest(main, trim):
     return [block(-42, -4, 84, 42, main, 4), solid("M-44 0V-14Q-44-34-24-34H24Q44-34 44-14V0Z", main),
             gleam("M-36-20Q-32-28-20-28H20", 2), mirrored(block(22, -34, 9, 72, trim, 1, 0)),

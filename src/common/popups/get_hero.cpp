@@ -47,10 +47,13 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
   if (open()) {
     discount_ = recruitDiscount(player());
     if (!data) find("btn_exit").setX(kDesignSize.center().x);
-    ui().onTap("btn_again", [this] { recruitAgain(); });
+    fragments_.clear();
+    ui().onTap("btn_again", [this] { afterFragments([this] { recruitAgain(); }); });
     ui().onTap("btn_exit", [this] {
-      hide();
-      signals().emit(HeroResultClosed{});
+      afterFragments([this] {
+        hide();
+        signals().emit(HeroResultClosed{});
+      });
     });
   }
   update(std::move(hero), std::move(data));
@@ -59,6 +62,7 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
 void GetHero::update(ShownHero hero, std::optional<Recruitment> data) {
   hero_ = std::move(hero);
   data_ = std::move(data);
+  fragments_.clear();
   scheduler_.cancel();
   highlight(0);
   for (const char* name : {"btn_exit", "btn_again", "lbl_desc", "lbl_desc_1", "pnl_hero"}) ui().setVisible(name, false);
@@ -86,7 +90,7 @@ void GetHero::reveal() {
   ui().setVisible("btn_exit", true);
   if (data_) {
     offerAgain();
-    if (player().role.guideFinished() && !data_->gains.inc_chips.empty()) get<GetItem>().show(data_->gains.inc_chips);
+    if (player().role.guideFinished()) fragments_ = data_->gains.inc_chips;
   }
   announce("shop_hire_completed");
 }
@@ -135,11 +139,16 @@ void GetHero::startRoulette() {
 void GetHero::stopRoulette() {
   scheduler_.cancel();
   ui().setVisible("btn_exit", true);
-  if (!data_->gains.inc_chips.empty()) get<GetItem>().show(data_->gains.inc_chips);
+  fragments_ = data_->gains.inc_chips;
   offerAgain();
   showRecruitToken(find("btn_again"), kPriceIcon, player(), data_->type);
   ui().setText("lbl_desc_1", guaranteeText(player()));
   ui().setVisible("lbl_desc_1", data_->type == kPremiumOffer);
+}
+
+void GetHero::afterFragments(std::function<void()> next) {
+  if (fragments_.empty()) return next();
+  get<GetItem>().showThen(std::exchange(fragments_, {}), bind(std::move(next)));
 }
 
 void GetHero::highlight(int cell) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/display/discount.h"
+#include "model/display_item.h"
 #include "model/recruitment.h"
 #include "shell/popup.h"
 
@@ -45,12 +47,16 @@ class GetHero final : public Popup {
   void startRoulette();
   void stopRoulette();
   void highlight(int cell);
+  /// The fragments won come after the hero: they show when the player leaves the result or draws again, and `next`
+  /// follows once they are closed.
+  void afterFragments(std::function<void()> next);
   void offerAgain();
   void recruitAgain();
   void onClosed() override;
 
   ShownHero hero_;
   std::optional<Recruitment> data_;
+  DisplayItems fragments_;
   Discount discount_;
   Timer scheduler_;
 };

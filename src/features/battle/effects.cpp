@@ -45,12 +45,15 @@ Armature& endAt(Armature& armature, std::string event, Ended ended) {
 
 std::shared_ptr<Node> numberDisplay(Stage& stage, Number kind, double amount) {
   constexpr double kSpacing = -4;
-  constexpr double kWidest = 116;
+  // A card's name runs down its left edge: the number stands in the part of the card to the right of it.
+  constexpr double kWidest = 106;
+  constexpr double kClearOfName = 17;
   auto display = stage.make<Node>();
-  if (kind == Number::kCritical) display->add<ImageView>("combat_crit_bg.png").setY(-10);
+  if (kind == Number::kCritical) display->add<ImageView>("combat_crit_bg.png").setPosition(kClearOfName, -10);
   const char* font = kind == Number::kHeal ? "add_hp" : kind == Number::kCritical ? "crit_hit" : "dec_hp";
   auto& number = display->add<BitmapLabel>(font, (kind == Number::kHeal ? "+" : "-") + numberToText(amount));
   number.setName("lbl_number");
+  number.setX(kClearOfName);
   number.setSpacing(kSpacing);
   if (number.size().width > kWidest) number.setScale(kWidest / number.size().width);
   return display;

@@ -1,4 +1,12 @@
+#include <algorithm>
+
+#include "data/hero_rows.h"
+#include "data/tables.h"
+#include "model/config.h"
 #include "realm/army.h"
+#include "realm/newcomer.h"
+#include "realm/rivals.h"
+#include "realm/world.h"
 #include "support/realm_test.h"
 
 namespace tripod::realm {
@@ -15,10 +23,29 @@ TEST_F(RealmTest, ALordOfTheArenasLevelCanClimb) {
   EXPECT_EQ(me.refusal("arena.getReward", {{"id", 1}}), Error::kConditionNotMet);
   EXPECT_EQ(me.refusal("arena.exchange", {{"id", 1}}), Error::kNoArenaPoints);
 
-  EXPECT_EQ(me.call("arena.fight", {{"ladder", 1150}})["ladder"].toInt(), 1150);
+  EXPECT_EQ(me.call("arena.fight", {{"ladder", 1400}})["ladder"].toInt(), 1400);
   const Json below = me.call("arena.getCompetitors")["list"]["2"];
-  EXPECT_EQ(below.at(0)["ladder"].toInt(), 1400);
-  EXPECT_EQ(below.at(1)["ladder"].toInt(), 1500);
+  EXPECT_EQ(below.at(0)["ladder"].toInt(), 1500);
+}
+
+TEST_F(VeteranRealmTest, RivalsAreTheStrongerTheHigherTheyStandAndShowNoLordsFace) {
+  const Json above = listedAbove(me);
+  ASSERT_EQ(above.items().size(), 3);
+  for (const Json& rival : above.items()) EXPECT_GE(rival["level"].toInt(), Config::level_limit.arena) << rival.dump();
+
+  realm.editWorld([](World& world) {
+    std::vector<int> lordFaces;
+    for (int lord = 1; lord <= kLordCount; ++lord) lordFaces.push_back(world.tables().BasicHeros[lord].icon);
+    int below = Config::level_limit.arena - 1;
+    int placeBelow = 1'000'000;
+    for (const Character& rival : world.rivals()) {
+      EXPECT_GT(rival.level(), below) << rival.name();
+      EXPECT_LT(rivalPlace(rival.guid()), placeBelow) << rival.name();
+      EXPECT_EQ(std::ranges::count(lordFaces, rival.icon()), 0) << rival.name();
+      below = rival.level();
+      placeBelow = rivalPlace(rival.guid());
+    }
+  });
 }
 
 TEST_F(VeteranRealmTest, TheArenaPaysIncomeAndEachRankRewardOnce) {

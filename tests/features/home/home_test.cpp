@@ -1,6 +1,7 @@
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
 #include "data/reward_rows.h"
+#include "engine/stage.h"
 #include "engine/widgets/widget.h"
 #include "features/home/rules.h"
 #include "model/account.h"
@@ -130,6 +131,36 @@ TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
   EXPECT_EQ(game.find("btn_time_limit").position().y, 604);
 }
 
+TEST_F(Home, PigeonsFlyClearOfTheButtonsAndTheBuildingsNames) {
+  enter();
+  std::vector<Widget*> kept = game.findAll("ScrollView_home_button/lbl_name");
+  for (const char* button : {"btn_open", "btn_online_gift", "btn_time_limit", "btn_notice", "btn_mail", "btn_question",
+                             "btn_daily", "btn_charge", "btn_rewards"}) {
+    kept.push_back(&game.find(button));
+  }
+  const Rect screen{{}, kDesignSize};
+  int seen = 0;
+  const std::function<void(const Node&)> check = [&](const Node& node) {
+    for (const auto& child : node.children()) {
+      if (child->name() != "pigeon") {
+        check(*child);
+        continue;
+      }
+      for (const auto& pigeon : child->children()) {
+        const Rect box = pigeon->worldBox();
+        if (!box.intersects(screen)) continue;
+        ++seen;
+        for (const Widget* widget : kept) EXPECT_FALSE(box.intersects(widget->worldBox())) << widget->name();
+      }
+    }
+  };
+  for (int frame = 0; frame < 10 * 60; frame += 4) {
+    game.frames(4);
+    check(game.client().stage().root());
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_F(Home, QuestDotsShowOnlyWhatCanBeClaimed) {
   QuestInfo& info = player.quest.info;
   info.daily_quest = {game.tables().BasicQuestDaily[1].require};
@@ -221,6 +252,14 @@ TEST(Settings, HideWhatTheChannelOrTheServerDoesNotOffer) {
   game.player().loadConfig({{"user_center", 1}});
   game.open("setup");
   EXPECT_FALSE(game.isVisible("btn_quit"));
+}
+
+TEST(Settings, TheUserCentreNamesTheChannelInWords) {
+  Game game(Lord::kVeteran);
+  game.enterGame("setup");
+  game.tap("btn_usercenter");
+  game.until("platform_dialog");
+  EXPECT_EQ(game.text("platform_dialog/lbl_msg"), "帐号：" + game.player().account.username + "\n渠道：本地");
 }
 
 }  // namespace

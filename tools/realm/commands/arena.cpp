@@ -12,8 +12,6 @@
 namespace tripod::realm {
 namespace {
 
-/// Where the rivals start, weakest first. They are spread out so that the dozen leads past every rank reward.
-constexpr std::array<int, kRivalCount> kRivalPlaces{1400, 1150, 900, 650, 420, 240, 95, 48, 20, 9, 4, 1};
 constexpr int kFirstNewcomerPlace = 1500;
 constexpr int kListedAbove = 3;
 constexpr int kListedBelow = 2;
@@ -53,7 +51,7 @@ struct Standings {
 /// A caller who is new to the arena is seated behind all others.
 Standings standings(const Call& call) {
   for (const Character& rival : call.world().rivals()) {
-    if (placeOf(rival) == 0) seat(rival, kRivalPlaces.at(rival.guid() - 1));
+    if (placeOf(rival) == 0) seat(rival, rivalPlace(rival.guid()));
   }
   std::vector<Character> holders = call.world().characters();
   std::erase_if(holders, [](const Character& each) { return placeOf(each) == 0; });
