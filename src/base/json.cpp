@@ -21,59 +21,6 @@ const Json& nullValue() {
   return null;
 }
 
-/// Builds a `Json` from the parser's events.
-class Builder final : public nlohmann::json_sax<nlohmann::json> {
- public:
-  std::optional<Json> result;
-  std::string error = "nested too deeply";
-
-  bool null() override { return add(Json()); }
-  bool boolean(bool value) override { return add(value); }
-  bool number_integer(number_integer_t value) override { return add(value); }
-  bool number_unsigned(number_unsigned_t value) override { return add(value); }
-  bool number_float(number_float_t value, const string_t&) override { return add(value); }
-  bool string(string_t& value) override { return add(std::move(value)); }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override { return open(Json::record()); }
-  bool start_array(std::size_t) override { return open(Json::list()); }
-  bool end_object() override { return close(); }
-  bool end_array() override { return close(); }
-  bool key(string_t& key) override {
-    open_.back().first = key;
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& problem) override {
-    error = problem.what();
-    return false;
-  }
-
- private:
-  bool open(Json container) {
-    open_.emplace_back("", std::move(container));
-    return open_.size() <= kMaxDepth;
-  }
-
-  bool close() {
-    Json container = std::move(open_.back().second);
-    open_.pop_back();
-    return add(std::move(container));
-  }
-
-  bool add(Json value) {
-    if (open_.empty()) {
-      result = std::move(value);
-    } else if (auto& [key, container] = open_.back(); container.isList()) {
-      container.push(std::move(value));
-    } else {
-      container.set(key, std::move(value));
-    }
-    return true;
-  }
-
-  /// The unfinished containers, each with the key of its next field.
-  std::vector<Json::Field> open_;
-};
-
 /// Small records are searched from the front; from this size on they keep an index.
 constexpr std::size_t kIndexedFrom = 16;
 
@@ -214,6 +161,64 @@ void writeNumber(double number, std::string& out) {
 }
 
 }  // namespace
+
+/// Builds a `Json` from the parser's events, each value in its place.
+class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Json result;
+  std::string error = "nested too deeply";
+
+  bool null() override { return add(Json()); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(number_integer_t value) override { return add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return add(value); }
+  bool string(string_t& value) override { return add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return open(record()); }
+  bool start_array(std::size_t) override { return open(list()); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& key) override {
+    key_ = key;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& problem) override {
+    error = problem.what();
+    return false;
+  }
+
+ private:
+  /// The place of the next value.
+  Json& next() {
+    if (open_.empty()) return result;
+    Json& container = *open_.back();
+    if (container.isRecord()) return container.field(key_);
+    container.items_.emplace_back();
+    return container.items_.back();
+  }
+
+  bool add(Json value) {
+    next() = std::move(value);
+    return true;
+  }
+
+  // A container's own place stays put while it is open, since only the innermost one grows.
+  bool open(Json container) {
+    Json& place = next();
+    place = std::move(container);
+    open_.push_back(&place);
+    return open_.size() <= kMaxDepth;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::vector<Json*> open_;
+  std::string key_;
+};
 
 Json::Json() = default;
 Json::Json(bool value) : kind_(Kind::kBool), number_(value ? 1 : 0) {}

@@ -96,6 +96,7 @@ class Json {
 
  private:
   enum class Kind { kNull, kBool, kNumber, kText, kList, kRecord };
+  class Builder;
 
   const Field* find(std::string_view key) const;
   /// Indexes the field that was added last, or the whole record when the index has grown too full.
