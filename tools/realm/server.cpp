@@ -102,7 +102,7 @@ std::optional<std::string> readBody(const httplib::ContentReader& reader, Respon
 
 Server::Server(const Options& options) : realm_(options), http_(std::make_unique<httplib::Server>()) {
   http_->new_task_queue = [] { return new Workers(); };
-  http_->set_socket_options(reuseAddressOnly).set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
+  http_->set_tcp_nodelay(true).set_payload_max_length(kLargestBody);
   http_->set_pre_routing_handler(refuseOtherBodies);
   // A connection that is kept open would hold a thread, and delay stopping.
   http_->set_keep_alive_max_count(1);
@@ -119,8 +119,16 @@ Server::~Server() {
 }
 
 void Server::bind(int port) {
+  socket_t listening = INVALID_SOCKET;
+  http_->set_socket_options([&](socket_t socket) {
+    listening = socket;
+    reuseAddressOnly(socket);
+  });
   const int bound = port == 0 ? http_->bind_to_any_port(kHost) : http_->bind_to_port(kHost, port) ? port : -1;
+  http_->set_socket_options(reuseAddressOnly);
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+  // The library's queue of five connections drops the rest of a crowd, which then tries again only seconds later.
+  ::listen(listening, SOMAXCONN);
   const std::string address = fmt::format("{}:{}", kHost, bound);
   url_ = fmt::format("http://{}/", address);
   realm_.editWorld([&](World& world) { world.setAddress(address); });
