@@ -14,7 +14,8 @@ namespace tripod {
 /// A JSON value, and the one lenient reader of what servers and tables deliver.
 ///
 /// Reading never fails: a missing field is null, numeric text counts as a number, a value of the wrong kind reads as
-/// the fallback and a number too large for its type is clamped.
+/// the fallback and a number too large for its type is clamped. Finding or adding a field takes the same time however
+/// large the record is, so parsing and writing are linear in the text.
 class Json {
  public:
   using Field = std::pair<std::string, Json>;
@@ -27,7 +28,7 @@ class Json {
   Json(const char* text);
   Json(std::string_view text);
   Json(std::string text);
-  /// A record: `Json{{"id", 3}, {"name", "关羽"}}`.
+  /// A record: `Json{{"id", 3}, {"name", "关羽"}}`. A name given twice keeps its first place and its last value.
   Json(std::initializer_list<Field> fields);
 
   Json(const Json&);
@@ -90,14 +91,27 @@ class Json {
   /// Records are equal whatever the order of their fields.
   bool operator==(const Json& other) const;
 
+  /// How many names this thread has compared while searching records: what a large record costs, counted steadily.
+  static std::uint64_t comparisons();
+
  private:
   enum class Kind { kNull, kBool, kNumber, kText, kList, kRecord };
+  class Builder;
+
+  const Field* find(std::string_view key) const;
+  /// Indexes the field that was added last, or the whole record when the index has grown too full.
+  void indexLast();
+  void reindex();
+  void place(std::uint32_t position);
+  void write(std::string& out) const;
 
   Kind kind_ = Kind::kNull;
   double number_ = 0;
   std::string text_;
   std::vector<Json> items_;
   std::vector<Field> fields_;
+  /// For a large record, an open hash table of its fields: each slot holds a position in `fields_` plus one, or 0.
+  std::vector<std::uint32_t> index_;
 };
 
 }  // namespace tripod

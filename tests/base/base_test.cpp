@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include "base/asset_loader.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -34,6 +36,54 @@ TEST(Json, RefusesBrokenText) {
 TEST(Json, WritesWholeNumbersBareAndOthersUnrounded) {
   const Json body{{"id", 3}, {"power", 0.1 + 0.2}, {"name", "\xff"}, {"ids", Json::list({1, "2"})}};
   EXPECT_EQ(body.dump(), R"({"id":3,"power":0.30000000000000004,"name":"�","ids":[1,"2"]})");
+}
+
+TEST(Json, WritesTextAsItWasRead) {
+  const std::string text =
+      R"({"a":"\"\\\b\f\n\r\t\u0001\u001f/","赵云":"😀","list":[[],{},null,true,-1.5e-07,12345678901]})";
+  EXPECT_EQ(Json::parse(text)->dump(), text);
+  EXPECT_EQ(Json("a\xed\xa0\x80"
+                 "b\xf4\x90\x80\x80")
+                .dump(),
+            "\"a���b����\"");
+  EXPECT_EQ(Json({{"a", 1}, {"b", 2}, {"a", 3}}).dump(), R"({"a":3,"b":2})");
+}
+
+TEST(Json, ReadsAndWritesAHugeRecordInBoundedWork) {
+  constexpr int kKeys = 160'000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format(R"("k{}":"{}",)", key, key);
+  text += R"("k7":"last"})";
+
+  const std::uint64_t before = Json::comparisons();
+  const Json reply = Json::parse(text).value();
+  const std::string written = reply.dump();
+  EXPECT_EQ(Json::parse(written), reply);
+  EXPECT_LT(Json::comparisons() - before, 20 * kKeys);
+
+  EXPECT_EQ(reply.fields().size(), kKeys);
+  EXPECT_EQ(reply["k7"], "last");
+  EXPECT_EQ(reply["k159999"].toInt(), 159'999);
+  EXPECT_EQ(written.substr(0, 24), R"({"k0":"0","k1":"1","k2":)");
+}
+
+TEST(Json, KeepsFindingFieldsAsTheyComeAndGo) {
+  Json record = Json::record();
+  for (int key = 0; key < 100; ++key) record.set(std::to_string(key), key);
+  for (int key = 0; key < 100; key += 2) record.erase(std::to_string(key));
+  record.field("7") = "seven";
+  EXPECT_EQ(record.fields().size(), 50);
+  EXPECT_EQ(record["7"], "seven");
+  EXPECT_EQ(record["99"], 99);
+  EXPECT_FALSE(record.has("98"));
+
+  Json shuffled = Json::record();
+  for (auto field = record.fields().rbegin(); field != record.fields().rend(); ++field) {
+    shuffled.set(field->first, field->second);
+  }
+  EXPECT_EQ(shuffled, record);
+  shuffled.set("99", 100);
+  EXPECT_NE(shuffled, record);
 }
 
 TEST(Text, CountsCharactersAndSurvivesBadBytes) {

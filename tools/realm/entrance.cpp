@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "base/text.h"
 #include "native/digest.h"
 #include "realm/account.h"
 #include "realm/character.h"
@@ -20,6 +21,8 @@ constexpr std::array kRealmNames = {"桃园结义", "群雄逐鹿"};
 constexpr int kRealmCount = kRealmNames.size();
 constexpr Guid kFirstPlayerGuid = 1000;
 constexpr std::size_t kLongestCharName = 12;
+/// Room for an international number written with blanks or dashes.
+constexpr std::size_t kLongestPhone = 24;
 constexpr std::size_t kGeneratedPasswordBytes = 4;
 
 Json realmRecord(const World& world, int id) {
@@ -53,9 +56,17 @@ Json login(World& world, const Json& body) {
   return logIn(world, account, "");
 }
 
+/// The phone that a player gives, by which a forgotten password can be replaced.
+std::string phoneOf(const Json& body) {
+  std::string phone = body["phone"].toText();
+  require(characterCount(phone) <= kLongestPhone, Error::kBadAccountForm);
+  return phone;
+}
+
 Json registerAccount(World& world, const Json& body) {
+  const std::string phone = phoneOf(body);
   const Account account = Account::create(world, body["username"].toText(), body["password"].toText());
-  account.record().set("phone", body["phone"].toText());
+  account.record().set("phone", phone);
   return logIn(world, account, account.renewToken());
 }
 
@@ -74,7 +85,7 @@ Json completeAccount(World& world, const Json& body) {
   const Account account = Account::loggedIn(world, body);
   require(account.hasToken(body["token"].toText()), Error::kLoginExpired);
   account.setPassword(body["password"].toText());
-  account.record().set("phone", body["phone"].toText());
+  account.record().set("phone", phoneOf(body));
   return Json::record();
 }
 
