@@ -205,6 +205,40 @@ TEST_F(StartScreen, ALordIsChosenByItsBandAndNamedUntilTheServerAgrees) {
   EXPECT_EQ(game.network().lastBody("role.register")["id"], 2);
 }
 
+TEST_F(StartScreen, ALordWhoseCreationOrFirstLoadWentAstrayIsTakenHome) {
+  enum class Loss { kReplyRetried, kReplyGivenUp, kFirstLoad };
+  for (const Loss loss : {Loss::kReplyRetried, Loss::kReplyGivenUp, Loss::kFirstLoad}) {
+    SCOPED_TRACE(static_cast<int>(loss));
+    game.client().defaults().remove("account");
+    registerByOneKey();
+    game.tap("btn_start");
+    game.tap("btn_skip");
+    game.wait(1);
+    game.touch(game.find("img_3").worldBox().center());
+
+    bool lost = false;
+    game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+      if (request.command != "role.register" || std::exchange(lost, true)) return text;
+      return loss == Loss::kFirstLoad ? text : std::string();
+    });
+    if (loss == Loss::kFirstLoad) game.network().refuse("hero.getList", 3);
+    game.tap("btn_create");
+    if (loss == Loss::kReplyRetried) {
+      game.tap("messagebox/btn_ok");
+    } else {
+      game.closeMessage();
+      if (loss == Loss::kFirstLoad) game.touch(game.find("img_3").worldBox().center());
+      game.tap("btn_create");
+    }
+    game.network().setFilter({});
+    EXPECT_EQ(game.window(), "main");
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_EQ(game.network().count("role.register"), 2);
+    EXPECT_FALSE(game.player().role.char_name.empty());
+    game.restart();
+  }
+}
+
 TEST(RoleProxy, SigningInRecordsTheDayAndShowsTheGift) {
   Game game;
   game.enterGame();
