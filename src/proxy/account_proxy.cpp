@@ -41,11 +41,12 @@ void AccountProxy::login(const std::string& username, const std::string& passwor
   callLoginServer("account.login", std::move(body), onReply, {.alwaysCallback = true});
 }
 
-bool AccountProxy::loginToRealm(int realmId) {
-  return callLoginServer("account.loginToRealm", {{"realm", realmId}}, [this](const Reply& reply) {
+bool AccountProxy::loginToRealm(int realmId, std::function<void()> onGiveUp) {
+  const auto onReply = [this](const Reply& reply) {
     if (!reply.hasObject()) return loading().hide();
     notify(RealmLoginSucceeded{});
-  });
+  };
+  return callLoginServer("account.loginToRealm", {{"realm", realmId}}, onReply, {.onGiveUp = std::move(onGiveUp)});
 }
 
 void AccountProxy::registerAccount(const std::string& username, const std::string& password, const std::string& phone) {

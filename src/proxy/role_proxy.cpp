@@ -16,15 +16,16 @@ constexpr int kHasCharacter = 209;
 
 }  // namespace
 
-void RoleProxy::loginToRealm() {
+void RoleProxy::loginToRealm(std::function<void()> onGiveUp) {
   const Account& account = player().account;
   get<RemotingClient>().useRealm(account.realm.ip);
-  doCall("role.login", {{"uid", account.sig_uid}}, [this](const Reply& reply) {
+  const auto onReply = [this](const Reply& reply) {
     if (!reply.isConfirmed()) return loading().hide();
     if (!reply.retval().has("guid")) return notify(RoleMissing{});
     takeRole(reply);
     notify(RoleLoggedIn{});
-  });
+  };
+  doCall("role.login", {{"uid", account.sig_uid}}, onReply, {.onGiveUp = std::move(onGiveUp)});
 }
 
 bool RoleProxy::registerRole(const std::string& char_name, int id) {

@@ -27,8 +27,8 @@ class RoleProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Turns the remoting client to the account's realm and fetches the character.
-  void loginToRealm();
+  /// Turns the remoting client to the account's realm and fetches the character. `onGiveUp` as for a call.
+  void loginToRealm(std::function<void()> onGiveUp = {});
   /// `id` is the chosen lord, 1 to 4. Returns whether the request was sent. When the realm says that the account has
   /// a character already, that one is fetched and announced as registered.
   bool registerRole(const std::string& char_name, int id);

@@ -61,6 +61,7 @@ void GameEnterWindow::onEnter(const WindowParams&) {
   ui().setVisible("pnl_enter", false);
   realms_.reset();
   channel_answered_ = false;
+  offers_realms_ = false;
   startUpdate();
 }
 
@@ -110,12 +111,14 @@ void GameEnterWindow::followAccount(const Notification& message) {
 
 void GameEnterWindow::followRealm(const Notification& message) {
   if (const auto* loaded = message.as<RealmListLoaded>()) {
+    const bool isFresh = realms_.has_value();
     realms_ = loaded->list;
+    if (isFresh) return takeFreshList();
     get<NoticeProxy>().get();
   } else if (const auto* chosen = message.as<RealmChosen>()) {
     selectRealm(chosen->realm);
   } else if (message.is<RealmLoginSucceeded>()) {
-    get<RoleProxy>().loginToRealm();
+    get<RoleProxy>().loginToRealm(bind([this] { askForRealms(); }));
   } else if (message.is<RoleLoggedIn>()) {
     get<DataInit>().init();
   } else if (message.is<RoleMissing>()) {
@@ -166,14 +169,35 @@ void GameEnterWindow::selectRealm(std::optional<RealmInfo> realm) {
 
 void GameEnterWindow::changeServer() {
   if (!realms_) return get<RealmProxy>().getList();
-  if (channel_answered_) get<RealmList>().show(*realms_, selected_realm_);
+  if (!channel_answered_) return;
+  offers_realms_ = true;
+  askForRealms();
+}
+
+void GameEnterWindow::askForRealms() {
+  get<RealmProxy>().getList();
+}
+
+// The realm that was chosen stays chosen if the list still has it.
+void GameEnterWindow::takeFreshList() {
+  const auto same = std::ranges::find_if(
+      *realms_, [&](const RealmInfo& realm) { return selected_realm_ && realm.id == selected_realm_->id; });
+  if (same != realms_->end()) {
+    selectRealm(*same);
+  } else {
+    selectRealm(realms_->empty() ? std::nullopt : std::optional(realms_->front()));
+  }
+  if (std::exchange(offers_realms_, false)) get<RealmList>().show(*realms_, selected_realm_);
 }
 
 void GameEnterWindow::start() {
   if (channel_uid_.empty()) return openPlatformLogin();
   if (!selected_realm_) return tell("请选择一个服务器！");
-  if (!selected_realm_->hasPlainAddress()) return tell(kLoginFailed);
-  if (!get<AccountProxy>().loginToRealm(selected_realm_->id)) return;
+  if (!selected_realm_->hasPlainAddress()) {
+    tell(kLoginFailed);
+    return askForRealms();
+  }
+  if (!get<AccountProxy>().loginToRealm(selected_realm_->id, bind([this] { askForRealms(); }))) return;
   player().account.realm = *selected_realm_;
   loading().show();
 }

@@ -144,7 +144,33 @@ TEST_F(StartScreen, ARealmAddressMustBeAHostAndPort) {
     game.tap("btn_start");
     EXPECT_EQ(game.closeMessage(), "登录失败，请稍后再试！") << ip;
     EXPECT_EQ(game.network().count("account.loginToRealm"), 0);
+    EXPECT_EQ(game.text("lbl_server_name"), "桃园结义") << "the list is asked for again";
   }
+}
+
+TEST_F(StartScreen, ASpoiledRealmListIsAskedForAgainAfterARefusalAndForThePopup) {
+  registerByOneKey();
+  const Json unknownRealm{{"id", 99}, {"name", "坏"}, {"ip", "127.0.0.1:1"}};
+  const Json unreachableRealm{{"id", 1}, {"name", "坏"}, {"ip", "127.0.0.1:1"}};
+  for (const Json& spoiled : {unknownRealm, unreachableRealm}) {
+    game.restart();
+    game.network().answer("realm.getList", Json::list({spoiled}));
+    arrive();
+    game.tap("btn_start");
+    EXPECT_EQ(game.closeMessage(),
+              spoiled == unknownRealm ? "该服务器不存在或正在维护！" : "主公，网络连接失败，请稍后再试！");
+    EXPECT_EQ(game.text("lbl_server_name"), "桃园结义") << spoiled.dump();
+  }
+  game.tap("btn_start");
+  EXPECT_EQ(game.window(), "movie");
+
+  game.restart();
+  game.network().answer("realm.getList", Json::list({unknownRealm}));
+  arrive();
+  game.tap("btn_change_server");
+  game.tap("pnl_realm[2]");
+  EXPECT_EQ(game.text("lbl_server_name"), "群雄逐鹿");
+  EXPECT_EQ(game.network().count("notice.get"), 1) << "the road goes on where it was";
 }
 
 TEST_F(StartScreen, FailuresOnTheRoadLeaveAWayOn) {
