@@ -31,6 +31,8 @@ namespace {
 constexpr auto kOwnAccounts = "0";
 constexpr auto kLoginFailed = "登录失败，请稍后再试！";
 constexpr auto kMovieKey = "movie";
+/// The realms and accounts that have seen the movie; the oldest are forgotten.
+constexpr std::size_t kMovieVisitsKept = 64;
 
 constexpr Vec2 kCloudDrift{-384, 0};
 constexpr double kCloudSeconds = 20;
@@ -211,8 +213,10 @@ bool GameEnterWindow::check() {
   };
   Json seen = Json::parse(defaults().get(kMovieKey)).value_or(Json::list());
   if (std::ranges::any_of(seen.items(), isThisVisit)) return true;
-  seen.push(visit);
-  defaults().set(kMovieKey, seen.dump());
+  std::vector<Json> kept = seen.items();
+  kept.push_back(visit);
+  if (kept.size() > kMovieVisitsKept) kept.erase(kept.begin(), kept.end() - kMovieVisitsKept);
+  defaults().set(kMovieKey, Json::list(std::move(kept)).dump());
   defaults().flush();
   return false;
 }

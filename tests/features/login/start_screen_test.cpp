@@ -92,6 +92,24 @@ TEST_F(StartScreen, OnlyASavedLoginRunsByItselfAndAPlainTokenIsMovedToSafety) {
   EXPECT_TRUE(game.isVisible("messagebox")) << "an unsaved login must ask for the password";
 }
 
+TEST_F(StartScreen, ATokenOrNameTooLongToStoreIsNotKept) {
+  registerByOneKey();
+  game.restart();
+  const std::string longName(65, 'a');
+  game.network().answer("account.login", {{"errorno", 0},
+                                          {"sig_uid", 5},
+                                          {"auth_key", "k"},
+                                          {"username", longName},
+                                          {"token", std::string(2'000'000, 't')}});
+  arrive();
+  EXPECT_EQ(game.text("lbl_account"), longName);
+  game.restart();
+  arrive();
+  EXPECT_EQ(game.network().count("account.login"), 0) << "no stored name, no automatic login";
+  EXPECT_TRUE(game.isVisible("login"));
+  EXPECT_EQ(game.client().native().tokenStore().read(), "");
+}
+
 TEST_F(StartScreen, FormsCheckTheirFieldsBeforeSending) {
   const std::string password = registerByOneKey();
   const auto complaint = [&](const char* button) {
