@@ -70,7 +70,7 @@ void playRestlessly(Trial& trial, RestlessPlayer& player) {
     if (player.isOnLoginRoad()) {
       game.network().release();
       for (int more = 0; more < kMovesAfterLeavingTheGame; ++more) player.makeAMove();
-      logInAgain(game);
+      player.goOnFromTheLoginRoad();
     }
     // Now and then the network is slow, so that replies find other screens than those that asked.
     if (random.chance(0.03)) game.network().holdAll();

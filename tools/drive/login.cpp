@@ -12,6 +12,8 @@ namespace {
 constexpr int kMostSteps = 600;
 constexpr int kMostMessages = 8;
 constexpr double kPauseSeconds = 0.3;
+/// A realm that refuses the login this often calls for another account.
+constexpr int kStartsBeforeAnotherAccount = 3;
 
 /// Looks at the screen and does what a player in a hurry would do next.
 class Traveller {
@@ -63,7 +65,12 @@ class Traveller {
       driver_.tap(tryStoredName ? "login/btn_login" : "login/btn_register_1key");
     } else if (driver_.canTap("btn_start")) {
       const bool loggedIn = !driver_.text("lbl_server_name").empty() && !driver_.player().account.auth_key.empty();
-      if (!loggedIn && tapIfPossible("btn_change_account")) return;
+      const bool isRefused = starts_ >= kStartsBeforeAnotherAccount;
+      if ((!loggedIn || isRefused) && tapIfPossible("btn_change_account")) {
+        starts_ = 0;
+        return;
+      }
+      ++starts_;
       driver_.tap("btn_start");
     }
   }
@@ -82,6 +89,7 @@ class Traveller {
 
   Driver& driver_;
   int messages_ = 0;
+  int starts_ = 0;
   bool triedStoredName_ = false;
   bool triedOwnName_ = false;
 };
