@@ -31,8 +31,6 @@ namespace {
 constexpr auto kOwnAccounts = "0";
 constexpr auto kLoginFailed = "登录失败，请稍后再试！";
 constexpr auto kMovieKey = "movie";
-/// The realms and accounts that have seen the movie; the oldest are forgotten.
-constexpr std::size_t kMovieVisitsKept = 64;
 
 constexpr Vec2 kCloudDrift{-384, 0};
 constexpr double kCloudSeconds = 20;
@@ -113,9 +111,9 @@ void GameEnterWindow::followAccount(const Notification& message) {
 
 void GameEnterWindow::followRealm(const Notification& message) {
   if (const auto* loaded = message.as<RealmListLoaded>()) {
-    const bool isFresh = realms_.has_value();
+    const bool hasPassedTheList = realms_.has_value();
     realms_ = loaded->list;
-    if (isFresh) return takeFreshList();
+    if (hasPassedTheList) return takeFreshList();
     get<NoticeProxy>().get();
   } else if (const auto* chosen = message.as<RealmChosen>()) {
     selectRealm(chosen->realm);
@@ -213,10 +211,8 @@ bool GameEnterWindow::check() {
   };
   Json seen = Json::parse(defaults().get(kMovieKey)).value_or(Json::list());
   if (std::ranges::any_of(seen.items(), isThisVisit)) return true;
-  std::vector<Json> kept = seen.items();
-  kept.push_back(visit);
-  if (kept.size() > kMovieVisitsKept) kept.erase(kept.begin(), kept.end() - kMovieVisitsKept);
-  defaults().set(kMovieKey, Json::list(std::move(kept)).dump());
+  seen.push(visit);
+  defaults().set(kMovieKey, seen.dump());
   defaults().flush();
   return false;
 }
