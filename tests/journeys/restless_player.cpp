@@ -170,7 +170,7 @@ void RestlessPlayer::goOnFromTheLoginRoad() {
     try {
       game_.login();
     } catch (const DriverError& error) {
-      EXPECT_TRUE(isAtADeadEnd()) << "no way on from the login road: " << error.what();
+      EXPECT_TRUE(isAtADeadEnd()) << "no way on from the login road: " << error.what() << "\n" << game_.tree().dump();
     }
   }
   if (!game_.hasQuit() && !isOnLoginRoad()) return;
