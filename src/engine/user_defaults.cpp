@@ -22,6 +22,10 @@ std::string UserDefaults::get(const std::string& key) const {
 }
 
 void UserDefaults::set(const std::string& key, std::string value) {
+  if (value.size() > kLongestValue) {
+    log_.cclog("the user default \"{}\" of {} bytes is too long to keep", key, value.size());
+    return remove(key);
+  }
   const auto [entry, isNew] = values_.try_emplace(key);
   changed_ = changed_ || isNew || entry->second != value;
   entry->second = std::move(value);
@@ -41,14 +45,18 @@ bool UserDefaults::flush() {
 }
 
 void UserDefaults::load() {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file_, ignored)) return;
-  const auto record = Json::parse(readFile(file_).value_or(""));
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file_, error);
+  if (!std::filesystem::exists(status)) return;
+  const bool fits =
+      std::filesystem::is_regular_file(status) && std::filesystem::file_size(file_, error) <= kLargestFile;
+  const auto record = fits ? Json::parse(readFile(file_).value_or("")) : std::nullopt;
   if (!record || !record->isRecord()) {
-    log_.cclog("the user defaults in {} are damaged and have been set aside", file_.string());
+    log_.cclog("the user defaults in {} are damaged or too large and have been set aside", file_.string());
     return setAside(file_);
   }
-  for (const auto& [key, value] : record->fields()) values_[key] = value.toText();
+  for (const auto& [key, value] : record->fields()) set(key, value.toText());
+  changed_ = values_.size() != record->fields().size();
 }
 
 }  // namespace tripod

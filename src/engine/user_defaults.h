@@ -11,7 +11,12 @@ class Log;
 /// Small texts that last from one run to the next, kept in one JSON file.
 class UserDefaults {
  public:
-  /// Reads `file`. A damaged one is set aside with a log line, and the store starts empty.
+  /// What comes from outside is kept to this, so that the file stays small.
+  static constexpr std::size_t kLongestValue = 16 * 1024;
+  static constexpr std::uintmax_t kLargestFile = 256 * 1024;
+
+  /// Reads `file`. One that is damaged, too large or no file at all is set aside with a log line, and the store starts
+  /// empty; a value that is too long is dropped with one.
   UserDefaults(std::filesystem::path file, Log& log);
   /// Flushes.
   ~UserDefaults();
@@ -20,6 +25,7 @@ class UserDefaults {
 
   /// Empty for a key that is not stored.
   std::string get(const std::string& key) const;
+  /// A value longer than `kLongestValue` is not kept, and the key is removed, with a log line.
   void set(const std::string& key, std::string value);
   void remove(const std::string& key);
 

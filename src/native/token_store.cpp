@@ -10,6 +10,8 @@ namespace tripod {
 namespace {
 
 constexpr const char* kKey = "token";
+/// A file beyond this holds more than a token.
+constexpr std::uintmax_t kLargestFile = 4 * TokenStore::kLongestToken;
 const SecretSchema kSchema = {"org.tripod.Login", SECRET_SCHEMA_NONE, {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// Whether the keyring call that left `error` went well. Frees the error.
@@ -34,10 +36,17 @@ std::string TokenStore::read() {
   useKeyring_ = answered(error, log_);
   if (secret != nullptr) token = secret;
   secret_password_free(secret);
-  return token;
+  if (token.size() <= kLongestToken) return token;
+  log_.cclog("the login token in the keyring is too long and has been removed");
+  erase();
+  return {};
 }
 
 void TokenStore::write(const std::string& token) {
+  if (token.size() > kLongestToken) {
+    log_.cclog("a login token of {} bytes is too long to keep", token.size());
+    return erase();
+  }
   if (useKeyring_) {
     GError* error = nullptr;
     secret_password_store_sync(&kSchema, nullptr, "Tripod login", token.c_str(), nullptr, &error, "key", kKey, nullptr);
@@ -59,11 +68,14 @@ void TokenStore::erase() {
 }
 
 std::string TokenStore::readFromFile() {
-  const auto text = readFile(file_);
-  if (!text) return {};
-  const Json stored = Json::parse(*text).value_or(Json());
-  if (stored[kKey].isText()) return stored[kKey].toText();
-  log_.cclog("{} is damaged and has been set aside", file_.string());
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file_, error);
+  if (!std::filesystem::exists(status)) return {};
+  const bool fits =
+      std::filesystem::is_regular_file(status) && std::filesystem::file_size(file_, error) <= kLargestFile;
+  const Json stored = fits ? Json::parse(readFile(file_).value_or("")).value_or(Json()) : Json();
+  if (stored[kKey].isText() && stored[kKey].toText().size() <= kLongestToken) return stored[kKey].toText();
+  log_.cclog("{} is damaged or too large and has been set aside", file_.string());
   setAside(file_);
   return {};
 }

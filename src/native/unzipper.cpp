@@ -62,6 +62,7 @@ void Unzipper::advance() {
     phase_ = Phase::kUnpacking;
   } else if (current_ == entries_.size()) {
     current_ = 0;
+    if (phase_ == Phase::kUnpacking) checkPlaces();
     phase_ = phase_ == Phase::kUnpacking ? Phase::kInstalling : Phase::kFinished;
   } else if (phase_ == Phase::kUnpacking) {
     unpackBlock();
@@ -101,7 +102,12 @@ void Unzipper::unpackBlock() {
   if (!reading_) {
     reading_.reset(zip_fopen_index(archive_.get(), entry.index, 0));
     require(reading_ != nullptr, damaged);
-    writing_.open(staged(entry), std::ios::binary);
+    // The staging folder takes the pack's own tree, so that a name that cannot be a file there fails here.
+    const fs::path file = staged(entry);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    writing_.open(file, std::ios::binary);
+    require(writing_.is_open(), "cannot unpack " + file.lexically_relative(staging_).string());
     entryBytes_ = 0;
   }
 
@@ -120,6 +126,21 @@ void Unzipper::unpackBlock() {
   ++current_;
 }
 
+// What the pack would put in the place of a folder, or below a file, stops it before anything is moved.
+void Unzipper::checkPlaces() const {
+  for (const Entry& entry : entries_) {
+    std::error_code error;
+    require(!fs::is_directory(fs::symlink_status(entry.destination, error)),
+            "a folder stands where the pack has a file: " + entry.destination.string());
+    for (fs::path above = entry.destination.parent_path(); above != root_ && above.has_relative_path();
+         above = above.parent_path()) {
+      const auto status = fs::symlink_status(above, error);
+      require(!fs::exists(status) || fs::is_directory(status),
+              "a file stands where the pack has a folder: " + above.string());
+    }
+  }
+}
+
 void Unzipper::installEntry() {
   const Entry& entry = entries_[current_++];
   fs::create_directories(entry.destination.parent_path());
@@ -127,7 +148,7 @@ void Unzipper::installEntry() {
 }
 
 fs::path Unzipper::staged(const Entry& entry) const {
-  return staging_ / std::to_string(entry.index);
+  return staging_ / entry.destination.lexically_relative(root_);
 }
 
 }  // namespace tripod

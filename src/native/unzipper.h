@@ -12,8 +12,9 @@ struct zip_file;
 
 namespace tripod {
 
-/// Unpacks one archive, a little at each step. Every entry is unpacked and checked in a staging folder before the
-/// first one is moved to its place, so a damaged or hostile archive changes nothing.
+/// Unpacks one archive, a little at each step. Every entry is unpacked and checked in a staging folder, in the pack's
+/// own tree, and every place that it is going to take is checked, before the first one is moved there; so a damaged or
+/// hostile archive, or one that cannot all be put in place, changes nothing.
 class Unzipper {
  public:
   /// `archive` and `folder` (which may be empty) are relative to `root`; `staging` is made and removed again.
@@ -43,6 +44,7 @@ class Unzipper {
   void open();
   void admit(std::uint64_t index);
   void unpackBlock();
+  void checkPlaces() const;
   void installEntry();
   std::filesystem::path staged(const Entry& entry) const;
 

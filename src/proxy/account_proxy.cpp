@@ -1,5 +1,7 @@
 #include "proxy/account_proxy.h"
 
+#include "base/log.h"
+#include "base/text.h"
 #include "data/fields.h"
 #include "engine/user_defaults.h"
 #include "model/player.h"
@@ -15,6 +17,8 @@ constexpr auto kSaveKey = "save";
 /// Where older builds kept the token in the clear.
 constexpr auto kPlainTokenKey = "token";
 constexpr auto kSaved = "1";
+/// A name beyond this, from a server, is not remembered for the next start.
+constexpr std::size_t kLongestStoredName = 64;
 
 }  // namespace
 
@@ -41,11 +45,12 @@ void AccountProxy::login(const std::string& username, const std::string& passwor
   callLoginServer("account.login", std::move(body), onReply, {.alwaysCallback = true});
 }
 
-bool AccountProxy::loginToRealm(int realmId) {
-  return callLoginServer("account.loginToRealm", {{"realm", realmId}}, [this](const Reply& reply) {
+bool AccountProxy::loginToRealm(int realmId, std::function<void()> onGiveUp) {
+  const auto onReply = [this](const Reply& reply) {
     if (!reply.hasObject()) return loading().hide();
     notify(RealmLoginSucceeded{});
-  });
+  };
+  return callLoginServer("account.loginToRealm", {{"realm", realmId}}, onReply, {.onGiveUp = std::move(onGiveUp)});
 }
 
 void AccountProxy::registerAccount(const std::string& username, const std::string& password, const std::string& phone) {
@@ -129,7 +134,12 @@ void AccountProxy::storeLogin(const Reply& reply, const std::string& save) {
 
   native().tokenStore().write(reply["token"].toText());
   defaults().remove(kPlainTokenKey);
-  defaults().set(kNameKey, account.username);
+  if (characterCount(account.username) <= kLongestStoredName) {
+    defaults().set(kNameKey, account.username);
+  } else {
+    log().cclog("an account name of {} characters is too long to remember", characterCount(account.username));
+    defaults().remove(kNameKey);
+  }
   defaults().set(kSaveKey, save);
   defaults().flush();
 }

@@ -52,8 +52,8 @@ class AccountProxy final : public PROXY {
   /// `save` is 1 to log in by itself next time, and travels as it is given. Without `token` the stored one is sent.
   void login(const std::string& username, const std::string& password, const Json& save,
              std::optional<std::string> token = std::nullopt);
-  /// Whether the request was sent.
-  bool loginToRealm(int realmId);
+  /// Whether the request was sent. `onGiveUp` is called when the realm has refused, or the player has given up.
+  bool loginToRealm(int realmId, std::function<void()> onGiveUp = {});
   void registerAccount(const std::string& username, const std::string& password, const std::string& phone);
   void register1Key();
   /// Gives a one-key account the player's own password.

@@ -114,6 +114,10 @@ void RemotingClient::RemotingClientCallback(const Call& call, const std::string&
     showError(call, error["code"].toInt(), {.text = error["msg"].optText()});
   } else {
     log().cclog("{} refused with {}", call.command, gameError(reply.body));
+    if (call.options.ownError != 0 && gameError(reply.body) == call.options.ownError) {
+      if (call.handler) call.handler(reply);
+      return;
+    }
     if (gameError(reply.body) == kTooFewIngots) return offerTopUp(call);
     showError(call, gameError(reply.body), {});
   }

@@ -47,6 +47,8 @@ struct CallOptions {
   bool alwaysCallback = false;
   /// Called when the call has failed for good: its error box has closed, and nothing is sent again.
   std::function<void()> onGiveUp;
+  /// A game error that the handler deals with itself: no box shows, and the handler gets the reply.
+  int ownError = 0;
 };
 
 /// A reply has put items into the bag.

@@ -8,25 +8,44 @@
 #include "shell/loading.h"
 
 namespace tripod {
+namespace {
 
-void RoleProxy::loginToRealm() {
+/// The account has a character on this realm already.
+constexpr int kHasCharacter = 209;
+
+}  // namespace
+
+void RoleProxy::loginToRealm(std::function<void()> onGiveUp) {
   const Account& account = player().account;
   get<RemotingClient>().useRealm(account.realm.ip);
-  doCall("role.login", {{"uid", account.sig_uid}}, [this](const Reply& reply) {
+  const auto onReply = [this](const Reply& reply) {
     if (!reply.isConfirmed()) return loading().hide();
     if (!reply.retval().has("guid")) return notify(RoleMissing{});
     takeRole(reply);
     notify(RoleLoggedIn{});
-  });
+  };
+  doCall("role.login", {{"uid", account.sig_uid}}, onReply, {.onGiveUp = std::move(onGiveUp)});
 }
 
 bool RoleProxy::registerRole(const std::string& char_name, int id) {
   const Json body{{"uid", player().account.sig_uid}, {"char_name", char_name}, {"id", id}};
-  return doCall("role.register", body, [this](const Reply& reply) {
+  const auto onReply = [this](const Reply& reply) {
+    if (!reply.ok) return fetchCreatedRole();
     if (!reply.isConfirmed() || !reply.retval().has("guid")) return loading().hide();
     takeRole(reply);
     notify(RoleRegistered{});
-  });
+  };
+  return doCall("role.register", body, onReply, {.ownError = kHasCharacter});
+}
+
+// The character exists, but the reply that made it or the loads after it were lost: it is taken as if just made.
+void RoleProxy::fetchCreatedRole() {
+  const auto onReply = [this](const Reply& reply) {
+    if (!reply.isConfirmed() || !reply.retval().has("guid")) return;
+    takeRole(reply);
+    notify(RoleRegistered{});
+  };
+  doCall("role.login", {{"uid", player().account.sig_uid}}, onReply, {.overlay = Overlay::kHint});
 }
 
 void RoleProxy::daily() {

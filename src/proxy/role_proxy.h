@@ -27,14 +27,16 @@ class RoleProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Turns the remoting client to the account's realm and fetches the character.
-  void loginToRealm();
-  /// `id` is the chosen lord, 1 to 4. Returns whether the request was sent.
+  /// Turns the remoting client to the account's realm and fetches the character. `onGiveUp` as for a call.
+  void loginToRealm(std::function<void()> onGiveUp = {});
+  /// `id` is the chosen lord, 1 to 4. Returns whether the request was sent. When the realm says that the account has
+  /// a character already, that one is fetched and announced as registered.
   bool registerRole(const std::string& char_name, int id);
   /// Signs in for today and shows the gift.
   void daily();
 
  private:
+  void fetchCreatedRole();
   void takeRole(const Reply& reply);
 };
 

@@ -3,6 +3,7 @@
 
 #include "base/asset_loader.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/temporary_folder.h"
 #include "base/text.h"
@@ -183,6 +184,35 @@ TEST_F(BackendTest, UserDefaultsLastAndADamagedFileIsSetAside) {
   EXPECT_EQ(UserDefaults(file, log).get("account"), "");
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
   EXPECT_THAT(console, HasSubstr("damaged"));
+}
+
+TEST_F(BackendTest, UserDefaultsKeepToTheirBounds) {
+  namespace fs = std::filesystem;
+  const auto file = folder.path() / "defaults.json";
+  const std::string tooLong(UserDefaults::kLongestValue + 1, 'x');
+  {
+    UserDefaults defaults(file, log);
+    defaults.set("account", "赵云");
+    defaults.set("account", tooLong);
+    EXPECT_EQ(defaults.get("account"), "") << "nor the value before";
+  }
+  replaceFile(file, Json{{"account", "赵云"}, {"movie", tooLong}}.dump());
+  EXPECT_EQ(UserDefaults(file, log).get("account"), "赵云");
+  const std::string kept = Json{{"account", "赵云"}}.dump();
+  EXPECT_EQ(readFile(file), kept) << "the long value is dropped from the file";
+
+  for (const auto& spoil : std::vector<std::function<void()>>{
+           [&] {
+             replaceFile(file, Json{{"account", "赵云"}, {"pad", std::string(300'000, ' ')}}.dump());
+           },
+           [&] { fs::create_directories(file / "inside"); }}) {
+    fs::remove_all(file.string() + ".damaged");
+    fs::remove_all(file);
+    spoil();
+    EXPECT_EQ(UserDefaults(file, log).get("account"), "");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+  }
+  EXPECT_THAT(console, HasSubstr("too long"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace tripod {
 namespace {
 
-constexpr int kUsualTrials = 10;
+constexpr int kUsualTrialsPerJourney = 10;
 /// Every journey repeats the login's loads, so between them they spoil those often enough.
 constexpr double kShareOfLoginCommands = 0.25;
 /// A spoiled journey is given up when, outside a battle, it has sent nothing new for this long.
@@ -86,6 +86,14 @@ void lookAround(Trial& trial, RestlessPlayer& player) {
   network.setFilter({});
 }
 
+/// The journeys share the test's seeds.
+int journeyIndex(const Journey& journey) {
+  const auto& all = journeys();
+  const auto found =
+      std::ranges::find_if(all, [&](const Journey& one) { return std::string_view(one.name) == journey.name; });
+  return static_cast<int>(found - all.begin());
+}
+
 class BadServer : public testing::TestWithParam<Journey> {};
 
 TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
@@ -93,7 +101,10 @@ TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
   const CommandCounts ofJourney = commandsOf(journey.lord, journey.play);
   const CommandCounts ofLogin = commandsOf(Lord::kVeteran, [](Game& game) { game.login(); });
 
-  runTrials(kUsualTrials, [&](std::uint64_t seed, Tally& tally) {
+  const Trials trials{.usualCount = kUsualTrialsPerJourney * static_cast<int>(journeys().size()),
+                      .shard = journeyIndex(journey),
+                      .shards = static_cast<int>(journeys().size())};
+  runTrials(trials, [&](std::uint64_t seed, Tally& tally) {
     Trial trial(journey.lord, seed, tally);
     RestlessPlayer player(trial);
     const Fault fault = pickFault(trial.random());

@@ -62,13 +62,15 @@ void Trial::afterFrame() {
 std::vector<int> trialSeeds(int usualCount, int shard, int shards) {
   const int first = setting("TRIPOD_SEED", 1);
   std::vector<int> seeds;
-  for (int i = shard; i < setting("TRIPOD_TRIALS", usualCount); i += shards) seeds.push_back(first + i);
+  for (int seed = first; seed < first + setting("TRIPOD_TRIALS", usualCount); ++seed) {
+    if (((seed - 1) % shards + shards) % shards == shard) seeds.push_back(seed);
+  }
   return seeds;
 }
 
-void runTrials(int usualCount, const std::function<void(std::uint64_t seed, Tally& tally)>& play) {
+void runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play) {
   Tally tally;
-  for (const int seed : trialSeeds(usualCount)) {
+  for (const int seed : trialSeeds(trials.usualCount, trials.shard, trials.shards)) {
     if (testing::Test::HasFailure()) break;
     ++tally.trials;
     const std::string trial = fmt::format("TRIPOD_SEED={} TRIPOD_TRIALS=1", seed);

@@ -38,12 +38,20 @@ class Trial {
 };
 
 /// The seeds of a test's trials. TRIPOD_SEED names the first and TRIPOD_TRIALS their number, for the long form and for
-/// repeating a failure. Each of `shards` tests takes its share.
+/// repeating a failure. The test is split into `shards`, and each takes the seeds that fall to it, so that a seed is
+/// played once and a failure is repeated by naming its seed and its shard.
 std::vector<int> trialSeeds(int usualCount, int shard = 0, int shards = 1);
 
-/// Plays the trials until one fails, naming each seed first, and prints their tally. The test's name is mixed into the
-/// seeds, so that no two tests make the same choices.
-void runTrials(int usualCount, const std::function<void(std::uint64_t seed, Tally& tally)>& play);
+/// One shard of a test's trials, of `usualCount` in all.
+struct Trials {
+  int usualCount = 1;
+  int shard = 0;
+  int shards = 1;
+};
+
+/// Plays the shard's trials until one fails, naming each seed first, and prints their tally. The test's name is mixed
+/// into the seeds, so that no two tests make the same choices.
+void runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play);
 
 /// Prints at once, so that the line outlives a crash.
 void tell(const std::string& line);

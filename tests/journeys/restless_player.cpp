@@ -157,12 +157,32 @@ bool RestlessPlayer::isHome() const {
   return game_.window() == "main" && game_.canTap(kHomeButton);
 }
 
+// The road's own dead ends: the game has quit, which is what the updaters' failed query and the back key's quit dialog
+// offer, or an update has stopped after a failed download or unpacking, with its progress display left standing.
+bool RestlessPlayer::isAtADeadEnd() const {
+  const std::string window = game_.window();
+  return game_.hasQuit() || ((window == "game_enter" || window == "update") && game_.isVisible("pnl_progress"));
+}
+
+void RestlessPlayer::goOnFromTheLoginRoad() {
+  game_.network().release();
+  if (!game_.hasQuit()) {
+    try {
+      game_.login();
+    } catch (const DriverError& error) {
+      EXPECT_TRUE(isAtADeadEnd()) << "no way on from the login road: " << error.what() << "\n" << game_.tree().dump();
+    }
+  }
+  if (!game_.hasQuit() && !isOnLoginRoad()) return;
+  game_.restart();
+  game_.login();
+}
+
 void RestlessPlayer::expectAWayHome() {
   game_.until("the busy overlay to leave", [&] { return !game_.get<Loading>().display(); });
   for (int touches = 0; touches < kMostTouchesToGetHome && !isHome(); ++touches) {
-    if (isOnLoginRoad()) {
-      game_.restart();
-      game_.login();
+    if (isOnLoginRoad() || game_.hasQuit()) {
+      goOnFromTheLoginRoad();
     } else if (guideStep(game_)) {
       finishGuide(game_);
     } else {

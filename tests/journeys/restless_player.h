@@ -15,10 +15,13 @@ class RestlessPlayer {
   void makeAMove();
   /// Closes a popup or two, or goes on to another screen, as far as he is let.
   void walkAway();
-  /// Fails the test unless the busy overlay leaves by itself and touches lead to the bare home screen. Failures on
-  /// the login road are dead ends by design: from there a restart has to do.
+  /// Fails the test unless the busy overlay leaves by itself and touches lead to the bare home screen, also from the
+  /// login road.
   void expectAWayHome();
   bool isOnLoginRoad() const;
+  /// Fails the test unless touches lead from the login road to the home screen, or the road has come to one of its
+  /// dead ends by design, from which a new start goes on.
+  void goOnFromTheLoginRoad();
 
  private:
   using Widgets = std::vector<Widget*>;
@@ -32,6 +35,7 @@ class RestlessPlayer {
   void holdAWidget();
   void tryAWayOut();
   bool isHome() const;
+  bool isAtADeadEnd() const;
 
   Game& game_;
   Random& random_;

@@ -15,7 +15,7 @@ namespace tripod {
 namespace {
 
 constexpr int kShards = 8;
-constexpr int kUsualTrials = 1;
+constexpr int kUsualTrials = kShards;
 constexpr int kMovesPerTrial = 2000;
 constexpr int kMovesAfterLeavingTheGame = 30;
 constexpr double kShareOfPoorLords = 0.3;
@@ -70,7 +70,7 @@ void playRestlessly(Trial& trial, RestlessPlayer& player) {
     if (player.isOnLoginRoad()) {
       game.network().release();
       for (int more = 0; more < kMovesAfterLeavingTheGame; ++more) player.makeAMove();
-      logInAgain(game);
+      player.goOnFromTheLoginRoad();
     }
     // Now and then the network is slow, so that replies find other screens than those that asked.
     if (random.chance(0.03)) game.network().holdAll();
@@ -85,7 +85,7 @@ void playRestlessly(Trial& trial, RestlessPlayer& player) {
 class RestlessPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
-  runTrials(kUsualTrials, [](std::uint64_t seed, Tally& tally) {
+  runTrials({.usualCount = kUsualTrials, .shard = GetParam(), .shards = kShards}, [](std::uint64_t seed, Tally& tally) {
     Trial trial(Lord::kVeteran, seed, tally, {.realm = {.seed = seed}});
     Game& game = trial.game();
     game.network().setFilter([&](const Network::Request& request, const std::string& text) {

@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "native_fixture.h"
 
 namespace tripod {
@@ -36,6 +37,31 @@ TEST_F(NativeTest, TheTokenFileIsPrivateAndSurvivesARestart) {
   replaceFile(file, "{\"tok");
   EXPECT_EQ(native.tokenStore().read(), "");
   EXPECT_THAT(files(), ElementsAre("../token.json.damaged"));
+}
+
+TEST_F(NativeTest, ATokenOutOfBoundsIsNotKeptAndAFolderInItsPlaceIsSetAside) {
+  const fs::path& file = native.folders().token;
+  native.tokenStore().write("secret");
+  native.tokenStore().write(std::string(TokenStore::kLongestToken + 1, 'x'));
+  EXPECT_EQ(native.tokenStore().read(), "") << "nor the one before";
+
+  const std::vector<std::function<void()>> spoilers = {
+      [&] {
+        replaceFile(file, Json{{"token", std::string(TokenStore::kLongestToken + 1, 'x')}}.dump());
+      },
+      [&] {
+        replaceFile(file, Json{{"token", "t"}, {"pad", std::string(1'000'000, ' ')}}.dump());
+      },
+      [&] { fs::create_directories(file / "inside"); }};
+  for (const auto& spoil : spoilers) {
+    fs::remove_all(file.string() + ".damaged");
+    spoil();
+    EXPECT_EQ(native.tokenStore().read(), "");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+    native.tokenStore().write("fresh");
+    EXPECT_EQ(native.tokenStore().read(), "fresh");
+    native.tokenStore().erase();
+  }
 }
 
 TEST_F(NativeTest, TheLocalChannelAnswersUidZeroOnALaterFrame) {

@@ -67,6 +67,23 @@ TEST_F(UnzipTest, AHostileArchiveChangesNothing) {
   }
 }
 
+TEST_F(UnzipTest, AnArchiveThatCannotAllBePutInPlaceChangesNothing) {
+  replaceFile(writable() / "file", "old");
+  std::filesystem::create_directories(writable() / "folder/kept");
+  const std::vector<std::vector<Entry>> packs = {{{"a", "x"}, {"a/b", "x"}},
+                                                 {{"a/b", "x"}, {"a", "x"}},
+                                                 {{"a", "x"}, {std::string(300, 'n'), "x"}},
+                                                 {{"a", "x"}, {"folder", "x"}},
+                                                 {{"a", "x"}, {"file/b", "x"}}};
+  for (const auto& entries : packs) {
+    writePack(entries);
+    EXPECT_GT(unzip(), 0) << entries.back().name;
+    EXPECT_THAT(files(), ElementsAre("file", "pack.zip")) << entries.back().name;
+    EXPECT_TRUE(std::filesystem::is_directory(writable() / "folder/kept"));
+    EXPECT_FALSE(std::filesystem::exists(native.folders().staging));
+  }
+}
+
 TEST_F(UnzipTest, ADamagedArchiveChangesNothing) {
   EXPECT_GT(unzip(), 0);
   writePack({{"good", "x"}, {"bad", "payload"}});

@@ -24,6 +24,35 @@ TEST_F(EntranceTest, APasswordOrTheAccountsOwnTokenLogsIn) {
   EXPECT_EQ(me.refusal("hero.getList"), Error::kLoginExpired) << "a new login ends the one before";
 }
 
+TEST_F(EntranceTest, RepeatedWrongPasswordsMakeTheAccountWaitLongerEachTime) {
+  const Json right{{"username", "阿斗"}, {"password", "open sesame"}};
+  const Json wrong{{"username", "阿斗"}, {"password", "guess"}};
+  for (int i = 0; i < PasswordFailures::kFreeFailures; ++i) {
+    EXPECT_EQ(errorOf("account.login", wrong), Error::kWrongPassword) << i;
+  }
+  for (const Seconds wait : {1, 2, 4}) {
+    EXPECT_EQ(errorOf("account.login", wrong), Error::kWrongPassword);
+    EXPECT_EQ(errorOf("account.login", right), Error::kTooManyFailures) << "even the right one waits " << wait << " s";
+    EXPECT_EQ(errorOf("account.change_password", {{"username", "阿斗"}, {"password", "open sesame"}}),
+              Error::kTooManyFailures);
+    realm.advance(wait - 1);
+    EXPECT_EQ(errorOf("account.login", wrong), Error::kTooManyFailures);
+    realm.advance(1);
+  }
+  EXPECT_EQ(errorOf("account.register", {{"username", "b"}, {"password", "x"}}), Error{}) << "others need not wait";
+  EXPECT_EQ(errorOf("account.login", right), Error{});
+  EXPECT_EQ(errorOf("account.login", wrong), Error::kWrongPassword) << "a success forgets the failures";
+  EXPECT_EQ(errorOf("account.login", right), Error{});
+
+  for (int i = 0; i < 40; ++i) {
+    errorOf("account.reset_password", {{"username", "阿斗"}, {"phone", "guess"}, {"new_password", "r"}});
+    realm.advance(PasswordFailures::kLongestWait);
+  }
+  EXPECT_EQ(errorOf("account.reset_password", {{"username", "阿斗"}, {"phone", "guess"}, {"new_password", "r"}}),
+            Error::kNotAllowed)
+      << "the wait has a bound";
+}
+
 TEST_F(EntranceTest, AOneKeyAccountIsCompletedAndItsPasswordChanged) {
   const Json made = other.account("account.register1Key");
   const Json& name = made["username"];

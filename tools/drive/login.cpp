@@ -12,6 +12,8 @@ namespace {
 constexpr int kMostSteps = 600;
 constexpr int kMostMessages = 8;
 constexpr double kPauseSeconds = 0.3;
+/// A start button that does not lead on this often calls for another realm list or account.
+constexpr int kStartsBeforeAnotherAccount = 3;
 
 /// Looks at the screen and does what a player in a hurry would do next.
 class Traveller {
@@ -61,9 +63,21 @@ class Traveller {
     if (driver_.canTap("login/btn_login")) {
       const bool tryStoredName = !driver_.text("login/tf_username").empty() && !std::exchange(triedStoredName_, true);
       driver_.tap(tryStoredName ? "login/btn_login" : "login/btn_register_1key");
+    } else if (tapIfPossible("realm_list/pnl_realm")) {
+      return;
     } else if (driver_.canTap("btn_start")) {
       const bool loggedIn = !driver_.text("lbl_server_name").empty() && !driver_.player().account.auth_key.empty();
-      if (!loggedIn && tapIfPossible("btn_change_account")) return;
+      const bool isRefused = starts_ >= kStartsBeforeAnotherAccount;
+      // Without a list the start button does nothing, and asking for the realms again goes on.
+      if (isRefused && driver_.text("lbl_server_name").empty() && tapIfPossible("btn_change_server")) {
+        starts_ = 0;
+        return;
+      }
+      if ((!loggedIn || isRefused) && tapIfPossible("btn_change_account")) {
+        starts_ = 0;
+        return;
+      }
+      ++starts_;
       driver_.tap("btn_start");
     }
   }
@@ -82,6 +96,7 @@ class Traveller {
 
   Driver& driver_;
   int messages_ = 0;
+  int starts_ = 0;
   bool triedStoredName_ = false;
   bool triedOwnName_ = false;
 };

@@ -1,6 +1,7 @@
 #include "realm/entrance.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "base/text.h"
@@ -42,13 +43,29 @@ Json logIn(World& world, const Account& account, const std::string& token) {
   return reply;
 }
 
+/// Refuses with `otherwise` unless the guess is right. A wrong one counts against the account, whose next guesses may
+/// then have to wait; one that comes too early is not even looked at.
+void requireGuess(World& world, const Account& account, const std::function<bool()>& isRight, Error otherwise) {
+  PasswordFailures& failures = world.passwordFailures();
+  const Amount sigUid = account.record()["sig_uid"];
+  failures.checkWait(sigUid, world.now());
+  if (!isRight()) {
+    failures.fail(sigUid, world.now());
+    refuse(otherwise);
+  }
+  failures.forget(sigUid);
+}
+
 Json login(World& world, const Json& body) {
   const Account account = Account::named(world, body["username"].toText());
   const std::string token = body["token"].toText();
   const std::string password = body["password"].toText();
   const bool byToken = account.hasToken(token);
-  require(byToken || account.hasPassword(password),
-          password.empty() && !token.empty() ? Error::kLoginExpired : Error::kWrongPassword);
+  if (!byToken) {
+    require(!password.empty() || token.empty(), Error::kLoginExpired);
+    requireGuess(
+        world, account, [&] { return account.hasPassword(password); }, Error::kWrongPassword);
+  }
   if (body["save"].toInt() == 1) return logIn(world, account, byToken ? token : account.renewToken());
 
   // The client stores and sends whatever token it gets, which would let the next person in without a password.
@@ -98,14 +115,16 @@ Json replacePassword(const Account& account, const Json& body) {
 
 Json changePassword(World& world, const Json& body) {
   const Account account = Account::named(world, body["username"].toText());
-  require(account.hasPassword(body["password"].toText()), Error::kWrongPassword);
+  requireGuess(
+      world, account, [&] { return account.hasPassword(body["password"].toText()); }, Error::kWrongPassword);
   return replacePassword(account, body);
 }
 
 Json resetPassword(World& world, const Json& body) {
   const Account account = Account::named(world, body["username"].toText());
   const std::string phone = body["phone"].toText();
-  require(!phone.empty() && phone == account.record().text("phone"), Error::kNotAllowed);
+  requireGuess(
+      world, account, [&] { return !phone.empty() && phone == account.record().text("phone"); }, Error::kNotAllowed);
   return replacePassword(account, body);
 }
 

@@ -21,6 +21,7 @@ enum class Error {
   kBadName = 208,
   kHasCharacter = 209,
   kNoSuchCharacter = 210,
+  kTooManyFailures = 211,
 
   kNoGold = 1001,
   kNoHonour = 1002,

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "realm/feed.h"
 #include "realm/options.h"
+#include "realm/password_failures.h"
 #include "realm/record.h"
 #include "realm/store.h"
 
@@ -34,6 +35,9 @@ class World {
   void advance(Seconds seconds) { offset_ += seconds; }
   /// The midnight with which today began.
   Seconds midnight() const;
+
+  /// Kept apart from the state, since a refused login undoes what it has changed there.
+  PasswordFailures& passwordFailures() { return passwordFailures_; }
 
   /// The host and port under which the realms are listed.
   const std::string& address() const { return address_; }
@@ -64,6 +68,7 @@ class World {
   Random random_;
   Json config_;
   std::atomic<Seconds> offset_ = 0;
+  PasswordFailures passwordFailures_;
   std::string address_ = "127.0.0.1";
 };
 

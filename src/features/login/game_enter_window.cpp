@@ -64,6 +64,7 @@ void GameEnterWindow::onEnter(const WindowParams&) {
   ui().setVisible("pnl_enter", false);
   realms_.reset();
   channel_answered_ = false;
+  offers_realms_ = false;
   startUpdate();
 }
 
@@ -109,11 +110,13 @@ void GameEnterWindow::followAccount() {
 
 void GameEnterWindow::followRealm() {
   listen<RealmListLoaded>([this](const RealmListLoaded& loaded) {
+    const bool hasPassedTheList = realms_.has_value();
     realms_ = loaded.list;
+    if (hasPassedTheList) return takeFreshList();
     get<NoticeProxy>().get();
   });
   listen<RealmChosen>([this](const RealmChosen& chosen) { selectRealm(chosen.realm); });
-  listen<RealmLoginSucceeded>([this] { get<RoleProxy>().loginToRealm(); });
+  listen<RealmLoginSucceeded>([this] { get<RoleProxy>().loginToRealm(bind([this] { askForRealms(); })); });
   listen<RoleLoggedIn>([this] { get<DataInit>().init(); });
   listen<RoleMissing>([this] {
     loading().hide();
@@ -162,14 +165,35 @@ void GameEnterWindow::selectRealm(std::optional<RealmInfo> realm) {
 
 void GameEnterWindow::changeServer() {
   if (!realms_) return get<RealmProxy>().getList();
-  if (channel_answered_) get<RealmList>().show(*realms_, selected_realm_);
+  if (!channel_answered_) return;
+  offers_realms_ = true;
+  askForRealms();
+}
+
+void GameEnterWindow::askForRealms() {
+  get<RealmProxy>().getList();
+}
+
+// The realm that was chosen stays chosen if the list still has it.
+void GameEnterWindow::takeFreshList() {
+  const auto same = std::ranges::find_if(
+      *realms_, [&](const RealmInfo& realm) { return selected_realm_ && realm.id == selected_realm_->id; });
+  if (same != realms_->end()) {
+    selectRealm(*same);
+  } else {
+    selectRealm(realms_->empty() ? std::nullopt : std::optional(realms_->front()));
+  }
+  if (std::exchange(offers_realms_, false)) get<RealmList>().show(*realms_, selected_realm_);
 }
 
 void GameEnterWindow::start() {
   if (channel_uid_.empty()) return openPlatformLogin();
   if (!selected_realm_) return tell("请选择一个服务器！");
-  if (!selected_realm_->hasPlainAddress()) return tell(kLoginFailed);
-  if (!get<AccountProxy>().loginToRealm(selected_realm_->id)) return;
+  if (!selected_realm_->hasPlainAddress()) {
+    tell(kLoginFailed);
+    return askForRealms();
+  }
+  if (!get<AccountProxy>().loginToRealm(selected_realm_->id, bind([this] { askForRealms(); }))) return;
   player().account.realm = *selected_realm_;
   loading().show();
 }

@@ -34,7 +34,12 @@ class GameEnterWindow final : public UpdatingWindow {
   /// Shows who has logged in and preselects `last`, or else the first realm.
   void welcome(std::optional<RealmInfo> last = std::nullopt);
   void selectRealm(std::optional<RealmInfo> realm);
+  /// Asks for the list anew each time, since a spoiled one would otherwise stay until the next start.
   void changeServer();
+  /// Once the road has passed the list, a new one only replaces it: after a realm login that failed, and for the
+  /// realm list popup.
+  void askForRealms();
+  void takeFreshList();
   void start();
   /// Whether this account has reached the movie on this realm before. From now on it has.
   bool check();
@@ -44,6 +49,8 @@ class GameEnterWindow final : public UpdatingWindow {
   /// Empty until the channel has logged the player in.
   std::string channel_uid_;
   bool channel_answered_ = false;
+  /// The realm list popup opens when the fresh list comes.
+  bool offers_realms_ = false;
   Timer flowers_;
 };
 

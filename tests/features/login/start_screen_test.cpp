@@ -92,6 +92,24 @@ TEST_F(StartScreen, OnlyASavedLoginRunsByItselfAndAPlainTokenIsMovedToSafety) {
   EXPECT_TRUE(game.isVisible("messagebox")) << "an unsaved login must ask for the password";
 }
 
+TEST_F(StartScreen, ATokenOrNameTooLongToStoreIsNotKept) {
+  registerByOneKey();
+  game.restart();
+  const std::string longName(65, 'a');
+  game.network().answer("account.login", {{"errorno", 0},
+                                          {"sig_uid", 5},
+                                          {"auth_key", "k"},
+                                          {"username", longName},
+                                          {"token", std::string(2'000'000, 't')}});
+  arrive();
+  EXPECT_EQ(game.text("lbl_account"), longName);
+  game.restart();
+  arrive();
+  EXPECT_EQ(game.network().count("account.login"), 0) << "no stored name, no automatic login";
+  EXPECT_TRUE(game.isVisible("login"));
+  EXPECT_EQ(game.client().native().tokenStore().read(), "");
+}
+
 TEST_F(StartScreen, FormsCheckTheirFieldsBeforeSending) {
   const std::string password = registerByOneKey();
   const auto complaint = [&](const char* button) {
@@ -144,7 +162,33 @@ TEST_F(StartScreen, ARealmAddressMustBeAHostAndPort) {
     game.tap("btn_start");
     EXPECT_EQ(game.closeMessage(), "登录失败，请稍后再试！") << ip;
     EXPECT_EQ(game.network().count("account.loginToRealm"), 0);
+    EXPECT_EQ(game.text("lbl_server_name"), "桃园结义") << "the list is asked for again";
   }
+}
+
+TEST_F(StartScreen, ASpoiledRealmListIsAskedForAgainAfterARefusalAndForThePopup) {
+  registerByOneKey();
+  const Json unknownRealm{{"id", 99}, {"name", "坏"}, {"ip", "127.0.0.1:1"}};
+  const Json unreachableRealm{{"id", 1}, {"name", "坏"}, {"ip", "127.0.0.1:1"}};
+  for (const Json& spoiled : {unknownRealm, unreachableRealm}) {
+    game.restart();
+    game.network().answer("realm.getList", Json::list({spoiled}));
+    arrive();
+    game.tap("btn_start");
+    EXPECT_EQ(game.closeMessage(),
+              spoiled == unknownRealm ? "该服务器不存在或正在维护！" : "主公，网络连接失败，请稍后再试！");
+    EXPECT_EQ(game.text("lbl_server_name"), "桃园结义") << spoiled.dump();
+  }
+  game.tap("btn_start");
+  EXPECT_EQ(game.window(), "movie");
+
+  game.restart();
+  game.network().answer("realm.getList", Json::list({unknownRealm}));
+  arrive();
+  game.tap("btn_change_server");
+  game.tap("pnl_realm[2]");
+  EXPECT_EQ(game.text("lbl_server_name"), "群雄逐鹿");
+  EXPECT_EQ(game.network().count("notice.get"), 1) << "the road goes on where it was";
 }
 
 TEST_F(StartScreen, FailuresOnTheRoadLeaveAWayOn) {
@@ -203,6 +247,40 @@ TEST_F(StartScreen, ALordIsChosenByItsBandAndNamedUntilTheServerAgrees) {
   game.tap("btn_create");
   EXPECT_EQ(game.player().role.char_name, "一二三四五六七八九十百千");
   EXPECT_EQ(game.network().lastBody("role.register")["id"], 2);
+}
+
+TEST_F(StartScreen, ALordWhoseCreationOrFirstLoadWentAstrayIsTakenHome) {
+  enum class Loss { kReplyRetried, kReplyGivenUp, kFirstLoad };
+  for (const Loss loss : {Loss::kReplyRetried, Loss::kReplyGivenUp, Loss::kFirstLoad}) {
+    SCOPED_TRACE(static_cast<int>(loss));
+    game.client().defaults().remove("account");
+    registerByOneKey();
+    game.tap("btn_start");
+    game.tap("btn_skip");
+    game.wait(1);
+    game.touch(game.find("img_3").worldBox().center());
+
+    bool lost = false;
+    game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+      if (request.command != "role.register" || std::exchange(lost, true)) return text;
+      return loss == Loss::kFirstLoad ? text : std::string();
+    });
+    if (loss == Loss::kFirstLoad) game.network().refuse("hero.getList", 3);
+    game.tap("btn_create");
+    if (loss == Loss::kReplyRetried) {
+      game.tap("messagebox/btn_ok");
+    } else {
+      game.closeMessage();
+      if (loss == Loss::kFirstLoad) game.touch(game.find("img_3").worldBox().center());
+      game.tap("btn_create");
+    }
+    game.network().setFilter({});
+    EXPECT_EQ(game.window(), "main");
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_EQ(game.network().count("role.register"), 2);
+    EXPECT_FALSE(game.player().role.char_name.empty());
+    game.restart();
+  }
 }
 
 TEST(RoleProxy, SigningInRecordsTheDayAndShowsTheGift) {
