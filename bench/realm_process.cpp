@@ -15,7 +15,9 @@ RealmProcess::RealmProcess(std::int64_t now) {
   const std::filesystem::path program = AssetLoader::shippedFolder().parent_path() / "tripod-realm";
   const std::string time = std::to_string(now);
   int ends[2];
-  if (pipe(ends) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start a process");
+  if (pipe(ends) != 0) throw std::runtime_error("cannot start a process");
+  id_ = fork();
+  if (id_ < 0) throw std::runtime_error("cannot start a process");
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(ends[1], STDOUT_FILENO);

@@ -237,16 +237,16 @@ Action repeatForever(Action action) {
           }};
 }
 
-Action easeIn(Action action, double rate) {
-  return eased(std::move(action), [rate](double t) { return std::pow(t, rate); });
+Action easeIn(const Action& action, double rate) {
+  return eased(action, [rate](double t) { return std::pow(t, rate); });
 }
 
-Action easeOut(Action action, double rate) {
-  return easeIn(std::move(action), 1 / rate);
+Action easeOut(const Action& action, double rate) {
+  return easeIn(action, 1 / rate);
 }
 
-Action easeElasticOut(Action action, double period) {
-  return eased(std::move(action),
+Action easeElasticOut(const Action& action, double period) {
+  return eased(action,
                [period](double t) { return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi * t / period); });
 }
 

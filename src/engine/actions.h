@@ -68,12 +68,12 @@ Action repeat(const Action& action, int times);
 Action repeatForever(Action action);
 
 /// After a share t of the time, t to the power `rate` is done.
-Action easeIn(Action action, double rate);
+Action easeIn(const Action& action, double rate);
 /// After a share t of the time, t to the power 1 / `rate` is done.
-Action easeOut(Action action, double rate);
+Action easeOut(const Action& action, double rate);
 /// Overshoots and swings in; `period` is the length of a swing as a share of the time. Put it inside a spawn or a
 /// sequence, whose members end at the first overshoot.
-Action easeElasticOut(Action action, double period = 0.3);
+Action easeElasticOut(const Action& action, double period = 0.3);
 
 }  // namespace act
 }  // namespace tripod

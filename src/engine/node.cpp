@@ -15,9 +15,9 @@ namespace tripod {
 
 Node::Node(Stage& stage) : stage_(stage) {}
 
-// A copy is a node of its own, so it shares no ownership with the original.
+// A copy is a node of its own: the base's copy shares no ownership with the original.
 Node::Node(const Node& other)
-    : enable_shared_from_this(),  // NOLINT(bugprone-copy-constructor-init)
+    : enable_shared_from_this(other),
       stage_(other.stage_),
       name_(other.name_),
       tag_(other.tag_),

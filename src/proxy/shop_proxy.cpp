@@ -8,6 +8,7 @@
 namespace tripod {
 
 template <typename Bought, typename Value>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved on, which the check cannot see in a template.
 void ShopProxy::purchase(std::string command, Json data, const char* field, Value& value) {
   doCall(std::move(command), std::move(data), [this, field, &value](const Reply& reply) {
     if (!reply.hasRetval()) return;
