@@ -11,6 +11,10 @@ namespace {
 
 constexpr double kWidthTolerance = 0.01;
 constexpr const char* kLanguage = "zh";
+/// Quotation and title marks that set a name or a term apart, which stays on one line unless it is longer than this.
+constexpr std::u32string_view kNameOpening = U"“‘「『《〈";
+constexpr std::u32string_view kNameClosing = U"”’」』》〉";
+constexpr std::size_t kLongestName = 8;
 
 bool isIdeograph(char32_t character) {
   return (character >= 0x3400 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
@@ -28,6 +32,17 @@ bool isLetter(char32_t character) {
   return character >= 0xC0 && character < 0x2000 && character != 0xD7 && character != 0xF7;
 }
 
+void keepNamesWhole(std::u32string_view text, std::vector<bool>& allowed) {
+  for (std::size_t open = 0; open < text.size(); ++open) {
+    const std::size_t kind = kNameOpening.find(text[open]);
+    if (kind == std::u32string_view::npos) continue;
+    const std::size_t close = text.find(kNameClosing[kind], open + 1);
+    if (close == std::u32string_view::npos || close - open > kLongestName) continue;
+    std::fill(allowed.begin() + static_cast<std::ptrdiff_t>(open), allowed.begin() + static_cast<std::ptrdiff_t>(close),
+              false);
+  }
+}
+
 /// Whether a line may end after each character of a paragraph; the last one is true.
 std::vector<bool> breakOpportunities(std::u32string_view text) {
   static std::once_flag tablesMade;
@@ -40,6 +55,7 @@ std::vector<bool> breakOpportunities(std::u32string_view text) {
     const bool countsANumber = isDigit(text[index]) && isIdeograph(text[index + 1]);
     allowed[index] = marks[index] != LINEBREAK_NOBREAK && marks[index] != LINEBREAK_INSIDEACHAR && !countsANumber;
   }
+  keepNamesWhole(text, allowed);
   return allowed;
 }
 

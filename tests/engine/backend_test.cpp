@@ -142,6 +142,8 @@ TEST(LineBreaking, KeepsWordsNumbersAndPunctuationTogetherAndLeavesNoCharacterAl
       {"一二三（四五）", "一二三|（四五）"},
       {"一二三（四）", "一二|三（四）"},
       {"他说“好的”", "他说|“好的”"},
+      {"点击“征战”打响", "点击|“征战”|打响"},
+      {"“一二三四五六七八九”", "“一二三|四五六七|八九”"},
       {"获得12345两", "获得|12345两"},
       {"获得了1.5万", "获得了|1.5万"},
       {"hello world", "hello |world"},
