@@ -1,10 +1,12 @@
 #include "shell/item_icon.h"
 
+#include "base/numbers.h"
 #include "data/object_row.h"
 #include "data/pictures.h"
 #include "engine/widgets/image_view.h"
 #include "model/config.h"
 #include "model/display_item.h"
+#include "model/formatters.h"
 
 namespace tripod {
 namespace {
@@ -45,6 +47,13 @@ void showIcon(Widget& frame, const ObjectRow& row) {
 
 void showIcon(Widget& frame, const DisplayItem& item) {
   showIcon(frame, item.picture, item.grade);
+}
+
+std::string shortAmount(const DisplayItem& item) {
+  const bool shortened =
+      item.picture == "items/0-1.png" || item.picture == "items/0-3.png" || item.picture == "items/0-vip.png";
+  const auto number = parseNumber(item.amount);
+  return shortened && number ? numberFormat1(*number) : item.amount;
 }
 
 void showItemSlot(const Widget& slot, std::string_view frame, const DisplayItem& item) {

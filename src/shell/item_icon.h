@@ -16,6 +16,8 @@ void showIcon(Widget& frame, std::string_view picture, int grade);
 void showIcon(Widget& frame, const ObjectRow& row);
 void showIcon(Widget& frame, const DisplayItem& item);
 
+/// The amount of silver, merit and VIP experience in units of "万" from 10,000 up; others as they are.
+std::string shortAmount(const DisplayItem& item);
 /// The icon on the frame of that name, `lbl_name` and `lbl_amount`.
 void showItemSlot(const Widget& slot, std::string_view frame, const DisplayItem& item);
 /// Shows the first items on the slots `prefix` + number, from 1 for as many as `holder` has, and hides the other slots.

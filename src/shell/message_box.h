@@ -24,7 +24,8 @@ struct Message {
 /// A `Message::callback` that acts on OK alone.
 std::function<void(Answer)> whenOk(std::function<void()> action);
 
-/// The one dialog for errors, notices and questions. While it is displayed, further messages are dropped.
+/// The one dialog for errors, notices and questions, as tall as its text. While it is displayed, further messages are
+/// dropped.
 class MessageBox final : public Popup {
  public:
   explicit MessageBox(Client& client);
@@ -36,6 +37,8 @@ class MessageBox final : public Popup {
 
  private:
   void arrangeButtons();
+  /// Makes the frame as tall as its text needs, between its title and its buttons.
+  void fitToText();
   void onClosed() override;
 
   Message message_;

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "base/numbers.h"
 #include "engine/widgets/table_view.h"
-#include "model/formatters.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -14,14 +12,6 @@ constexpr double kPanelWidth = 120;
 constexpr double kPanelGap = 11;
 /// What the list gains below it where a preview has no OK button.
 constexpr double kButtonRoom = 60;
-
-/// Silver, merit and VIP experience are shortened, unless that has been done.
-std::string amountText(const DisplayItem& item) {
-  const bool shortened =
-      item.picture == "items/0-1.png" || item.picture == "items/0-3.png" || item.picture == "items/0-vip.png";
-  const auto number = parseNumber(item.amount);
-  return shortened && number ? numberFormat1(*number) : item.amount;
-}
 
 }  // namespace
 
@@ -33,7 +23,7 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
   const double left = (kDesignSize.width - kPanelWidth * count - kPanelGap * (count - 1)) / 2;
   for (int i = 0; Widget * panel : showItemSlots(ui(), "pnl_item_", "item_bg", list)) {
     panel->setX(left + i * (kPanelWidth + kPanelGap));
-    panel->setText("lbl_amount", amountText(list[i++]));
+    panel->setText("lbl_amount", shortAmount(list[i++]));
   }
 }
 

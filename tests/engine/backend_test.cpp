@@ -128,13 +128,25 @@ TEST_F(BackendTest, MissingAndDamagedAssetsAreReportedAndPlayGoesOn) {
               ElementsAre(HasSubstr("nothing.png"), HasSubstr("junk"), HasSubstr("outside"), HasSubstr("nothing.mp3")));
 }
 
-TEST(LineBreaking, KeepsWordsAndPunctuationTogether) {
+TEST(LineBreaking, KeepsWordsNumbersAndPunctuationTogetherAndLeavesNoCharacterAlone) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},
       {"一二三四五六", "一二三四|五六"},
+      {"一二三四五", "一二三|四五"},
+      {"你这是送死？", "你这是|送死？"},
+      {"献上秘策!", "献上|秘策!"},
+      {"快施放秘策！", "快施放|秘策！"},
+      {"请装备长枪", "请装备|长枪"},
+      {"随主公征战", "随主公|征战"},
+      {"一二三四五六七八九", "一二三四|五六七|八九"},
       {"一二三四，五", "一二三|四，五"},
-      {"一二三（四）", "一二三|（四）"},
+      {"一二三（四五）", "一二三|（四五）"},
+      {"一二三（四）", "一二|三（四）"},
+      {"他说“好的”", "他说|“好的”"},
+      {"点击“征战”打响", "点击|“征战”|打响"},
+      {"“一二三四五六七八九”", "“一二三|四五六七|八九”"},
       {"获得12345两", "获得|12345两"},
+      {"获得了1.5万", "获得了|1.5万"},
       {"hello world", "hello |world"},
       {"abcdefgh ij", "abcdefgh|ij"},
       {"abcdefghij", "abcdefgh|ij"},
@@ -146,7 +158,7 @@ TEST(LineBreaking, KeepsWordsAndPunctuationTogether) {
     for (const TextLine& line : breakLines(decodeUtf8(source), 4, [](char32_t c) { return c < 0x80 ? 0.5 : 1; })) {
       lines.push_back(encodeUtf8(line.characters));
     }
-    EXPECT_EQ(join(lines, "|"), expected);
+    EXPECT_EQ(join(lines, "|"), expected) << source;
   }
 }
 

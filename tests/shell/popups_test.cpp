@@ -40,6 +40,42 @@ TEST(MessageBox, AnUnmetConditionLeavesOnlyTheWaysOut) {
   EXPECT_TRUE(game.canTap("btn_cancel"));
 }
 
+// The frame grows with its text, which stays between the title and the buttons; the buttons keep their size.
+TEST(MessageBox, IsAsTallAsItsText) {
+  Game game;
+  auto& box = game.get<MessageBox>();
+  const std::string line = "主公，您的银两不足，是否前往充值？";
+  std::map<std::string, double> heights;
+  for (const auto& [name, message] : std::initializer_list<std::pair<std::string, Message>>{
+           {"one line", {.text = line}},
+           {"three lines", {.text = line + line + line, .callback = [](Answer) {}}},
+           {"condition", {.text = line + line, .condition = "需要VIP3"}},
+           {"long", {.text = line + line + line + line + line + line + line + line + line + line}}}) {
+    ASSERT_TRUE(box.showText(message)) << name;
+    game.wait(0.5);
+    const Rect frame = game.find("messagebox/pnl_frame").worldBox();
+    const Rect text = game.find("messagebox/lbl_msg").worldBox();
+    const Rect title = game.find("messagebox/img_title_plate").worldBox();
+    heights[name] = frame.height;
+    EXPECT_TRUE(frame.contains(text.origin()) && frame.contains({text.x + text.width, text.top()})) << name;
+    EXPECT_LE(text.top(), title.y) << name;
+    for (const char* below : {"btn_ok", "btn_close_1", "lbl_condition"}) {
+      const std::string path = std::string("messagebox/") + below;
+      if (!game.isVisible(path)) continue;
+      const Rect box = game.find(path).worldBox();
+      EXPECT_GE(text.y, box.top()) << name << " " << below;
+      if (below[0] == 'b') {
+        EXPECT_GE(std::min(box.width, box.height), 44) << name << " " << below;
+      }
+    }
+    game.tap(message.callback || !message.condition.empty() ? "messagebox/btn_cancel" : "messagebox/btn_close_1");
+    game.wait(0.5);
+  }
+  EXPECT_LT(heights["one line"], 300);
+  EXPECT_LT(heights["one line"], heights["three lines"]);
+  EXPECT_LT(heights["three lines"], heights["long"]);
+}
+
 TEST(Popups, OneWithABrokenLayoutIsReportedAndBlocksNothing) {
   struct Broken : Popup {
     explicit Broken(Client& client) : Popup(client, "brisko/missing_ui.json") {}

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <fmt/core.h>
@@ -26,10 +28,12 @@ using std::chrono::steady_clock;
 
 constexpr auto kTitle = "tripod-window-test";
 constexpr auto kLongest = seconds(30);
+/// An input method's engine may take minutes to start on a busy machine.
+constexpr auto kEngineStart = seconds(180);
 
-/// Runs xdotool and returns what it printed, or nothing when it failed.
-std::optional<std::string> xdotool(const std::string& arguments) {
-  FILE* pipe = popen(("xdotool " + arguments).c_str(), "r");
+/// Runs a command and returns what it printed, or nothing when it failed.
+std::optional<std::string> run(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return std::nullopt;
   std::string output;
   char buffer[256];
@@ -38,11 +42,22 @@ std::optional<std::string> xdotool(const std::string& arguments) {
   return output;
 }
 
+std::optional<std::string> xdotool(const std::string& arguments) {
+  return run("xdotool " + arguments);
+}
+
 /// Waits on the input thread for what the game thread does.
-bool await(const std::function<bool()>& isDone) {
-  const auto until = steady_clock::now() + kLongest;
+bool await(const std::function<bool()>& isDone, steady_clock::duration longest = kLongest) {
+  const auto until = steady_clock::now() + longest;
   while (!isDone() && steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return isDone();
+}
+
+/// The window's id once it shows, or nothing.
+std::optional<std::string> findWindow() {
+  const auto id = xdotool(std::string("search --sync --onlyvisible --name '^") + kTitle + "$'");
+  if (!id || id->empty()) return std::nullopt;
+  return id->substr(0, id->find('\n'));
 }
 
 TEST(RealWindow, TakesClicksTypedTextTheBackKeyAndTheWheel) {
@@ -79,9 +94,9 @@ TEST(RealWindow, TakesClicksTypedTextTheBackKeyAndTheWheel) {
       failure = what;
       finished = true;
     };
-    const auto id = xdotool(std::string("search --sync --onlyvisible --name '^") + kTitle + "$'");
-    if (!id || id->empty()) return finish("the window was not found");
-    const std::string window = id->substr(0, id->find('\n'));
+    const auto found = findWindow();
+    if (!found) return finish("the window was not found");
+    const std::string window = *found;
     // In window pixels from the top left: the window shows the design screen at half its size.
     const auto click = [&](int x, int y, int button = 1) {
       return xdotool(fmt::format("mousemove --window {} {} {} click {}", window, x, y, button)).has_value();
@@ -114,6 +129,130 @@ TEST(RealWindow, TakesClicksTypedTextTheBackKeyAndTheWheel) {
 
   EXPECT_EQ(failure, "");
   EXPECT_EQ(field.text(), "Zhao Yu");
+  EXPECT_THAT(log.reports(), testing::IsEmpty());
+}
+
+/// What a field holds and shows, as the game thread last saw it.
+class FieldState {
+ public:
+  void see(const TextField& field) {
+    const std::scoped_lock lock(mutex_);
+    text_ = field.text();
+    shown_ = field.shownText();
+    editing_ = field.isEditing();
+  }
+  bool is(std::string_view text, std::string_view shown) const {
+    const std::scoped_lock lock(mutex_);
+    return text_ == text && shown_ == shown;
+  }
+  /// Whether something is being composed at the caret, which stands after `before`.
+  bool composes(std::string_view text, std::string_view before) const {
+    const std::scoped_lock lock(mutex_);
+    return text_ == text && shown_.size() > text_.size() && shown_.starts_with(before) &&
+           shown_.ends_with(text_.substr(before.size()));
+  }
+  std::string shown() const {
+    const std::scoped_lock lock(mutex_);
+    return shown_;
+  }
+  std::string text() const {
+    const std::scoped_lock lock(mutex_);
+    return text_;
+  }
+  bool editing() const {
+    const std::scoped_lock lock(mutex_);
+    return editing_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::string text_;
+  std::string shown_;
+  bool editing_ = false;
+};
+
+// Typed in pinyin, a name is composed at the caret and goes into the text only once the input method commits it.
+TEST(RealWindow, TakesChineseFromTheInputMethod) {
+  const char* module = std::getenv("SDL_IM_MODULE");
+  if (module == nullptr || std::string_view(module) != "ibus") GTEST_SKIP() << "no input method is running";
+  TemporaryFolder folder;
+  Log log{[](std::string_view line) { std::fputs(std::string(line).append("\n").c_str(), stderr); }};
+  const AssetLoader assets{AssetLoader::shippedFolder(), folder.path()};
+  WindowBackend window(kTitle, Size{320, 480});
+  Stage stage(window, assets, log);
+
+  TextField& field = stage.root().add<TextField>();
+  field.setSize({400, 60});
+  field.setPosition(320, 400);
+  field.setText("将军");
+  FieldState seen;
+
+  std::string failure = "the player did not finish";
+  std::atomic<bool> finished = false;
+  std::thread player([&] {
+    const auto finish = [&](const std::string& what) {
+      failure = what.empty()
+                    ? what
+                    : fmt::format("{} (the field held \"{}\" and showed \"{}\")", what, seen.text(), seen.shown());
+      finished = true;
+    };
+    const auto found = findWindow();
+    if (!found) return finish("the window was not found");
+    const std::string id = *found;
+    const auto keys = [&](const std::string& names) { return xdotool("key --delay 60 " + names).has_value(); };
+    const auto type = [&](const std::string& letters) { return xdotool("type --delay 60 " + letters).has_value(); };
+
+    if (!xdotool("windowfocus --sync " + id)) return finish("the window took no focus");
+    if (!xdotool(fmt::format("mousemove --window {} 160 280 click 1", id)) || !await([&] { return seen.editing(); })) {
+      return finish("the field did not begin editing");
+    }
+    if (!keys("Left")) return finish("the caret did not move");
+    // Until the engine has started, letters go straight into the text. Either way Backspace takes a letter back.
+    bool composing = false;
+    for (const auto until = steady_clock::now() + kEngineStart; !composing && steady_clock::now() < until;) {
+      // The daemon gives the chosen engine to the field that has the focus. It reports a failure where it cannot set
+      // the keyboard layout, which does not matter here.
+      run("ibus engine libpinyin >/dev/null 2>&1");
+      if (!type("a") || !await([&] { return seen.shown() != "将军"; })) return finish("the probe was not taken");
+      composing = seen.composes("将军", "将");
+      if (!keys("BackSpace") || !await([&] { return seen.is("将军", "将军"); })) return finish("the probe stayed");
+      if (!composing) std::this_thread::sleep_for(seconds(1));
+    }
+    if (!composing) return finish("the input method composed nothing");
+    if (!type("zhaoyun") || !await([&] { return seen.composes("将军", "将"); })) {
+      return finish("the composition did not show at the caret");
+    }
+    const std::string composed = seen.shown();
+    if (!keys("BackSpace") || !await([&] { return seen.composes("将军", "将") && seen.shown() != composed; })) {
+      return finish("Backspace did not edit the composition");
+    }
+    if (!type("n") || !keys("space") || !await([&] { return seen.is("将赵云军", "将赵云军"); })) {
+      return finish("the space did not commit the name");
+    }
+    if (!type("ma") || !await([&] { return seen.composes("将赵云军", "将赵云"); })) {
+      return finish("the second composition did not show");
+    }
+    if (!keys("Return") || !await([&] {
+          const std::string text = seen.text();
+          return text.size() > std::string_view("将赵云军").size() && text.starts_with("将赵云") &&
+                 text.ends_with("军") && seen.shown() == text;
+        })) {
+      return finish("Enter did not commit the composition");
+    }
+    if (seen.editing() && (!keys("Return") || !await([&] { return !seen.editing(); }))) {
+      return finish("Enter did not end editing");
+    }
+    finish("");
+  });
+
+  const auto until = steady_clock::now() + kEngineStart + kLongest;
+  window.run(stage, [&] {
+    seen.see(field);
+    return !finished && steady_clock::now() < until;
+  });
+  player.join();
+
+  EXPECT_EQ(failure, "");
   EXPECT_THAT(log.reports(), testing::IsEmpty());
 }
 

@@ -30,6 +30,7 @@ void showLoot(Widget& panel, const DisplayItems& loot) {
     if (!slot.isVisible()) continue;
     slot.setX(kDesignSize.width / 2 + (i - middle) * kLootPitch);
     showItemSlot(slot, "img_item_bg", loot[i]);
+    slot.setText("lbl_amount", shortAmount(loot[i]));
   }
 }
 

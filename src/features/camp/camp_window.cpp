@@ -74,7 +74,7 @@ void CampWindow::update() {
   header.setText("lbl_level", levelText(camp.level));
   showProgress(header, "LoadingBar_exp", camp.exp, tables().BasicCampExp[camp.level].exp);
   header.setText("lbl_order", ratioText(player().role.order, player().config.max_order));
-  header.setText("lbl_hornor", player().role.honour);
+  header.setText("lbl_hornor", numberFormat(static_cast<double>(player().role.honour)));
 }
 
 void CampWindow::playOut(const CampTaskDone& done) {

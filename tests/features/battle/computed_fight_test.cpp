@@ -45,7 +45,7 @@ TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
                         {{"results", "1"},
                          {"m_stars", "2"},
                          {"add_exp", "60"},
-                         {"inc_gold", "500"},
+                         {"inc_gold", "15000"},
                          {"d_soldier_list", Json::list({{{"id", "3"}, {"amount", "7"}}, {{"id", 0}, {"amount", 0}}})}});
   open();
   EXPECT_EQ(game.text("pnl_top/lbl_power"), "???");
@@ -59,7 +59,7 @@ TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
   const Json report = game.network().lastBody("map.save");
   EXPECT_EQ(report["result"].toInt(), 1);
   EXPECT_EQ(report["hp"].toText(), ",1 800 1000");
-  EXPECT_EQ(game.text("pnl_item1/lbl_amount"), "500");
+  EXPECT_EQ(game.text("pnl_item1/lbl_amount"), "1.5万");
   EXPECT_FALSE(game.isVisible("pnl_item2") || game.isVisible("img_star3") || game.isVisible("btn_1key_train"));
   EXPECT_TRUE(game.isVisible("img_star2"));
   EXPECT_EQ(game.text("pnl_1/lbl_exp"), "60");

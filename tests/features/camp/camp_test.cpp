@@ -36,10 +36,12 @@ class Camp : public testing::Test {
 };
 
 TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
+  game.player().role.honour = 1'000'000;
   finishTask({{"level", "2"}, {"exp", "2999"}, {"order", 7}});
   EXPECT_EQ(game.text("pnl_detail/lbl_level"), "Lv.2");
   EXPECT_EQ(percent("LoadingBar_exp"), 99);
   EXPECT_EQ(game.text("lbl_order"), "7/20");
+  EXPECT_EQ(game.text("lbl_hornor"), "100万");
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["catalog"].toInt(), 5);
 
   game.network().answer("camp.getInfo", "broken");
