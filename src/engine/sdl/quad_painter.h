@@ -2,17 +2,48 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/backend.h"
 
 namespace tripod {
 
+/// Pictures as SDL's software renderer has turned or stretched them, for it does that anew for every copy. A turn
+/// costs far more than a copy, and a stretch that is cut short by a clip is sampled afresh from where the cut falls, so
+/// that painting a changed area alone would not match painting the whole. One lasts while the frame shown has a quad
+/// that needs it: turned the same way wherever it has moved, or stretched in the same place.
+class PreparedPictures {
+ public:
+  struct Prepared {
+    TexturePtr texture;
+    Rect source;
+    Rect box;
+    Transform toPixels;
+    bool upright = false;
+    SDL_Rect at{};
+    std::shared_ptr<SDL_Texture> pixels;
+  };
+
+  /// Null when none is prepared for it.
+  const Prepared* find(const Quad& quad, const Transform& toPixels) const;
+  const Prepared& add(Prepared prepared);
+  void keepOnly(const DrawList& frame, const Transform& designToPixels);
+
+ private:
+  std::vector<Prepared> prepared_;
+};
+
 /// Turns the quads of one frame into SDL calls, choosing the cheapest that draws each correctly.
 class QuadPainter {
  public:
-  QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels);
+  /// With `prepared`, it turns or stretches a picture only once, and paints the same pixels however it is clipped.
+  QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels,
+              PreparedPictures* prepared = nullptr);
 
+  /// Paints only within `area` from now on, which it first makes black.
+  void beginArea(const SDL_Rect& area);
   void paint(const Quad& quad);
 
  private:
@@ -20,11 +51,20 @@ class QuadPainter {
   void fill(const Quad& quad, const Transform& toPixels);
   void copy(const Quad& quad, const Transform& toPixels);
   void copyTurned(SDL_Texture* texture, const SDL_Rect& source, const Rect& box, const Transform& toPixels);
+  void copyTurnedOnce(SDL_Texture* texture, const SDL_Rect& source, const Quad& quad, const Transform& toPixels);
+  void copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, const Quad& quad,
+                         const Transform& toPixels, SDL_BlendMode blend);
+  /// Null when the renderer cannot hold it.
+  const PreparedPictures::Prepared* prepare(const Quad& quad, const Transform& toPixels, const SDL_Rect& at,
+                                            const std::function<void(const Transform&)>& draw);
+  void copyPrepared(const PreparedPictures::Prepared& prepared, const SDL_Rect& target, const Quad& quad,
+                    SDL_BlendMode blend);
   void paintTriangles(SDL_Texture* texture, const Rect& unitSource, const Quad& quad, const Transform& toPixels);
 
   std::shared_ptr<SDL_Renderer> renderer_;
   Transform designToPixels_;
-  SDL_Rect viewport_{};
+  PreparedPictures* prepared_;
+  SDL_Rect area_{};
   SDL_Rect clip_{};
 };
 

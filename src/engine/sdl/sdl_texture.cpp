@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tripod {
@@ -10,6 +11,33 @@ bool isOpaque(const Bitmap& bitmap) {
     if (pixel.a != 255) return false;
   }
   return true;
+}
+
+/// Pictures smaller than this are taken whole.
+constexpr int kInkCell = 64;
+
+std::vector<Rect> inkedCells(const Bitmap& bitmap, Size size) {
+  if (bitmap.width <= 2 * kInkCell && bitmap.height <= 2 * kInkCell) return {};
+  const double across = size.width / bitmap.width;
+  const double down = size.height / bitmap.height;
+  std::vector<Rect> cells;
+  for (int top = 0; top < bitmap.height; top += kInkCell) {
+    for (int left = 0; left < bitmap.width; left += kInkCell) {
+      const int right = std::min(left + kInkCell, bitmap.width);
+      const int bottom = std::min(top + kInkCell, bitmap.height);
+      bool inked = false;
+      for (int y = top; y < bottom && !inked; ++y) {
+        inked = std::any_of(&bitmap.at(left, y), &bitmap.at(left, y) + (right - left),
+                            [](const Color& pixel) { return pixel.a != 0; });
+      }
+      // A pixel to spare on each side, which filtering may carry over.
+      if (inked)
+        cells.push_back(
+            {(left - 1) * across, (top - 1) * down, (right - left + 2) * across, (bottom - top + 2) * down});
+    }
+  }
+  if (cells.empty()) cells.push_back({});
+  return cells;
 }
 
 /// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy. Every
@@ -44,7 +72,8 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   // The deleter holds the renderer, which has to outlive its textures.
   upload_ = {.texture = {texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); }},
              .pixels = {bitmap.width, bitmap.height},
-             .opaque = isOpaque(bitmap)};
+             .opaque = isOpaque(bitmap),
+             .inked = sharp_ ? std::vector<Rect>{} : inkedCells(bitmap, size_)};
   return upload_;
 }
 

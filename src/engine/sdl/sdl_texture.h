@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/backend.h"
 
@@ -16,6 +17,9 @@ class SdlTexture final : public Texture {
     std::shared_ptr<SDL_Texture> texture;  ///< Null when there is nothing to draw.
     Size pixels;
     bool opaque = false;
+    /// For a large picture, the parts in which it has any ink, counted in points from its top left; empty when it
+    /// may have ink anywhere. A quad that moves changes only the pixels that these cover.
+    std::vector<Rect> inked;
   };
 
   SdlTexture(Size size, bool sharp, std::function<Bitmap(double)> paint);
@@ -24,6 +28,8 @@ class SdlTexture final : public Texture {
   /// Whether its pixels are made to match the display's one for one.
   bool sharp() const { return sharp_; }
   const Upload& upload(const std::shared_ptr<SDL_Renderer>& renderer, double displayScale) const;
+  /// Null before the texture is first drawn.
+  const Upload* uploaded() const { return paintedScale_ == 0 ? nullptr : &upload_; }
 
  private:
   Size size_;
