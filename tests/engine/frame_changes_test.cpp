@@ -82,6 +82,18 @@ TEST(FrameChanges, AreasCoverWhereAQuadWasAndIsAndLittleElse) {
   EXPECT_THAT(areas(after, before), ElementsAre(Box{299, 619, 42, 42}));
 }
 
+TEST(FrameChanges, WhatMovesBeneathSomethingOpaqueThatStaysIsNotPainted) {
+  const Quad panel{.box = {50, 50, 300, 300}, .color = {243, 230, 200, 255}};
+  const Quad veil = {.box = panel.box, .color = kBlack.withAlpha(200)};
+  const Quad leaf = at(kLeaf, {100, 100});
+  const Quad moved = at(kLeaf, {110, 100});
+  EXPECT_THAT(areas({leaf, panel}, {moved, panel}), IsEmpty());
+  EXPECT_THAT(areas({panel, leaf}, {panel, moved}), SizeIs(1)) << "above it";
+  EXPECT_THAT(areas({leaf, veil}, {moved, veil}), SizeIs(1)) << "beneath a veil";
+  // Half beneath it, half out.
+  EXPECT_THAT(areas({at(kLeaf, {30, 100}), panel}, {at(kLeaf, {25, 100}), panel}), ElementsAre(Box{24, 819, 28, 42}));
+}
+
 TEST(FrameChanges, ManyChangesBecomeAFewAreasAndMostOfTheScreenTheWhole) {
   DrawList before;
   DrawList after;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "engine/sdl/quad_painter.h"
@@ -116,6 +117,34 @@ std::vector<SDL_Rect> mergeAreas(const std::vector<SDL_Rect>& areas, const SDL_R
   return merged;
 }
 
+/// A quad that hides whatever lies beneath it: upright, opaque and plainly drawn.
+std::optional<SDL_Rect> hides(const Quad& quad, const Transform& designToPixels) {
+  constexpr int kEdge = 2;  // which filtering may soften
+  const Transform map = designToPixels * quad.transform;
+  if (quad.color.a != 255 || quad.blend != Blend::kNormal || !isUpright(map)) return std::nullopt;
+  const auto* texture = static_cast<const SdlTexture*>(quad.texture.get());
+  if (texture != nullptr && (texture->sharp() || !texture->isSolid(quad.source))) return std::nullopt;
+  Rect bounds = map.bounds(quad.box);
+  if (quad.clip) bounds = bounds.intersection(designToPixels.bounds(*quad.clip));
+  const SDL_Rect hidden = snapToPixels(bounds);
+  if (hidden.w <= 2 * kEdge || hidden.h <= 2 * kEdge) return std::nullopt;
+  return SDL_Rect{hidden.x + kEdge, hidden.y + kEdge, hidden.w - 2 * kEdge, hidden.h - 2 * kEdge};
+}
+
+/// What of `area` lies outside `cover`, in up to four rectangles.
+void addUncovered(const SDL_Rect& area, const SDL_Rect& cover, std::vector<SDL_Rect>& parts) {
+  SDL_Rect middle{};
+  if (!SDL_IntersectRect(&area, &cover, &middle)) return parts.push_back(area);
+  const int bottom = area.y + area.h;
+  const int right = area.x + area.w;
+  if (middle.y > area.y) parts.push_back({area.x, area.y, area.w, middle.y - area.y});
+  if (middle.y + middle.h < bottom)
+    parts.push_back({area.x, middle.y + middle.h, area.w, bottom - middle.y - middle.h});
+  if (middle.x > area.x) parts.push_back({area.x, middle.y, middle.x - area.x, middle.h});
+  if (middle.x + middle.w < right)
+    parts.push_back({middle.x + middle.w, middle.y, right - middle.x - middle.w, middle.h});
+}
+
 /// The pixels that a quad may change, in a few parts when its picture has ink in a few places only.
 void addFootprints(const Quad& quad, const Transform& designToPixels, const SDL_Rect& screen,
                    std::vector<SDL_Rect>& changed) {
@@ -155,8 +184,32 @@ SDL_Rect footprint(const Quad& quad, const Transform& designToPixels) {
 
 FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform& designToPixels, Size output) {
   const SDL_Rect screen = snapToPixels({{}, output});
-  std::vector<SDL_Rect> changed;
-  const auto change = [&](const Quad& quad) { addFootprints(quad, designToPixels, screen, changed); };
+  // Each changed rectangle with the place of its quad in the frame that it belongs to.
+  struct Change {
+    SDL_Rect area;
+    bool shown;
+    std::size_t place;
+  };
+  struct Cover {
+    SDL_Rect area;
+    std::size_t shownPlace;
+    std::size_t nextPlace;
+  };
+  std::vector<Change> changes;
+  std::vector<Cover> covers;
+  std::vector<SDL_Rect> footprints;
+  const auto changeAt = [&](const Quad& quad, bool isShown, std::size_t place) {
+    footprints.clear();
+    addFootprints(quad, designToPixels, screen, footprints);
+    for (const SDL_Rect& area : footprints) changes.push_back({area, isShown, place});
+  };
+  std::size_t old = 0;
+  std::size_t fresh = 0;
+  const auto change = [&](const Quad& quad) {
+    const bool isShown = &quad >= shown.data() && &quad < shown.data() + shown.size();
+    changeAt(quad, isShown,
+             isShown ? static_cast<std::size_t>(&quad - shown.data()) : static_cast<std::size_t>(&quad - next.data()));
+  };
   const auto findAhead = [](const auto& list, std::size_t from, const auto& isPartner) {
     const std::size_t end = std::min(list.size(), from + kLookahead);
     for (std::size_t index = from; index < end; ++index) {
@@ -180,11 +233,12 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
   };
   const auto looksAlike = [&](const Quad& one, const Quad& other) { return looksTheSame(one, other, designToPixels); };
 
-  std::size_t old = 0;
-  std::size_t fresh = 0;
   while (old < shown.size() && fresh < next.size()) {
     if (looksAlike(shown[old], next[fresh])) {
-      next[fresh++] = shown[old++];
+      next[fresh] = shown[old];
+      if (const auto hidden = hides(next[fresh], designToPixels)) covers.push_back({*hidden, old, fresh});
+      ++old;
+      ++fresh;
     } else if (skipTo(old, fresh, looksAlike)) {
       continue;
     } else if (isSameThing(shown[old], next[fresh])) {
@@ -198,6 +252,21 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
   for (; old < shown.size(); ++old) change(shown[old]);
   for (; fresh < next.size(); ++fresh) change(next[fresh]);
 
+  // A change beneath a quad that stayed and hides it shows nowhere. Both frames have that quad in the same order with
+  // all the others that stayed, so it lies above the change in both.
+  std::vector<SDL_Rect> changed;
+  std::vector<SDL_Rect> parts;
+  for (const Change& change : changes) {
+    std::vector<SDL_Rect> left{change.area};
+    for (const Cover& cover : covers) {
+      if ((change.shown ? cover.shownPlace : cover.nextPlace) <= change.place) continue;
+      parts.clear();
+      for (const SDL_Rect& area : left) addUncovered(area, cover.area, parts);
+      left.swap(parts);
+      if (left.empty()) break;
+    }
+    changed.insert(changed.end(), left.begin(), left.end());
+  }
   return {.frame = std::move(next), .areas = changed.empty() ? changed : mergeAreas(std::move(changed), screen)};
 }
 

@@ -29,6 +29,7 @@ class PreparedPictures {
   /// Null when none is prepared for it.
   const Prepared* find(const Quad& quad, const Transform& toPixels) const;
   const Prepared& add(Prepared prepared);
+  /// Forgets what the frame has no need of.
   void keepOnly(const DrawList& frame, const Transform& designToPixels);
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tripod {
@@ -40,6 +41,18 @@ std::vector<Rect> inkedCells(const Bitmap& bitmap, Size size) {
   return cells;
 }
 
+std::vector<bool> solidCells(const Bitmap& bitmap, int columns) {
+  constexpr int kCell = SdlTexture::kSolidCell;
+  const int rows = (bitmap.height + kCell - 1) / kCell;
+  std::vector<bool> solid(static_cast<std::size_t>(columns * rows), true);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a != 255) solid[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = false;
+    }
+  }
+  return solid;
+}
+
 /// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy. Every
 /// texture has 32 bits a pixel: a game that asks for 16-bit textures with alpha gets this deeper format, so there is
 /// nothing to ask for.
@@ -74,7 +87,30 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
              .pixels = {bitmap.width, bitmap.height},
              .opaque = isOpaque(bitmap),
              .inked = sharp_ ? std::vector<Rect>{} : inkedCells(bitmap, size_)};
+  if (!sharp_) {
+    upload_.solidColumns = (bitmap.width + kSolidCell - 1) / kSolidCell;
+    upload_.solid = solidCells(bitmap, upload_.solidColumns);
+  }
   return upload_;
+}
+
+bool SdlTexture::isSolid(const Rect& source) const {
+  if (upload_.solid.empty() || source.empty()) return false;
+  const double across = upload_.pixels.width / size_.width / kSolidCell;
+  const double down = upload_.pixels.height / size_.height / kSolidCell;
+  const int rows = static_cast<int>(upload_.solid.size()) / upload_.solidColumns;
+  // With the pixel beyond each edge, which filtering may blend in.
+  const int left = std::max(0, static_cast<int>(std::floor(source.x * across - 1.0 / kSolidCell)));
+  const int top = std::max(0, static_cast<int>(std::floor(source.y * down - 1.0 / kSolidCell)));
+  const int right =
+      std::min(upload_.solidColumns, static_cast<int>(std::ceil(source.right() * across + 1.0 / kSolidCell)));
+  const int bottom = std::min(rows, static_cast<int>(std::ceil(source.top() * down + 1.0 / kSolidCell)));
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      if (!upload_.solid[static_cast<std::size_t>(row * upload_.solidColumns + column)]) return false;
+    }
+  }
+  return left < right && top < bottom;
 }
 
 }  // namespace tripod

@@ -20,7 +20,11 @@ class SdlTexture final : public Texture {
     /// For a large picture, the parts in which it has any ink, counted in points from its top left; empty when it
     /// may have ink anywhere. A quad that moves changes only the pixels that these cover.
     std::vector<Rect> inked;
+    /// For each square of `kSolidCell` pixels, row by row, whether all of it is opaque.
+    std::vector<bool> solid;
+    int solidColumns = 0;
   };
+  static constexpr int kSolidCell = 16;
 
   SdlTexture(Size size, bool sharp, std::function<Bitmap(double)> paint);
 
@@ -28,6 +32,8 @@ class SdlTexture final : public Texture {
   /// Whether its pixels are made to match the display's one for one.
   bool sharp() const { return sharp_; }
   const Upload& upload(const std::shared_ptr<SDL_Renderer>& renderer, double displayScale) const;
+  /// Whether every pixel of that part, counted in points from the top left, is opaque; false before it is drawn.
+  bool isSolid(const Rect& source) const;
   /// Null before the texture is first drawn.
   const Upload* uploaded() const { return paintedScale_ == 0 ? nullptr : &upload_; }
 
