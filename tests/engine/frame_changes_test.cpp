@@ -3,6 +3,7 @@
 
 #include "engine/sdl/frame_changes.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_texture.h"
 
 namespace tripod {
 namespace {
@@ -11,14 +12,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// A picture that is never painted, which is all that comparing needs.
-class Blank final : public Texture {
- public:
-  Size size() const override { return {40, 40}; }
-};
-
-const TexturePtr kLeaf = std::make_shared<Blank>();
-const TexturePtr kStone = std::make_shared<Blank>();
+/// Pictures that are never painted, which is all that comparing needs.
+const TexturePtr kLeaf = std::make_shared<SdlTexture>(Size{40, 40}, false, [](double) { return Bitmap(); });
+const TexturePtr kStone = std::make_shared<SdlTexture>(Size{40, 40}, false, [](double) { return Bitmap(); });
 
 Quad at(const TexturePtr& texture, Vec2 where, double degrees = 0, std::uint8_t alpha = 255) {
   return {.texture = texture,

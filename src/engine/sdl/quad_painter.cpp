@@ -92,10 +92,8 @@ void QuadPainter::beginArea(const SDL_Rect& area) {
   SDL_RenderFillRect(renderer_.get(), &area_);
 }
 
-void QuadPainter::paint(const Quad& quad) {
-  if (quad.color.a == 0) return;
-  const SDL_Rect touched = footprint(quad, designToPixels_);
-  if (!SDL_HasIntersection(&touched, &area_) || !clipTo(quad)) return;
+void QuadPainter::paint(const Quad& quad, const SDL_Rect& touched) {
+  if (quad.color.a == 0 || !SDL_HasIntersection(&touched, &area_) || !clipTo(quad)) return;
   const Transform toPixels = designToPixels_ * quad.transform;
   if (quad.texture) {
     copy(quad, toPixels);

@@ -45,7 +45,8 @@ class QuadPainter {
 
   /// Paints only within `area` from now on, which it first makes black.
   void beginArea(const SDL_Rect& area);
-  void paint(const Quad& quad);
+  /// `touched` is the quad's `footprint`.
+  void paint(const Quad& quad, const SDL_Rect& touched);
 
  private:
   bool clipTo(const Quad& quad);

@@ -128,10 +128,14 @@ void SdlRenderer::paint(const std::vector<SDL_Rect>& areas) {
   const Size size = outputSize();
   if (size.empty()) return;
   if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
-  QuadPainter painter(renderer_, fitDesignInto(size), software_ ? &prepared_ : nullptr);
+  const Transform designToPixels = fitDesignInto(size);
+  std::vector<SDL_Rect> touched;
+  touched.reserve(frame_.size());
+  for (const Quad& quad : frame_) touched.push_back(footprint(quad, designToPixels));
+  QuadPainter painter(renderer_, designToPixels, software_ ? &prepared_ : nullptr);
   for (const SDL_Rect& area : areas) {
     painter.beginArea(area);
-    for (const Quad& quad : frame_) painter.paint(quad);
+    for (std::size_t i = 0; i < frame_.size(); ++i) painter.paint(frame_[i], touched[i]);
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (canvas_) SDL_SetRenderTarget(renderer_.get(), nullptr);

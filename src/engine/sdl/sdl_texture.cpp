@@ -96,6 +96,9 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
 
 bool SdlTexture::isSolid(const Rect& source) const {
   if (upload_.solid.empty() || source.empty()) return false;
+  if (source == lastSolidQuery_) return lastSolid_;
+  lastSolidQuery_ = source;
+  lastSolid_ = false;
   const double across = upload_.pixels.width / size_.width / kSolidCell;
   const double down = upload_.pixels.height / size_.height / kSolidCell;
   const int rows = static_cast<int>(upload_.solid.size()) / upload_.solidColumns;
@@ -110,7 +113,8 @@ bool SdlTexture::isSolid(const Rect& source) const {
       if (!upload_.solid[static_cast<std::size_t>(row * upload_.solidColumns + column)]) return false;
     }
   }
-  return left < right && top < bottom;
+  lastSolid_ = left < right && top < bottom;
+  return lastSolid_;
 }
 
 }  // namespace tripod

@@ -43,6 +43,9 @@ class SdlTexture final : public Texture {
   mutable std::function<Bitmap(double)> paint_;
   mutable double paintedScale_ = 0;
   mutable Upload upload_;
+  /// A quad asks about the same part frame after frame.
+  mutable Rect lastSolidQuery_;
+  mutable bool lastSolid_ = false;
 };
 
 }  // namespace tripod
