@@ -70,11 +70,23 @@ const PreparedPictures::Prepared& PreparedPictures::add(Prepared prepared) {
   return prepared_.emplace_back(std::move(prepared));
 }
 
-void PreparedPictures::keepOnly(const DrawList& frame, const Transform& designToPixels) {
-  std::erase_if(prepared_, [&](const Prepared& prepared) {
-    return std::ranges::none_of(
+void PreparedPictures::keepFor(const DrawList& last, const DrawList& next, const Transform& designToPixels) {
+  const auto isNeeded = [&](const DrawList& frame, const Prepared& prepared) {
+    return std::ranges::any_of(
         frame, [&](const Quad& quad) { return isPreparedFor(prepared, quad, designToPixels * quad.transform); });
-  });
+  };
+  std::erase_if(prepared_, [&](const Prepared& prepared) { return !isNeeded(next, prepared); });
+  steady_.clear();
+  for (const Quad& quad : next) {
+    const Transform toPixels = designToPixels * quad.transform;
+    if (!quad.texture || isUpright(toPixels)) continue;
+    const Prepared turn{.texture = quad.texture, .source = quad.source, .box = quad.box, .toPixels = toPixels};
+    if (isNeeded(last, turn)) steady_.push_back(turn);
+  }
+}
+
+bool PreparedPictures::isSteady(const Quad& quad, const Transform& toPixels) const {
+  return std::ranges::any_of(steady_, [&](const Prepared& turn) { return isPreparedFor(turn, quad, toPixels); });
 }
 
 QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels,
@@ -138,7 +150,10 @@ void QuadPainter::copy(const Quad& quad, const Transform& toPixels) {
   SDL_SetTextureColorMod(pixels, quad.color.r, quad.color.g, quad.color.b);
   SDL_SetTextureAlphaMod(pixels, quad.color.a);
   if (!isUpright(toPixels)) {
-    if (prepared_ != nullptr) return copyTurnedOnce(pixels, source, quad, toPixels);
+    constexpr int kSmall = 64 * 64;
+    if (prepared_ != nullptr && (source.w * source.h > kSmall || prepared_->isSteady(quad, toPixels))) {
+      return copyTurnedOnce(pixels, source, quad, toPixels);
+    }
     return copyTurned(pixels, source, quad.box, toPixels);
   }
 

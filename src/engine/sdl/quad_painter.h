@@ -29,11 +29,15 @@ class PreparedPictures {
   /// Null when none is prepared for it.
   const Prepared* find(const Quad& quad, const Transform& toPixels) const;
   const Prepared& add(Prepared prepared);
-  /// Forgets what the frame has no need of.
-  void keepOnly(const DrawList& frame, const Transform& designToPixels);
+  /// Forgets what the next frame has no need of, and notes the turns that it keeps from the last.
+  void keepFor(const DrawList& last, const DrawList& next, const Transform& designToPixels);
+  /// Whether the quad was turned so in the last frame too. A small picture that turns from frame to frame costs less to
+  /// turn as it is painted than to keep.
+  bool isSteady(const Quad& quad, const Transform& toPixels) const;
 
  private:
   std::vector<Prepared> prepared_;
+  std::vector<Prepared> steady_;
 };
 
 /// Turns the quads of one frame into SDL calls, choosing the cheapest that draws each correctly.

@@ -57,8 +57,8 @@ void SdlRenderer::show(DrawList frame) {
   if (frame == frame_) return;
   const Size size = outputSize();
   FrameChanges changes = compareFrames(frame_, std::move(frame), fitDesignInto(size), size);
+  prepared_.keepFor(frame_, changes.frame, fitDesignInto(size));
   frame_ = std::move(changes.frame);
-  prepared_.keepOnly(frame_, fitDesignInto(size));
   if (changes.areas.empty()) return;
   ++framesDrawn_;
   if (!inWindow_) return;
