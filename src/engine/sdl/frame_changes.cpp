@@ -203,13 +203,8 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
     addFootprints(quad, designToPixels, screen, footprints);
     for (const SDL_Rect& area : footprints) changes.push_back({area, isShown, place});
   };
-  std::size_t old = 0;
-  std::size_t fresh = 0;
-  const auto change = [&](const Quad& quad) {
-    const bool isShown = &quad >= shown.data() && &quad < shown.data() + shown.size();
-    changeAt(quad, isShown,
-             isShown ? static_cast<std::size_t>(&quad - shown.data()) : static_cast<std::size_t>(&quad - next.data()));
-  };
+  const auto went = [&](std::size_t place) { changeAt(shown[place], true, place); };
+  const auto came = [&](std::size_t place) { changeAt(next[place], false, place); };
   const auto findAhead = [](const auto& list, std::size_t from, const auto& isPartner) {
     const std::size_t end = std::min(list.size(), from + kLookahead);
     for (std::size_t index = from; index < end; ++index) {
@@ -225,14 +220,16 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
         findAhead(next, fresh + 1, [&](const Quad& quad) { return arePartners(shown[old], quad); });
     if (gone == shown.size() && come == next.size()) return false;
     if (gone < shown.size() && (come == next.size() || gone - old <= come - fresh)) {
-      for (; old < gone; ++old) change(shown[old]);
+      for (; old < gone; ++old) went(old);
     } else {
-      for (; fresh < come; ++fresh) change(next[fresh]);
+      for (; fresh < come; ++fresh) came(fresh);
     }
     return true;
   };
   const auto looksAlike = [&](const Quad& one, const Quad& other) { return looksTheSame(one, other, designToPixels); };
 
+  std::size_t old = 0;
+  std::size_t fresh = 0;
   while (old < shown.size() && fresh < next.size()) {
     if (looksAlike(shown[old], next[fresh])) {
       next[fresh] = shown[old];
@@ -241,25 +238,22 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
       ++fresh;
     } else if (skipTo(old, fresh, looksAlike)) {
       continue;
-    } else if (isSameThing(shown[old], next[fresh])) {
-      change(shown[old++]);
-      change(next[fresh++]);
-    } else if (!skipTo(old, fresh, isSameThing)) {
-      change(shown[old++]);
-      change(next[fresh++]);
+    } else if (isSameThing(shown[old], next[fresh]) || !skipTo(old, fresh, isSameThing)) {
+      went(old++);
+      came(fresh++);
     }
   }
-  for (; old < shown.size(); ++old) change(shown[old]);
-  for (; fresh < next.size(); ++fresh) change(next[fresh]);
+  for (; old < shown.size(); ++old) went(old);
+  for (; fresh < next.size(); ++fresh) came(fresh);
 
   // A change beneath a quad that stayed and hides it shows nowhere. Both frames have that quad in the same order with
   // all the others that stayed, so it lies above the change in both.
   std::vector<SDL_Rect> changed;
   std::vector<SDL_Rect> parts;
-  for (const Change& change : changes) {
-    std::vector<SDL_Rect> left{change.area};
+  for (const Change& each : changes) {
+    std::vector<SDL_Rect> left{each.area};
     for (const Cover& cover : covers) {
-      if ((change.shown ? cover.shownPlace : cover.nextPlace) <= change.place) continue;
+      if ((each.shown ? cover.shownPlace : cover.nextPlace) <= each.place) continue;
       parts.clear();
       for (const SDL_Rect& area : left) addUncovered(area, cover.area, parts);
       left.swap(parts);
