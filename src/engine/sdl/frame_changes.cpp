@@ -152,9 +152,14 @@ void addFootprints(const Quad& quad, const Transform& designToPixels, const SDL_
     SDL_Rect pixels = footprint(part, designToPixels);
     if (SDL_IntersectRect(&pixels, &screen, &pixels)) changed.push_back(pixels);
   };
+  // A small quad is taken whole, which also spares cutting its stretch short.
+  constexpr int kSmallestSplit = 256 * 256;
+  const SDL_Rect whole = footprint(quad, designToPixels);
   const auto* texture = static_cast<const SdlTexture*>(quad.texture.get());
   const SdlTexture::Upload* upload = texture != nullptr ? texture->uploaded() : nullptr;
-  if (upload == nullptr || upload->inked.empty() || quad.source.empty()) return add(quad);
+  if (upload == nullptr || upload->inked.empty() || quad.source.empty() || whole.w * whole.h < kSmallestSplit) {
+    return add(quad);
+  }
 
   // The source counts down from the top and the box up from the bottom.
   const double across = quad.box.width / quad.source.width;
