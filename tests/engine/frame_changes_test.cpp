@@ -62,7 +62,7 @@ TEST(FrameChanges, OnlyWhatWouldLookDifferentIsPaintedAgain) {
   }
 
   EXPECT_THAT(compare({turned}, {at(kStone, {300, 300}, 30.2)}).areas, IsEmpty()) << "turned by a hair";
-  EXPECT_THAT(compare({turned}, {at(kStone, {300, 300}, 32)}).areas, SizeIs(1)) << "turned";
+  EXPECT_THAT(compare({turned}, {at(kStone, {300, 300}, 34)}).areas, SizeIs(1)) << "turned";
 }
 
 TEST(FrameChanges, AreasCoverWhereAQuadWasAndIsAndLittleElse) {

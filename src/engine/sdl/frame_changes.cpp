@@ -20,7 +20,7 @@ constexpr int kMergeGap = 16;
 /// Beyond these the whole screen is painted, which then costs about as much.
 constexpr std::size_t kMostAreas = 12;
 constexpr double kMostShare = 0.6;
-constexpr double kTurnTolerance = 0.5;
+constexpr double kTurnTolerance = 1;
 constexpr double kUpright = 1e-6;
 
 bool isUpright(const Transform& map) {

@@ -11,7 +11,7 @@ namespace tripod {
 /// What it takes to turn the frame on the screen into the next one.
 struct FrameChanges {
   /// The next frame, in which each quad that would paint the very pixels of one on the screen is that one. A turned
-  /// quad counts as the same until a corner has moved by half a pixel, so that slow turns are painted at their pace.
+  /// quad counts as the same until a corner has moved by a pixel, as an upright one moves by whole pixels.
   DrawList frame;
   /// The pixels to paint again, as a few rectangles that do not overlap; none when the picture stays.
   std::vector<SDL_Rect> areas;
