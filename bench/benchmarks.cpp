@@ -23,6 +23,7 @@ using Scene = void (Rig::*)();
 constexpr int kFrames = 120;
 constexpr int kBattleFrames = 600;
 constexpr int kOpenings = 10;
+constexpr int kAmbientSeconds = 10;
 
 /// Keeps the clock of a benchmark still while it lives.
 class Untimed {
@@ -52,6 +53,7 @@ double shareUnlikeTheEngine(SdlRenderer& renderer) {
   constexpr int kPlainDifference = 32;
   Bitmap bare(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
   SDL_RenderReadPixels(renderer.sdl().get(), nullptr, SDL_PIXELFORMAT_RGBA32, bare.pixels.data(), bare.width * 4);
+  renderer.refresh();
   const Bitmap own = renderer.capture();
   double unlike = 0;
   for (std::size_t i = 0; i < own.pixels.size(); ++i) {
@@ -116,6 +118,25 @@ void stillScreen(State& state) {
     rig.game().client().stage().draw();
   }
   state.counters["figure"] = static_cast<double>(rig.renderer().framesDrawn() - before);
+}
+
+/// One second of a screen as the window shows it: each frame is stepped, and drawn only where it has changed. Ten
+/// seconds in all, so that the flights of pigeons and the marquee's texts come and go.
+void ambientSecond(State& state, Scene show) {
+  Rig rig;
+  (rig.*show)();
+  Stage& stage = rig.game().client().stage();
+  rig.renderer().paintWholeFrames(false);
+  const std::int64_t before = rig.renderer().framesDrawn();
+  for (auto _ : state) {
+    for (int frame = 0; frame < Stage::kStepsPerSecond; ++frame) {
+      rig.game().frames(1);
+      stage.draw();
+    }
+  }
+  require(rig.renderer().framesDrawn() > before, "something to move");
+  state.counters["frames_drawn"] =
+      static_cast<double>(rig.renderer().framesDrawn() - before) / static_cast<double>(state.iterations());
 }
 
 void wholeFrame(State& state, Scene show) {
@@ -215,6 +236,8 @@ void registerBenchmarks() {
   add("memory/battle", kBattleFrames, memoryInBattle)->Repetitions(1);
   add("memory/growth", 1000, memoryGrowth)->Repetitions(1);
   add("still/frames", kBattleFrames, stillScreen)->Repetitions(1);
+  add("ambient/home", kAmbientSeconds, ambientSecond, &Rig::showHome);
+  add("ambient/start", kAmbientSeconds, ambientSecond, &Rig::showStart);
   add("frame/home", kFrames, wholeFrame, &Rig::showHome);
   add("floor/home", kFrames, bareFrame, &Rig::showHome);
   add("frame/lineup", kFrames, wholeFrame, &Rig::showLineup);

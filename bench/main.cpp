@@ -16,10 +16,19 @@ struct Limit {
 };
 
 constexpr Limit kLimits[] = {
-    {"frame/home", 1.25, "floor/home"}, {"frame/lineup", 1.25, "floor/lineup"}, {"frame/battle", 1.25, "floor/battle"},
-    {"scroll/10000", 1.2, "scroll/20"}, {"open/lineup", 5, "floor/lineup"},     {"open/equipment", 5, "floor/lineup"},
-    {"start/client", 30, "floor/home"}, {"memory/battle", 150, "MB"},           {"memory/growth", 5, "%"},
-    {"still/frames", 0, "frames"},      {"json/read", 2, "json/library"},
+    {"frame/home", 1.25, "floor/home"},
+    {"frame/lineup", 1.25, "floor/lineup"},
+    {"frame/battle", 1.25, "floor/battle"},
+    {"scroll/10000", 1.2, "scroll/20"},
+    {"open/lineup", 5, "floor/lineup"},
+    {"open/equipment", 5, "floor/lineup"},
+    {"start/client", 30, "floor/home"},
+    {"ambient/home", 20, "floor/home"},
+    {"ambient/start", 20, "floor/home"},
+    {"memory/battle", 150, "MB"},
+    {"memory/growth", 5, "%"},
+    {"still/frames", 0, "frames"},
+    {"json/read", 2, "json/library"},
 };
 
 /// Also keeps each benchmark's best repetition: whatever else the machine does can only add to a time.

@@ -26,7 +26,9 @@ void require(bool holds, const char* what) {
   if (!holds) throw std::runtime_error(std::string("expected ") + what);
 }
 
-Rig::Rig() : realm_(kStartTime), window_(openUnseenWindow()) {}
+Rig::Rig() : realm_(kStartTime), window_(openUnseenWindow()) {
+  renderer().paintWholeFrames(true);
+}
 
 Driver& Rig::makeClient() {
   return driver_.emplace(DriverOptions{.native = {.serverUrl = realm_.url()},
@@ -37,6 +39,12 @@ Driver& Rig::makeClient() {
 
 void Rig::showHome() {
   makeClient().login();
+  settle();
+}
+
+void Rig::showStart() {
+  makeClient().start();
+  game().until("notice_wnd/ScrollView_notice");
   settle();
 }
 

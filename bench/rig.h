@@ -9,8 +9,8 @@
 
 namespace tripod {
 
-/// The real client in a window of the design size that SDL's software renderer draws and nobody sees. Every rig plays
-/// the same game: a new veteran, on one date, with one seed.
+/// The real client in a window of the design size that SDL's software renderer draws, whole, and nobody sees. Every rig
+/// plays the same game: a new veteran, on one date, with one seed.
 class Rig {
  public:
   Rig();
@@ -23,6 +23,8 @@ class Rig {
 
   /// Each makes the client, logs in and leaves the screen drawn and settled.
   void showHome();
+  /// The start screen of a new player, under the notice that it opens with.
+  void showStart();
   void showLineup();
   void showBattle();
   void showEquipment(int pieces);

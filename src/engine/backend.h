@@ -52,7 +52,7 @@ class Renderer {
   /// A texture that is painted at the display's pixels per point, and again when that changes.
   virtual TexturePtr makeSharpTexture(Size size, std::function<Bitmap(double scale)> paint) = 0;
 
-  /// Makes `frame` what the screen shows. A frame equal to the last is not drawn again.
+  /// Makes `frame` what the screen shows. Only what looks different from the last is painted again.
   virtual void show(DrawList frame) = 0;
   /// The pixels of the frame last shown.
   virtual Bitmap capture() = 0;

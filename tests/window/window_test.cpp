@@ -16,6 +16,7 @@
 #include "base/asset_loader.h"
 #include "base/log.h"
 #include "base/temporary_folder.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/window_backend.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
@@ -254,6 +255,61 @@ TEST(RealWindow, TakesChineseFromTheInputMethod) {
 
   EXPECT_EQ(failure, "");
   EXPECT_THAT(log.reports(), testing::IsEmpty());
+}
+
+/// The number of pixels in which the window differs from a whole painting of the frame that it shows.
+int unlikeAWholePainting(SdlRenderer& renderer) {
+  const Bitmap kept = renderer.capture();
+  renderer.refresh();
+  const Bitmap whole = renderer.capture();
+  if (kept.empty() || kept.width != whole.width || kept.height != whole.height) return -1;
+  int unlike = 0;
+  for (std::size_t i = 0; i < kept.pixels.size(); ++i) unlike += kept.pixels[i] == whole.pixels[i] ? 0 : 1;
+  return unlike;
+}
+
+TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
+  // At the design size, and at another, where every picture is stretched.
+  for (const auto& [driver, size] : {std::pair{"software", kDesignSize},
+                                     {"software", Size{600, 900}},
+                                     {"opengl", kDesignSize},
+                                     {"opengl", Size{600, 900}}}) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    TemporaryFolder folder;
+    Log log{[](std::string_view line) { std::fputs(std::string(line).append("\n").c_str(), stderr); }};
+    const AssetLoader assets{AssetLoader::shippedFolder(), folder.path()};
+    WindowBackend window(kTitle, size);
+    Stage stage(window, assets, log);
+    auto& renderer = static_cast<SdlRenderer&>(window.renderer());
+
+    stage.root().add<ImageView>("images/home_town.png").setPosition(320, 480);
+    auto& clouds = stage.root().add<ImageView>("images/game_enter_cloud.png");
+    auto& blossom = stage.root().add<ImageView>("flower-1.png");
+    // Still, and stretched, under the blossom's way.
+    auto& stone = stage.root().add<ImageView>("pigeon_2.png");
+    stone.setPosition(150, 230);
+    stone.setScale(1.37);
+    auto& glow = stage.root().add<Panel>(Size{120, 80}, Color{217, 169, 63});
+    stage.root().add<Panel>(Size{640, 960}, Color{0, 0, 0, 150});
+    auto& pigeon = stage.root().add<ImageView>("pigeon_1.png");
+    clouds.setPosition(200, 700);
+    glow.setPosition(300, 300);
+    stage.draw();
+    const std::int64_t before = renderer.framesDrawn();
+    for (int frame = 1; frame <= 30; ++frame) {
+      clouds.setX(200 + frame * 0.7);
+      blossom.setPosition(100 + frame * 3, 200 + frame * 2);
+      blossom.setRotation(frame * 0.4);
+      glow.setOpacity(static_cast<std::uint8_t>(100 + frame * 2));
+      pigeon.setPosition(400 - frame, 600);
+      pigeon.setScale(1 + frame * 0.01);
+      stage.draw();
+      ASSERT_EQ(unlikeAWholePainting(renderer), 0) << driver << " at " << size.width << ", frame " << frame;
+    }
+    EXPECT_GT(renderer.framesDrawn() - before, 20) << driver;
+    EXPECT_THAT(log.reports(), testing::IsEmpty());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
 
 }  // namespace

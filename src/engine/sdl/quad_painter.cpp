@@ -1,10 +1,12 @@
 #include "engine/sdl/quad_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
+#include "engine/sdl/frame_changes.h"
 #include "engine/sdl/sdl_texture.h"
 
 namespace tripod {
@@ -51,13 +53,59 @@ void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
   target.h = source.h;
 }
 
-QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels)
-    : renderer_(std::move(renderer)), designToPixels_(designToPixels) {
-  SDL_RenderGetViewport(renderer_.get(), &viewport_);
+bool isPreparedFor(const PreparedPictures::Prepared& prepared, const Quad& quad, const Transform& toPixels) {
+  const Transform& map = prepared.toPixels;
+  if (prepared.texture != quad.texture || prepared.source != quad.source || prepared.box != quad.box) return false;
+  if (prepared.upright) return map == toPixels;
+  return map.a == toPixels.a && map.b == toPixels.b && map.c == toPixels.c && map.d == toPixels.d;
 }
 
-void QuadPainter::paint(const Quad& quad) {
-  if (quad.color.a == 0 || !clipTo(quad)) return;
+const PreparedPictures::Prepared* PreparedPictures::find(const Quad& quad, const Transform& toPixels) const {
+  const auto found = std::ranges::find_if(
+      prepared_, [&](const Prepared& prepared) { return isPreparedFor(prepared, quad, toPixels); });
+  return found == prepared_.end() ? nullptr : &*found;
+}
+
+const PreparedPictures::Prepared& PreparedPictures::add(Prepared prepared) {
+  return prepared_.emplace_back(std::move(prepared));
+}
+
+void PreparedPictures::keepFor(const DrawList& last, const DrawList& next, const Transform& designToPixels) {
+  const auto isNeeded = [&](const DrawList& frame, const Prepared& prepared) {
+    return std::ranges::any_of(
+        frame, [&](const Quad& quad) { return isPreparedFor(prepared, quad, designToPixels * quad.transform); });
+  };
+  std::erase_if(prepared_, [&](const Prepared& prepared) { return !isNeeded(next, prepared); });
+  steady_.clear();
+  for (const Quad& quad : next) {
+    const Transform toPixels = designToPixels * quad.transform;
+    if (!quad.texture || isUpright(toPixels)) continue;
+    const Prepared turn{.texture = quad.texture, .source = quad.source, .box = quad.box, .toPixels = toPixels};
+    if (isNeeded(last, turn)) steady_.push_back(turn);
+  }
+}
+
+bool PreparedPictures::isSteady(const Quad& quad, const Transform& toPixels) const {
+  return std::ranges::any_of(steady_, [&](const Prepared& turn) { return isPreparedFor(turn, quad, toPixels); });
+}
+
+QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels,
+                         PreparedPictures* prepared)
+    : renderer_(std::move(renderer)), designToPixels_(designToPixels), prepared_(prepared) {
+  SDL_RenderGetViewport(renderer_.get(), &area_);
+}
+
+void QuadPainter::beginArea(const SDL_Rect& area) {
+  area_ = area;
+  clip_ = area;
+  SDL_RenderSetClipRect(renderer_.get(), &clip_);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_.get(), &area_);
+}
+
+void QuadPainter::paint(const Quad& quad, const SDL_Rect& touched) {
+  if (quad.color.a == 0 || !SDL_HasIntersection(&touched, &area_) || !clipTo(quad)) return;
   const Transform toPixels = designToPixels_ * quad.transform;
   if (quad.texture) {
     copy(quad, toPixels);
@@ -70,8 +118,8 @@ void QuadPainter::paint(const Quad& quad) {
 bool QuadPainter::clipTo(const Quad& quad) {
   const Rect visible = quad.clip.value_or(Rect{{}, kDesignSize});
   if (!visible.intersects(quad.transform.bounds(quad.box))) return false;
-  const SDL_Rect clip = snapToPixels(designToPixels_.bounds(visible));
-  if (!SDL_HasIntersection(&clip, &viewport_)) return false;
+  SDL_Rect clip = snapToPixels(designToPixels_.bounds(visible));
+  if (!SDL_IntersectRect(&clip, &area_, &clip)) return false;
   if (!SDL_RectEquals(&clip, &clip_)) SDL_RenderSetClipRect(renderer_.get(), &clip);
   clip_ = clip;
   return true;
@@ -101,11 +149,24 @@ void QuadPainter::copy(const Quad& quad, const Transform& toPixels) {
 
   SDL_SetTextureColorMod(pixels, quad.color.r, quad.color.g, quad.color.b);
   SDL_SetTextureAlphaMod(pixels, quad.color.a);
-  if (!isUpright(toPixels)) return copyTurned(pixels, source, quad.box, toPixels);
+  if (!isUpright(toPixels)) {
+    constexpr int kSmall = 64 * 64;
+    if (prepared_ != nullptr && (source.w * source.h > kSmall || prepared_->isSteady(quad, toPixels))) {
+      return copyTurnedOnce(pixels, source, quad, toPixels);
+    }
+    return copyTurned(pixels, source, quad.box, toPixels);
+  }
 
   SDL_Rect target = snapToPixels(toPixels.bounds(quad.box));
   if (texture.sharp()) matchPixels(target, source);
   if (SDL_RectEmpty(&target)) return;
+  SDL_Rect uncut{};
+  const bool isCut =
+      SDL_IntersectRect(&target, &clip_, &uncut) == SDL_FALSE || SDL_RectEquals(&uncut, &target) == SDL_FALSE;
+  if (prepared_ != nullptr && isCut && (target.w != source.w || target.h != source.h)) {
+    return copyStretchedOnce(pixels, source, target, quad, toPixels,
+                             blendMode(quad, upload.opaque && isUpright(toPixels)));
+  }
   // Without a turn or a mirror SDL makes this a plain copy.
   SDL_RenderCopyEx(renderer_.get(), pixels, &source, &target, 0, nullptr, mirroring(toPixels));
 }
@@ -119,6 +180,84 @@ void QuadPainter::copyTurned(SDL_Texture* texture, const SDL_Rect& source, const
   const bool mirrored = toPixels.a * toPixels.d - toPixels.b * toPixels.c > 0;
   SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, degrees, nullptr,
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void QuadPainter::copyTurnedOnce(SDL_Texture* texture, const SDL_Rect& source, const Quad& quad,
+                                 const Transform& toPixels) {
+  const PreparedPictures::Prepared* turned = prepared_->find(quad, toPixels);
+  if (turned == nullptr) {
+    const Rect bounds = toPixels.bounds(quad.box);
+    const int left = static_cast<int>(std::floor(bounds.x)) - 1;
+    const int top = static_cast<int>(std::floor(bounds.y)) - 1;
+    const SDL_Rect at{left, top, static_cast<int>(std::ceil(bounds.right())) + 1 - left,
+                      static_cast<int>(std::ceil(bounds.top())) + 1 - top};
+    turned = prepare(quad, toPixels, at,
+                     [&](const Transform& shift) { copyTurned(texture, source, quad.box, shift * toPixels); });
+  }
+  if (turned == nullptr) return copyTurned(texture, source, quad.box, toPixels);
+
+  // Moved without a further turn, it is the same picture a whole number of pixels away.
+  const auto shift = [](double by) { return static_cast<int>(std::lround(by)); };
+  SDL_Rect target = turned->at;
+  target.x += shift(toPixels.tx - turned->toPixels.tx);
+  target.y += shift(toPixels.ty - turned->toPixels.ty);
+  copyPrepared(*turned, target, quad, blendMode(quad, false));
+}
+
+void QuadPainter::copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                                    const Quad& quad, const Transform& toPixels, SDL_BlendMode blend) {
+  const PreparedPictures::Prepared* stretched = prepared_->find(quad, toPixels);
+  if (stretched == nullptr) {
+    stretched = prepare(quad, toPixels, target, [&](const Transform&) {
+      const SDL_Rect whole{0, 0, target.w, target.h};
+      SDL_RenderCopyEx(renderer_.get(), texture, &source, &whole, 0, nullptr, mirroring(toPixels));
+    });
+  }
+  if (stretched == nullptr) {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, 0, nullptr, mirroring(toPixels));
+    return;
+  }
+  copyPrepared(*stretched, target, quad, blend);
+}
+
+const PreparedPictures::Prepared* QuadPainter::prepare(const Quad& quad, const Transform& toPixels, const SDL_Rect& at,
+                                                       const std::function<void(const Transform&)>& draw) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+  if (canvas == nullptr) return nullptr;
+  PreparedPictures::Prepared prepared{
+      .texture = quad.texture,
+      .source = quad.source,
+      .box = quad.box,
+      .toPixels = toPixels,
+      .upright = isUpright(toPixels),
+      .at = at,
+      .pixels = {canvas, [keep = renderer_](SDL_Texture* done) { SDL_DestroyTexture(done); }}};
+
+  auto& texture = static_cast<const SdlTexture&>(*quad.texture);
+  SDL_Texture* pixels = texture.upload(renderer_, designToPixels_.a).texture.get();
+  SDL_Texture* const before = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, canvas);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  // Its own pixels, edges and all, which the copy onto the screen then blends and tints.
+  SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(pixels, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pixels, 255);
+  draw(Transform::translation({-at.x, -at.y}));
+  SDL_SetRenderTarget(renderer, before);
+  SDL_RenderSetClipRect(renderer, &clip_);
+  return &prepared_->add(std::move(prepared));
+}
+
+void QuadPainter::copyPrepared(const PreparedPictures::Prepared& prepared, const SDL_Rect& target, const Quad& quad,
+                               SDL_BlendMode blend) {
+  SDL_Texture* pixels = prepared.pixels.get();
+  SDL_SetTextureBlendMode(pixels, blend);
+  SDL_SetTextureColorMod(pixels, quad.color.r, quad.color.g, quad.color.b);
+  SDL_SetTextureAlphaMod(pixels, quad.color.a);
+  SDL_RenderCopy(renderer_.get(), pixels, nullptr, &target);
 }
 
 void QuadPainter::paintTriangles(SDL_Texture* texture, const Rect& unitSource, const Quad& quad,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/sdl/frame_changes.h"
 #include "engine/sdl/quad_painter.h"
 #include "engine/sdl/sdl_surface.h"
 #include "engine/sdl/sdl_texture.h"
@@ -31,11 +32,13 @@ Transform fitDesignInto(Size area) {
   return Transform::translation(bottomLeft) * Transform::scaling(scale, -scale);
 }
 
-SdlRenderer::SdlRenderer(const std::shared_ptr<SDL_Window>& window) : inWindow_(true) {
+SdlRenderer::SdlRenderer(const std::shared_ptr<SDL_Window>& window) : window_(window), inWindow_(true) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_ = {renderer, [window](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Bitmap SdlRenderer::decode(std::string_view file) const {
@@ -52,24 +55,37 @@ TexturePtr SdlRenderer::makeSharpTexture(Size size, std::function<Bitmap(double)
 
 void SdlRenderer::show(DrawList frame) {
   if (frame == frame_) return;
+  const Size size = outputSize();
+  FrameChanges changes = compareFrames(frame_, std::move(frame), fitDesignInto(size), size);
+  prepared_.keepFor(frame_, changes.frame, fitDesignInto(size));
+  frame_ = std::move(changes.frame);
+  if (changes.areas.empty()) return;
   ++framesDrawn_;
-  frame_ = std::move(frame);
-  refresh();
+  if (!inWindow_) return;
+  if (wholeFrames_ || !keepsPixels()) return refresh();
+  paint(changes.areas);
+  present(changes.areas);
 }
 
 void SdlRenderer::refresh() {
   if (!inWindow_) return;
-  paint();
-  SDL_RenderPresent(renderer_.get());
+  const std::vector<SDL_Rect> whole{wholeOutput()};
+  painted_ = {};
+  keepsPixels();
+  paint(whole);
+  if (software_ || canvas_) painted_ = whole.front();
+  present(whole);
 }
 
 Bitmap SdlRenderer::capture() {
   if (!renderer_) renderer_ = makeMemoryRenderer();
-  paint();
+  if (!inWindow_ || !keepsPixels()) paint({wholeOutput()});
   const Size size = outputSize();
   Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+  if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
   const int failed =
       SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  if (canvas_) SDL_SetRenderTarget(renderer_.get(), nullptr);
   return failed != 0 ? Bitmap() : std::move(bitmap);
 }
 
@@ -79,21 +95,64 @@ bool SdlRenderer::saveScreenshot(const std::filesystem::path& file) {
 }
 
 Size SdlRenderer::outputSize() const {
+  if (!renderer_) return kDesignSize;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   return {width, height};
 }
 
-void SdlRenderer::paint() {
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+SDL_Rect SdlRenderer::wholeOutput() const {
+  return snapToPixels({{}, outputSize()});
+}
+
+bool SdlRenderer::keepsPixels() {
+  const SDL_Rect whole = wholeOutput();
+  if (!software_) {
+    int width = 0;
+    int height = 0;
+    if (canvas_) SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height);
+    if (width != whole.w || height != whole.h) {
+      painted_ = {};
+      canvas_ = nullptr;
+      SDL_Texture* canvas =
+          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
+      if (canvas == nullptr) return false;
+      canvas_ = {canvas, [renderer = renderer_](SDL_Texture* done) { SDL_DestroyTexture(done); }};
+    }
+  }
+  return SDL_RectEquals(&painted_, &whole) == SDL_TRUE;
+}
+
+void SdlRenderer::paint(const std::vector<SDL_Rect>& areas) {
   const Size size = outputSize();
   if (size.empty()) return;
-
-  QuadPainter painter(renderer_, fitDesignInto(size));
-  for (const Quad& quad : frame_) painter.paint(quad);
+  if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
+  const Transform designToPixels = fitDesignInto(size);
+  std::vector<SDL_Rect> touched;
+  touched.reserve(frame_.size());
+  for (const Quad& quad : frame_) touched.push_back(footprint(quad, designToPixels));
+  QuadPainter painter(renderer_, designToPixels, software_ ? &prepared_ : nullptr);
+  for (const SDL_Rect& area : areas) {
+    painter.beginArea(area);
+    for (std::size_t i = 0; i < frame_.size(); ++i) painter.paint(frame_[i], touched[i]);
+  }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (canvas_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void SdlRenderer::present(const std::vector<SDL_Rect>& areas) {
+  if (software_) {
+    // The renderer paints in the window's own pixels, so only the changed ones need to reach the screen.
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+    return;
+  }
+  if (canvas_) {
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace tripod

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tripod {
@@ -10,6 +12,45 @@ bool isOpaque(const Bitmap& bitmap) {
     if (pixel.a != 255) return false;
   }
   return true;
+}
+
+/// Pictures smaller than this are taken whole.
+constexpr int kInkCell = 64;
+
+std::vector<Rect> inkedCells(const Bitmap& bitmap, Size size) {
+  if (bitmap.width <= 2 * kInkCell && bitmap.height <= 2 * kInkCell) return {};
+  const double across = size.width / bitmap.width;
+  const double down = size.height / bitmap.height;
+  std::vector<Rect> cells;
+  for (int top = 0; top < bitmap.height; top += kInkCell) {
+    for (int left = 0; left < bitmap.width; left += kInkCell) {
+      const int right = std::min(left + kInkCell, bitmap.width);
+      const int bottom = std::min(top + kInkCell, bitmap.height);
+      bool inked = false;
+      for (int y = top; y < bottom && !inked; ++y) {
+        inked = std::any_of(&bitmap.at(left, y), &bitmap.at(left, y) + (right - left),
+                            [](const Color& pixel) { return pixel.a != 0; });
+      }
+      // A pixel to spare on each side, which filtering may carry over.
+      if (inked)
+        cells.push_back(
+            {(left - 1) * across, (top - 1) * down, (right - left + 2) * across, (bottom - top + 2) * down});
+    }
+  }
+  if (cells.empty()) cells.push_back({});
+  return cells;
+}
+
+std::vector<bool> solidCells(const Bitmap& bitmap, int columns) {
+  constexpr int kCell = SdlTexture::kSolidCell;
+  const int rows = (bitmap.height + kCell - 1) / kCell;
+  std::vector<bool> solid(static_cast<std::size_t>(columns * rows), true);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a != 255) solid[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = false;
+    }
+  }
+  return solid;
 }
 
 /// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy. Every
@@ -44,8 +85,36 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   // The deleter holds the renderer, which has to outlive its textures.
   upload_ = {.texture = {texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); }},
              .pixels = {bitmap.width, bitmap.height},
-             .opaque = isOpaque(bitmap)};
+             .opaque = isOpaque(bitmap),
+             .inked = sharp_ ? std::vector<Rect>{} : inkedCells(bitmap, size_)};
+  if (!sharp_) {
+    upload_.solidColumns = (bitmap.width + kSolidCell - 1) / kSolidCell;
+    upload_.solid = solidCells(bitmap, upload_.solidColumns);
+  }
   return upload_;
+}
+
+bool SdlTexture::isSolid(const Rect& source) const {
+  if (upload_.solid.empty() || source.empty()) return false;
+  if (source == lastSolidQuery_) return lastSolid_;
+  lastSolidQuery_ = source;
+  lastSolid_ = false;
+  const double across = upload_.pixels.width / size_.width / kSolidCell;
+  const double down = upload_.pixels.height / size_.height / kSolidCell;
+  const int rows = static_cast<int>(upload_.solid.size()) / upload_.solidColumns;
+  // With the pixel beyond each edge, which filtering may blend in.
+  const int left = std::max(0, static_cast<int>(std::floor(source.x * across - 1.0 / kSolidCell)));
+  const int top = std::max(0, static_cast<int>(std::floor(source.y * down - 1.0 / kSolidCell)));
+  const int right =
+      std::min(upload_.solidColumns, static_cast<int>(std::ceil(source.right() * across + 1.0 / kSolidCell)));
+  const int bottom = std::min(rows, static_cast<int>(std::ceil(source.top() * down + 1.0 / kSolidCell)));
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      if (!upload_.solid[static_cast<std::size_t>(row * upload_.solidColumns + column)]) return false;
+    }
+  }
+  lastSolid_ = left < right && top < bottom;
+  return lastSolid_;
 }
 
 }  // namespace tripod

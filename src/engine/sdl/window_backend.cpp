@@ -53,6 +53,9 @@ bool hasDisplay() {
 void startVideo() {
   setHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // Left to itself, SDL would show the software renderer's pixels through a texture of another renderer, which
+    // sends the whole window for every change. X takes the changed rectangles alone.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (hasDisplay()) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -85,7 +88,9 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, std::optional<S
           }};
 }
 
+/// Also when the renderer has lost the texture that keeps the picture.
 bool asksForRedraw(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
   return event.type == SDL_WINDOWEVENT &&
          (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
