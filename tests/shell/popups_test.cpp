@@ -40,6 +40,12 @@ TEST(MessageBox, AnUnmetConditionLeavesOnlyTheWaysOut) {
   EXPECT_TRUE(game.canTap("btn_cancel"));
 }
 
+std::string repeated(const std::string& line, int times) {
+  std::string text;
+  for (int time = 0; time < times; ++time) text += line;
+  return text;
+}
+
 // The frame grows with its text, which stays between the title and the buttons; the buttons keep their size.
 TEST(MessageBox, IsAsTallAsItsText) {
   Game game;
@@ -48,9 +54,9 @@ TEST(MessageBox, IsAsTallAsItsText) {
   std::map<std::string, double> heights;
   for (const auto& [name, message] : std::initializer_list<std::pair<std::string, Message>>{
            {"one line", {.text = line}},
-           {"three lines", {.text = line + line + line, .callback = [](Answer) {}}},
-           {"condition", {.text = line + line, .condition = "需要VIP3"}},
-           {"long", {.text = line + line + line + line + line + line + line + line + line + line}}}) {
+           {"three lines", {.text = repeated(line, 3), .callback = [](Answer) {}}},
+           {"condition", {.text = repeated(line, 2), .condition = "需要VIP3"}},
+           {"long", {.text = repeated(line, 10)}}}) {
     ASSERT_TRUE(box.showText(message)) << name;
     game.wait(0.5);
     const Rect frame = game.find("messagebox/pnl_frame").worldBox();

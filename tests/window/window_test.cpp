@@ -97,7 +97,7 @@ TEST(RealWindow, TakesClicksTypedTextTheBackKeyAndTheWheel) {
     };
     const auto found = findWindow();
     if (!found) return finish("the window was not found");
-    const std::string window = *found;
+    const std::string& window = *found;
     // In window pixels from the top left: the window shows the design screen at half its size.
     const auto click = [&](int x, int y, int button = 1) {
       return xdotool(fmt::format("mousemove --window {} {} {} click {}", window, x, y, button)).has_value();
@@ -199,7 +199,7 @@ TEST(RealWindow, TakesChineseFromTheInputMethod) {
     };
     const auto found = findWindow();
     if (!found) return finish("the window was not found");
-    const std::string id = *found;
+    const std::string& id = *found;
     const auto keys = [&](const std::string& names) { return xdotool("key --delay 60 " + names).has_value(); };
     const auto type = [&](const std::string& letters) { return xdotool("type --delay 60 " + letters).has_value(); };
 

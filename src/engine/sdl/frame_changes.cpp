@@ -266,7 +266,7 @@ FrameChanges compareFrames(const DrawList& shown, DrawList next, const Transform
     }
     changed.insert(changed.end(), left.begin(), left.end());
   }
-  return {.frame = std::move(next), .areas = changed.empty() ? changed : mergeAreas(std::move(changed), screen)};
+  return {.frame = std::move(next), .areas = changed.empty() ? changed : mergeAreas(changed, screen)};
 }
 
 }  // namespace tripod
