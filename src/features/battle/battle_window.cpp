@@ -7,6 +7,7 @@
 #include "engine/stage.h"
 #include "features/battle/battle_ending.h"
 #include "features/battle/battle_guide.h"
+#include "features/battle/effects.h"
 #include "features/battle/scenery.h"
 #include "model/config.h"
 #include "model/player.h"
@@ -69,6 +70,8 @@ void BattleWindow::onEnter(const WindowParams& params) {
   if (!battle.result.retval) return offerWayBack(battle);
 
   battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval);
+  // The opening banner gives the effects time to be decoded.
+  fx::prepare(stage(), battle_->steps.animations());
   battle_->processes.setAutoFight(auto_choice_);
   battle_->stage.setAuto(battle_->processes.auto_fight(), !battle_->processes.replay_mode());
   battle_->loop = eachFrame([this] { battle_->processes.step(); });

@@ -1,8 +1,13 @@
 #include "features/battle/effects.h"
 
+#include <iterator>
+
 #include "base/numbers.h"
 #include "engine/actions.h"
+#include "engine/animation.h"
 #include "engine/armature.h"
+#include "engine/layout.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
 
@@ -83,6 +88,25 @@ Armature* keepLoop(Node& node, std::string_view animation, int tag, bool shown) 
 }
 
 }  // namespace
+
+void prepare(Stage& stage, const std::vector<std::string>& animations) {
+  std::vector<std::string> all{"combat_start",
+                               "block",
+                               "death",
+                               animationOf(Marker::kDamageOverTime),
+                               animationOf(Marker::kStun),
+                               animationOf(Marker::kSilence)};
+  all.insert(all.end(), animations.begin(), animations.end());
+  std::vector<std::string> pictures;
+  for (const std::string& name : all) {
+    if (name.empty() || !stage.animations().exists(name)) continue;
+    for (const BoneData& bone : stage.animations().get(name)->bones) {
+      for (const Json& display : bone.displays)
+        std::ranges::move(picturesNamedIn(display), std::back_inserter(pictures));
+    }
+  }
+  stage.pictures().prefetch(pictures);
+}
 
 Armature& showStart(Node& screen, Ended ended) {
   Armature& banner = place(screen, "combat_start", kDesignSize.center(), kStartZ, 1);
