@@ -22,6 +22,12 @@ std::shared_ptr<SDL_Renderer> makeMemoryRenderer() {
   return {renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
 }
 
+/// Otherwise SDL shows a software renderer's pictures through a graphics library, which loads a shader compiler of
+/// some 50 MB and gives nothing for it.
+void presentSoftwareDirectly() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 Transform fitDesignInto(Size area) {
@@ -32,8 +38,13 @@ Transform fitDesignInto(Size area) {
 }
 
 SdlRenderer::SdlRenderer(const std::shared_ptr<SDL_Window>& window) : inWindow_(true) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver != nullptr && std::string_view(driver) == "software") presentSoftwareDirectly();
   SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    presentSoftwareDirectly();
+    renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_ = {renderer, [window](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
 }
