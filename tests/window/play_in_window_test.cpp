@@ -39,13 +39,43 @@ void drawInWindow(Trial& trial, WindowBackend& window) {
   });
 }
 
+/// The resident size, read now and then while the player plays.
+class Readings {
+ public:
+  explicit Readings(Minutes playing) : playing_(playing) {}
+
+  bool timeIsUp() const { return played() >= playing_; }
+  void read(std::string_view where) {
+    const double now = residentMegabytes();
+    most_ = std::max(most_, now);
+    if (!early_ && played() >= playing_ / 6) early_ = now;
+    last_ = now;
+    tell(fmt::format("{:.1f} min, {}: {:.1f} MB resident", played().count(), where, now));
+  }
+
+  double most() const { return most_; }
+  std::optional<double> early() const { return early_; }
+  double last() const { return last_; }
+
+ private:
+  Minutes played() const { return Minutes(steady_clock::now() - start_); }
+
+  Minutes playing_;
+  steady_clock::time_point start_ = steady_clock::now();
+  double most_ = 0;
+  std::optional<double> early_;
+  double last_ = 0;
+};
+
 /// After the journey the player stays in the game and moves about at random.
-void playRestlessly(Trial& trial) {
+void playRestlessly(Trial& trial, Readings& readings) {
+  constexpr int kMovesPerReading = 50;
   RestlessPlayer player(trial);
   Game& game = trial.game();
-  for (int move = 0; move < kMovesAfterEachJourney; ++move) {
+  for (int move = 1; move <= kMovesAfterEachJourney && !readings.timeIsUp(); ++move) {
     if (player.isOnLoginRoad()) game.login();
     player.makeAMove();
+    if (move % kMovesPerReading == 0) readings.read(fmt::format("{} random moves", move));
   }
   game.network().release();
 }
@@ -53,37 +83,25 @@ void playRestlessly(Trial& trial) {
 TEST(RealWindow, PlaysForLongInBoundedMemory) {
   const char* setting = std::getenv("TRIPOD_PLAY_MINUTES");
   if (setting == nullptr) GTEST_SKIP() << "plays only in a real window, for the minutes that TRIPOD_PLAY_MINUTES gives";
-  const Minutes playing(std::strtod(setting, nullptr));
 
   WindowBackend window("tripod-play-test", kDesignSize);
   Tally tally;
-  const auto start = steady_clock::now();
-  const auto played = [&] { return Minutes(steady_clock::now() - start); };
-  std::optional<double> early;
-  double most = 0;
-  int journeysPlayed = 0;
-  while (played() < playing && !testing::Test::HasFailure()) {
-    const Journey& journey = journeys()[static_cast<std::size_t>(journeysPlayed++) % journeys().size()];
-    {
-      SCOPED_TRACE(journey.name);
-      Trial trial(journey.lord, journeysPlayed, tally, {.backend = &window});
-      drawInWindow(trial, window);
-      journey.play(trial.game());
-      playRestlessly(trial);
-      most = std::max(most, residentMegabytes());
-    }
-    const double now = residentMegabytes();
-    if (!early && played() >= playing / 6) early = now;
-    tell(fmt::format("{:.1f} min, {} journeys ({}): {:.1f} MB resident, {:.1f} MB at most", played().count(),
-                     journeysPlayed, journey.name, now, most));
+  Readings readings(Minutes(std::strtod(setting, nullptr)));
+  for (std::size_t played = 0; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
+    const Journey& journey = journeys()[played % journeys().size()];
+    SCOPED_TRACE(journey.name);
+    Trial trial(journey.lord, played, tally, {.backend = &window});
+    drawInWindow(trial, window);
+    journey.play(trial.game());
+    readings.read(journey.name);
+    playRestlessly(trial, readings);
   }
 
-  const double last = residentMegabytes();
-  tell(fmt::format("{:.1f} MB at most, {:.1f} MB at the sixth part, {:.1f} MB at the end", most, early.value_or(0),
-                   last));
-  EXPECT_LE(most, kMostMegabytes);
-  ASSERT_TRUE(early.has_value()) << "the run was too short to see its growth";
-  EXPECT_LE(last, *early * (1 + kMostLateGrowth));
+  tell(fmt::format("{:.1f} MB at most, {:.1f} MB at the sixth part, {:.1f} MB at the end", readings.most(),
+                   readings.early().value_or(0), readings.last()));
+  EXPECT_LE(readings.most(), kMostMegabytes);
+  ASSERT_TRUE(readings.early().has_value()) << "the run was too short to see its growth";
+  EXPECT_LE(readings.last(), *readings.early() * (1 + kMostLateGrowth));
 }
 
 }  // namespace
