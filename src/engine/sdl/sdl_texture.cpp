@@ -1,31 +1,22 @@
 #include "engine/sdl/sdl_texture.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace tripod {
 namespace {
 
-/// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy, and tells
-/// whether every pixel is solid. One pass of whole pixels: this runs for every picture that is shown.
-bool toRendererOrder(Bitmap& bitmap) {
-  static_assert(std::endian::native == std::endian::little, "pixels are read as RGBA32 words");
-  std::uint32_t solid = 0xff000000U;
-  for (Color& pixel : bitmap.pixels) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, static_cast<void*>(&pixel), sizeof word);
-    solid &= word;
-    word = (word & 0xff00ff00U) | ((word >> 16) & 0xffU) | ((word & 0xffU) << 16);
-    std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+bool isOpaque(const Bitmap& bitmap) {
+  for (const Color& pixel : bitmap.pixels) {
+    if (pixel.a != 255) return false;
   }
-  return solid == 0xff000000U;
+  return true;
 }
 
-/// Every texture has 32 bits a pixel: a game that asks for 16-bit textures with alpha gets this deeper format, so there
-/// is nothing to ask for.
-SDL_Texture* createTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
+/// Reorders the bitmap's own pixels to the format that renderers work in, which spares SDL a converted copy. Every
+/// texture has 32 bits a pixel: a game that asks for 16-bit textures with alpha gets this deeper format, so there is
+/// nothing to ask for.
+SDL_Texture* createTexture(SDL_Renderer* renderer, Bitmap& bitmap) {
+  for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
@@ -46,7 +37,6 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   Bitmap bitmap = paint_(scale);
   if (!sharp_) paint_ = nullptr;
   if (bitmap.empty()) return upload_;
-  const bool opaque = toRendererOrder(bitmap);
   SDL_Texture* texture = createTexture(renderer.get(), bitmap);
   if (texture == nullptr) return upload_;
 
@@ -54,7 +44,7 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   // The deleter holds the renderer, which has to outlive its textures.
   upload_ = {.texture = {texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); }},
              .pixels = {bitmap.width, bitmap.height},
-             .opaque = opaque};
+             .opaque = isOpaque(bitmap)};
   return upload_;
 }
 
