@@ -44,7 +44,7 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  /// The pixels of a picture file; empty when it is not one.
+  /// The pixels of a picture file; empty when it is not one. Pictures' decoder calls it from a thread of its own.
   virtual Bitmap decode(std::string_view file) const = 0;
 
   /// A texture of one pixel a point. `paint` runs when it is first drawn, so what is never seen costs nothing.
