@@ -52,6 +52,9 @@ class Renderer {
   /// A texture that is painted at the display's pixels per point, and again when that changes.
   virtual TexturePtr makeSharpTexture(Size size, std::function<Bitmap(double scale)> paint) = 0;
 
+  /// Paints and uploads the texture now rather than when it is first drawn, for a moment when time is to spare.
+  virtual void prepare(const TexturePtr& texture) = 0;
+
   /// Makes `frame` what the screen shows. A frame equal to the last is not drawn again.
   virtual void show(DrawList frame) = 0;
   /// The pixels of the frame last shown.

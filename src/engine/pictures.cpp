@@ -100,6 +100,11 @@ void Pictures::prefetch(const std::vector<std::string>& names) {
   decoder_.wish(std::move(files));
 }
 
+void Pictures::prepare(const std::string& name) {
+  if (!exists(name)) return;
+  if (const Picture picture = get(name)) renderer_.prepare(picture.texture);
+}
+
 void Pictures::purge() {
   textures_.purge();
 }

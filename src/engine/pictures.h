@@ -52,6 +52,10 @@ class Pictures {
   /// what an earlier call asked for and has not begun; names that lead nowhere are passed over without a report.
   void prefetch(const std::vector<std::string>& names);
 
+  /// Gets the picture ready to be drawn, decoding and uploading it now; nothing for a name that leads nowhere. The
+  /// texture lives until the next purge.
+  void prepare(const std::string& name);
+
   /// Lets go of the textures that nothing uses.
   void purge();
   /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.

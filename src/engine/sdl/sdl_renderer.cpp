@@ -61,6 +61,12 @@ TexturePtr SdlRenderer::makeSharpTexture(Size size, std::function<Bitmap(double)
   return std::make_shared<SdlTexture>(size, true, std::move(paint));
 }
 
+void SdlRenderer::prepare(const TexturePtr& texture) {
+  const auto& own = static_cast<const SdlTexture&>(*texture);
+  // A sharp texture is painted for the display's scale, which the painter works out.
+  if (inWindow_ && !own.sharp()) own.upload(renderer_, 1);
+}
+
 void SdlRenderer::show(DrawList frame) {
   if (frame == frame_) return;
   ++framesDrawn_;

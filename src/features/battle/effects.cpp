@@ -1,6 +1,6 @@
 #include "features/battle/effects.h"
 
-#include <iterator>
+#include <algorithm>
 
 #include "base/numbers.h"
 #include "engine/actions.h"
@@ -89,7 +89,7 @@ Armature* keepLoop(Node& node, std::string_view animation, int tag, bool shown) 
 
 }  // namespace
 
-void prepare(Stage& stage, const std::vector<std::string>& animations) {
+std::vector<std::string> prepare(Stage& stage, const std::vector<std::string>& animations) {
   std::vector<std::string> all{"combat_start",
                                "block",
                                "death",
@@ -101,11 +101,15 @@ void prepare(Stage& stage, const std::vector<std::string>& animations) {
   for (const std::string& name : all) {
     if (name.empty() || !stage.animations().exists(name)) continue;
     for (const BoneData& bone : stage.animations().get(name)->bones) {
-      for (const Json& display : bone.displays)
-        std::ranges::move(picturesNamedIn(display), std::back_inserter(pictures));
+      for (const Json& display : bone.displays) {
+        for (std::string& picture : picturesNamedIn(display)) {
+          if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(std::move(picture));
+        }
+      }
     }
   }
   stage.pictures().prefetch(pictures);
+  return pictures;
 }
 
 Armature& showStart(Node& screen, Ended ended) {

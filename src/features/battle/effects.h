@@ -28,8 +28,8 @@ enum class Number { kDamage, kCritical, kHeal };
 enum class Marker { kDamageOverTime = 1001, kStun, kSilence };
 
 /// Decodes in the background the pictures of these animations and of those that every fight may show, so that their
-/// first frames do not wait for them.
-void prepare(Stage& stage, const std::vector<std::string>& animations);
+/// first frames do not wait for them, and returns those pictures' names.
+std::vector<std::string> prepare(Stage& stage, const std::vector<std::string>& animations);
 
 /// The banner with which a fight begins.
 Armature& showStart(Node& screen, Ended ended);
