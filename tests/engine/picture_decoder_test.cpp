@@ -66,29 +66,28 @@ TEST(PictureDecoder, HandsEachWishOverOnceAndWaitsOnlyForTheFileInHand) {
   EXPECT_FALSE(decoder.take("slow"));
 
   ASSERT_TRUE(decodes.reach(2));
-  const auto rest = decoder.takeAll();
-  ASSERT_EQ(rest.size(), 1U);
-  EXPECT_EQ(rest[0].first, "later");
+  EXPECT_TRUE(decoder.take("later"));
+  EXPECT_TRUE(decoder.takeAll().empty());
   EXPECT_EQ(decodes.count(), 2);
 }
 
 TEST(PictureDecoder, StopsWhenWhatNobodyTookFillsItsRoom) {
   const int side = static_cast<int>(std::sqrt(PictureDecoder::kMostBytes / sizeof(Color) / 2)) + 1;
-  std::atomic<int> count = 0;
+  std::atomic<int> started = 0;
   PictureDecoder decoder([&](const std::string&) {
-    ++count;
+    ++started;
     return Bitmap(side, side);
   });
   decoder.wish({"1", "2", "3", "4"});
-  for (auto until = std::chrono::steady_clock::now() + 10s; count < 2 && std::chrono::steady_clock::now() < until;) {
+  for (auto until = std::chrono::steady_clock::now() + 10s; started < 2 && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(1ms);
   }
+  // The second fills the room, so the rest are forgotten, even once taking it has made room again.
+  EXPECT_TRUE(decoder.take("2"));
   std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(count, 2);
-  EXPECT_EQ(decoder.takeAll().size(), 2U);
-  // Taking made room, but the wishes were forgotten.
-  std::this_thread::sleep_for(50ms);
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(started, 2);
+  EXPECT_TRUE(decoder.take("1"));
+  EXPECT_FALSE(decoder.take("3"));
 }
 
 }  // namespace
