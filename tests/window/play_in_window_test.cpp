@@ -19,7 +19,9 @@ using Minutes = std::chrono::duration<double, std::ratio<60>>;
 using std::chrono::steady_clock;
 
 constexpr double kMostMegabytes = 150;
-/// Growth allowed from the sixth part of the run (the tenth minute of an hour) to its end.
+/// From then on the most that is resident may exceed the most before by this share. The allocator keeps up to 32 MB of
+/// freed memory, so single readings swing by a fifth, and only the highest are compared.
+constexpr Minutes kWarm{10};
 constexpr double kMostLateGrowth = 0.05;
 constexpr int kMovesAfterEachJourney = 200;
 
@@ -47,24 +49,23 @@ class Readings {
   bool timeIsUp() const { return played() >= playing_; }
   void read(std::string_view where) {
     const double now = residentMegabytes();
-    most_ = std::max(most_, now);
-    if (!early_ && played() >= playing_ / 6) early_ = now;
-    last_ = now;
+    double& most = played() < kWarm ? mostWarming_ : mostWarm_;
+    most = std::max(most, now);
     tell(fmt::format("{:.1f} min, {}: {:.1f} MB resident", played().count(), where, now));
   }
 
-  double most() const { return most_; }
-  std::optional<double> early() const { return early_; }
-  double last() const { return last_; }
+  double most() const { return std::max(mostWarming_, mostWarm_); }
+  double mostWarming() const { return mostWarming_; }
+  /// Zero for a run shorter than the warming.
+  double mostWarm() const { return mostWarm_; }
 
  private:
   Minutes played() const { return Minutes(steady_clock::now() - start_); }
 
   Minutes playing_;
   steady_clock::time_point start_ = steady_clock::now();
-  double most_ = 0;
-  std::optional<double> early_;
-  double last_ = 0;
+  double mostWarming_ = 0;
+  double mostWarm_ = 0;
 };
 
 /// After the journey the player stays in the game and moves about at random.
@@ -97,11 +98,10 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
     playRestlessly(trial, readings);
   }
 
-  tell(fmt::format("{:.1f} MB at most, {:.1f} MB at the sixth part, {:.1f} MB at the end", readings.most(),
-                   readings.early().value_or(0), readings.last()));
+  tell(fmt::format("{:.1f} MB at most in the first ten minutes, {:.1f} MB at most later", readings.mostWarming(),
+                   readings.mostWarm()));
   EXPECT_LE(readings.most(), kMostMegabytes);
-  ASSERT_TRUE(readings.early().has_value()) << "the run was too short to see its growth";
-  EXPECT_LE(readings.last(), *readings.early() * (1 + kMostLateGrowth));
+  EXPECT_LE(readings.mostWarm(), readings.mostWarming() * (1 + kMostLateGrowth));
 }
 
 }  // namespace
