@@ -162,7 +162,9 @@ void bareFrame(State& state, Scene show) {
       countQuads(state, rig);
       bare.emplace(rig.renderer());
     }
+    const double start = cpuMilliseconds();
     bare->draw();
+    noteSlowest(state, start);
   }
   require(shareUnlikeTheEngine(rig.renderer()) < kMostUnlike, "the floor to draw the same picture");
 }

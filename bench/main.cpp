@@ -13,15 +13,22 @@ struct Limit {
   double most;
   /// A unit, or the benchmark of which `most` is a multiple.
   const char* measure;
+  /// A counter of the benchmark in place of its result.
+  const char* counter = nullptr;
+  /// The same for the measure.
+  const char* measureCounter = nullptr;
 };
 
 constexpr Limit kLimits[] = {
     {"frame/home", 1.25, "floor/home"},
     {"frame/lineup", 1.25, "floor/lineup"},
     {"frame/battle", 1.25, "floor/battle"},
+    {"frame/battle", 1, "floor/battle", "over_16_ms", "over_16_ms"},
     {"scroll/10000", 1.2, "scroll/20"},
     {"open/lineup", 5, "floor/lineup"},
     {"open/equipment", 5, "floor/lineup"},
+    {"open/lineup", 7, "floor/lineup", "first_ms"},
+    {"open/equipment", 7, "floor/lineup", "first_ms"},
     {"start/client", 30, "floor/home"},
     {"ambient/home", 20, "floor/home"},
     {"ambient/start", 20, "floor/home"},
@@ -31,7 +38,8 @@ constexpr Limit kLimits[] = {
     {"json/read", 2, "json/library"},
 };
 
-/// Also keeps each benchmark's best repetition: whatever else the machine does can only add to a time.
+/// Also keeps each benchmark's best repetition, and the least of each counter: whatever else the machine does can only
+/// add to a time.
 class LimitReporter final : public benchmark::ConsoleReporter {
  public:
   LimitReporter() : ConsoleReporter(OO_None) {}
@@ -40,10 +48,11 @@ class LimitReporter final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
+      const std::string& name = run.run_name.function_name;
       const double result =
           run.counters.contains("figure") ? run.counters.at("figure").value : run.GetAdjustedCPUTime();
-      double& best = best_.try_emplace(run.run_name.function_name, result).first->second;
-      best = std::min(best, result);
+      keepLeast(name, result);
+      for (const auto& [counter, value] : run.counters) keepLeast(name + " " + counter, value.value);
     }
   }
 
@@ -51,19 +60,29 @@ class LimitReporter final : public benchmark::ConsoleReporter {
   bool printLimits() const {
     bool allMet = true;
     fmt::print("\n");
-    for (const auto& [name, most, measure] : kLimits) {
+    for (const auto& [name, most, measure, counter, measureCounter] : kLimits) {
       const bool isRatio = std::string_view(measure).find('/') != std::string_view::npos;
-      if (!best_.contains(name) || (isRatio && !best_.contains(measure))) continue;
-      const double figure = best_.at(name) / (isRatio ? best_.at(measure) : 1);
-      const std::string unit =
-          isRatio ? fmt::format("x {} ({:.2f} / {:.2f} ms)", measure, best_.at(name), best_.at(measure)) : measure;
-      fmt::print("{:<15}{:>7.2f}  at most {:<5}{:<38}{}\n", name, figure, most, unit, figure <= most ? "ok" : "MISSED");
+      const std::string shown = counter ? fmt::format("{} {}", name, counter) : name;
+      const std::string against = measureCounter ? fmt::format("{} {}", measure, measureCounter) : measure;
+      if (!best_.contains(shown) || (isRatio && !best_.contains(against))) continue;
+      const double value = best_.at(shown);
+      const double base = isRatio ? best_.at(against) : 1;
+      // Counts of slow frames may both be none.
+      const double figure = value == 0 ? 0 : value / base;
+      const std::string unit = isRatio ? fmt::format("x {} ({:.2f} / {:.2f})", against, value, base) : measure;
+      fmt::print("{:<26}{:>7.2f}  at most {:<5}{:<46}{}\n", shown, figure, most, unit,
+                 figure <= most ? "ok" : "MISSED");
       allMet = allMet && figure <= most;
     }
     return allMet;
   }
 
  private:
+  void keepLeast(const std::string& key, double value) {
+    double& best = best_.try_emplace(key, value).first->second;
+    best = std::min(best, value);
+  }
+
   std::map<std::string, double> best_;
 };
 

@@ -44,13 +44,16 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  /// The pixels of a picture file; empty when it is not one.
+  /// The pixels of a picture file; empty when it is not one. Pictures' decoder calls it from a thread of its own.
   virtual Bitmap decode(std::string_view file) const = 0;
 
   /// A texture of one pixel a point. `paint` runs when it is first drawn, so what is never seen costs nothing.
   virtual TexturePtr makeTexture(Size size, std::function<Bitmap()> paint) = 0;
   /// A texture that is painted at the display's pixels per point, and again when that changes.
   virtual TexturePtr makeSharpTexture(Size size, std::function<Bitmap(double scale)> paint) = 0;
+
+  /// Paints and uploads the texture now rather than when it is first drawn, for a moment when time is to spare.
+  virtual void prepare(const TexturePtr& texture) = 0;
 
   /// Makes `frame` what the screen shows. Only what looks different from the last is painted again.
   virtual void show(DrawList frame) = 0;

@@ -38,7 +38,22 @@ std::optional<Color> parseHexColor(std::string_view text) {
   return Color{byte(24), byte(16), byte(8), byte(0)};
 }
 
+/// The keys whose values are pictures end in "image", except the track behind a bar.
+void collectPictures(const Json& description, std::vector<std::string>& pictures) {
+  for (const auto& [key, value] : description.fields()) {
+    if (value.isText() && (key.ends_with("image") || key == "track")) pictures.push_back(value.toText());
+    collectPictures(value, pictures);
+  }
+  for (const Json& item : description.items()) collectPictures(item, pictures);
+}
+
 }  // namespace
+
+std::vector<std::string> picturesNamedIn(const Json& description) {
+  std::vector<std::string> pictures;
+  collectPictures(description, pictures);
+  return pictures;
+}
 
 Layouts::Layouts(Stage& stage) : stage_(stage) {
   purge();
@@ -63,6 +78,14 @@ std::shared_ptr<Widget> Layouts::build(const Json& description) {
   std::shared_ptr<Widget> tree;
   locateErrors(describeWidget(description), [&] { tree = instantiate(expander_->expand(description), kDesignSize); });
   return tree;
+}
+
+std::vector<std::string> Layouts::pictures(std::string_view path) {
+  try {
+    return picturesNamedIn(expander_->file(path));
+  } catch (const std::exception&) {
+    return {};  // Loading the file reports what is wrong with it.
+  }
 }
 
 Color Layouts::color(std::string_view name) {

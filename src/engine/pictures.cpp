@@ -49,7 +49,9 @@ Color toInvertedMask(Color pixel) {
 }  // namespace
 
 Pictures::Pictures(Renderer& renderer, const AssetLoader& assets, Log& log)
-    : renderer_(renderer), assets_(assets), log_(log) {}
+    : renderer_(renderer), assets_(assets), log_(log), decoder_([&renderer, &assets](const std::string& file) {
+        return renderer.decode(assets.read(file).value_or(""));
+      }) {}
 
 Picture Pictures::get(const std::string& name) {
   const auto frame = locate(name);
@@ -83,6 +85,26 @@ Picture Pictures::fromBitmap(Bitmap bitmap) {
           {{}, size}};
 }
 
+void Pictures::prefetch(const std::vector<std::string>& names) {
+  for (auto& [file, bitmap] : decoder_.takeAll()) {
+    if (!bitmap.empty() && !decoded_.find(file)) decoded_.keep(file, std::move(bitmap));
+  }
+  std::vector<std::string> files;
+  for (const std::string& name : names) {
+    const auto frame = locate(name);
+    if (!frame || !frame->file.ends_with(".png") || textures_.contains(frame->file) || decoded_.find(frame->file)) {
+      continue;
+    }
+    if (std::ranges::find(files, frame->file) == files.end()) files.push_back(frame->file);
+  }
+  decoder_.wish(std::move(files));
+}
+
+void Pictures::prepare(const std::string& name) {
+  if (!exists(name)) return;
+  if (const Picture picture = get(name)) renderer_.prepare(picture.texture);
+}
+
 void Pictures::purge() {
   textures_.purge();
 }
@@ -90,6 +112,7 @@ void Pictures::purge() {
 void Pictures::reload() {
   textures_.clear();
   decoded_.clear();
+  decoder_.clear();
   frames_.reset();
   reported_.clear();
 }
@@ -150,7 +173,8 @@ Picture Pictures::filtered(const std::string& name, const std::string& variant, 
 
 const Bitmap& Pictures::decode(const std::string& file) {
   if (const Bitmap* kept = decoded_.find(file)) return *kept;
-  Bitmap bitmap = renderer_.decode(assets_.read(file).value_or(""));
+  std::optional<Bitmap> ready = decoder_.take(file);
+  Bitmap bitmap = ready ? std::move(*ready) : renderer_.decode(assets_.read(file).value_or(""));
   if (bitmap.empty()) log_.report("damaged picture: " + file);
   return decoded_.keep(file, std::move(bitmap));
 }

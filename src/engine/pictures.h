@@ -7,6 +7,7 @@
 
 #include "engine/backend.h"
 #include "engine/decoded_pictures.h"
+#include "engine/picture_decoder.h"
 #include "engine/texture_cache.h"
 
 namespace tripod {
@@ -47,6 +48,14 @@ class Pictures {
   /// A picture of pixels made by code; it is not cached.
   Picture fromBitmap(Bitmap bitmap);
 
+  /// Starts decoding these pictures' files on another thread, so that their first showing finds them ready. Replaces
+  /// what an earlier call asked for and has not begun; names that lead nowhere are passed over without a report.
+  void prefetch(const std::vector<std::string>& names);
+
+  /// Gets the picture ready to be drawn, decoding and uploading it now; nothing for a name that leads nowhere. The
+  /// texture lives until the next purge.
+  void prepare(const std::string& name);
+
   /// Lets go of the textures that nothing uses.
   void purge();
   /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.
@@ -74,6 +83,7 @@ class Pictures {
   std::optional<std::unordered_map<std::string, Frame>> frames_;
   std::unordered_set<std::string> reported_;
   DecodedPictures decoded_;
+  PictureDecoder decoder_;  ///< Last, so that its thread ends before the rest goes.
 };
 
 }  // namespace tripod

@@ -9,6 +9,11 @@ TexturePtr TextureCache::find(const std::string& key) {
   return texture;
 }
 
+bool TextureCache::contains(const std::string& key) const {
+  const auto found = known_.find(key);
+  return found != known_.end() && !found->second.expired();
+}
+
 void TextureCache::insert(const std::string& key, TexturePtr texture) {
   known_[key] = texture;
   kept_.insert(std::move(texture));

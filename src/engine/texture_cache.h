@@ -14,6 +14,8 @@ class TextureCache {
   /// Null when there is none.
   TexturePtr find(const std::string& key);
   void insert(const std::string& key, TexturePtr texture);
+  /// Whether a texture of that key lives, without keeping it.
+  bool contains(const std::string& key) const;
   void purge();
   void clear();
 

@@ -1,8 +1,11 @@
 #include "shell/window_factory.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/log.h"
+#include "engine/actions.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/margin_image.h"
 #include "shell/float_texts.h"
@@ -52,6 +55,18 @@ void WindowFactory::checkTaken(std::string_view name, const WindowParams& params
   params.accept<UpdateParams>();
   if (!params.isTaken())
     log().report(fmt::format("{} was opened with {}, which it does not take", name, params.typeName()));
+}
+
+void WindowFactory::foresee(const std::vector<std::string_view>& names) {
+  std::vector<std::string> pictures;
+  for (const std::string_view name : names) {
+    const auto found = screens_.find(name);
+    if (found == screens_.end()) continue;
+    const WINDOW& window = found->second();
+    if (window.isLive()) continue;
+    std::ranges::move(stage().layouts().pictures(window.layout_), std::back_inserter(pictures));
+  }
+  stage().pictures().prefetch(pictures);
 }
 
 void WindowFactory::leaveCurrent(Leave leave) {

@@ -35,6 +35,8 @@ class WindowFactory final : public Service {
 
   /// Makes the screen current. A name that is not registered is logged, and the current screen stays and says so.
   void replaceWindow(std::string name, WindowParams params = {}, Leave leave = Leave::kRemove);
+  /// Decodes in the background the pictures of screens that the player may open next, most likely first.
+  void foresee(const std::vector<std::string_view>& names);
   /// Null before the first screen.
   WINDOW* getCurrent() const { return current_; }
   bool isCurrent(std::string_view name) const;

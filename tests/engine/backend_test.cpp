@@ -106,6 +106,14 @@ TEST_F(BackendTest, PurgeDropsOnlyTexturesThatNothingHolds) {
   EXPECT_EQ(pictures.get("red.png").texture, held.texture);
 }
 
+TEST_F(BackendTest, PicturesDecodedAheadLookTheSameAndUnknownOnesAreNotReported) {
+  writeAtlas();
+  pictures.prefetch({"red.png", "nothing.png", "images/nothing.png"});
+  EXPECT_EQ(shownAt(quadOf(pictures.get("red.png")), 4, 3), kRed);
+  EXPECT_EQ(shownAt(quadOf(pictures.grey("red.png")), 4, 3), (Color{76, 76, 76}));
+  EXPECT_EQ(console, "");
+}
+
 TEST(DecodedPictures, DropsWhatHasGoneUnusedForLongest) {
   const Bitmap half(1000, DecodedPictures::kMostBytes / sizeof(Color) / 2000);
   DecodedPictures decoded;

@@ -57,6 +57,19 @@ TEST_F(LayoutTest, RepeatsAreNumberedAndLaidOutInRows) {
   EXPECT_EQ(tree->find("cell_3/lbl").text(), "3");
 }
 
+TEST_F(LayoutTest, NamesThePicturesOfItsWidgetsStylesAndIncludes) {
+  writeAsset("brisko/frame.json", R"({"image": "frame_bg.png", "children": [{"style": "shiny", "name": "btn"}]})");
+  writeAsset("brisko/styles.json", R"({"styles": {"shiny": {"type": "button", "image": "btn_red.png",
+    "disabled_image": "btn_grey.png"}}})");
+  writeAsset("brisko/x.json",
+             R"({"children": [{"include": "frame.json", "set": {"btn": {"caption_image": "txt_ok.png"}}},
+    {"type": "loading_bar", "image": "bar.png", "track": "bar_track.png", "name": "image.png"}]})");
+  EXPECT_THAT(stage.layouts().pictures("brisko/x.json"),
+              testing::UnorderedElementsAre("frame_bg.png", "btn_red.png", "btn_grey.png", "txt_ok.png", "bar.png",
+                                            "bar_track.png"));
+  EXPECT_THAT(stage.layouts().pictures("brisko/missing.json"), testing::IsEmpty());
+}
+
 TEST_F(LayoutTest, AFaultNamesTheFileAndTheWidget) {
   const std::pair<std::string, std::string> cases[] = {
       {R"("txet": "a")", R"(: unknown key "txet")"},

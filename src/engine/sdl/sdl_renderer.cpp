@@ -23,6 +23,12 @@ std::shared_ptr<SDL_Renderer> makeMemoryRenderer() {
   return {renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
 }
 
+/// Otherwise SDL shows a software renderer's pictures through a graphics library, which loads a shader compiler of
+/// some 50 MB and gives nothing for it.
+void presentSoftwareDirectly() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 Transform fitDesignInto(Size area) {
@@ -33,8 +39,13 @@ Transform fitDesignInto(Size area) {
 }
 
 SdlRenderer::SdlRenderer(const std::shared_ptr<SDL_Window>& window) : window_(window), inWindow_(true) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver != nullptr && std::string_view(driver) == "software") presentSoftwareDirectly();
   SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    presentSoftwareDirectly();
+    renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   renderer_ = {renderer, [window](SDL_Renderer* done) { SDL_DestroyRenderer(done); }};
   SDL_RendererInfo info{};
@@ -51,6 +62,12 @@ TexturePtr SdlRenderer::makeTexture(Size size, std::function<Bitmap()> paint) {
 
 TexturePtr SdlRenderer::makeSharpTexture(Size size, std::function<Bitmap(double)> paint) {
   return std::make_shared<SdlTexture>(size, true, std::move(paint));
+}
+
+void SdlRenderer::prepare(const TexturePtr& texture) {
+  const auto& own = static_cast<const SdlTexture&>(*texture);
+  // A sharp texture is painted for the display's scale, which the painter works out.
+  if (inWindow_ && !own.sharp()) own.upload(renderer_, 1);
 }
 
 void SdlRenderer::show(DrawList frame) {

@@ -22,6 +22,8 @@ class SdlRenderer final : public Renderer {
   Bitmap decode(std::string_view file) const override;
   TexturePtr makeTexture(Size size, std::function<Bitmap()> paint) override;
   TexturePtr makeSharpTexture(Size size, std::function<Bitmap(double)> paint) override;
+  /// Only where there is a window: in memory nothing is drawn before a capture.
+  void prepare(const TexturePtr& texture) override;
   void show(DrawList frame) override;
   Bitmap capture() override;
   bool saveScreenshot(const std::filesystem::path& file) override;

@@ -29,11 +29,13 @@ constexpr double kShareOfDisplay = 0.92;
 constexpr double kSmallestScale = 0.25;
 
 /// Every change of screen frees and allocates some megabytes of pixels. Left to itself the allocator may hand them back
-/// to the system each time, and getting them again can take longer than all the rest of the change.
+/// to the system each time, and getting them again can take longer than all the rest of the change. Pixels decoded on
+/// another thread are freed on this one, and with one arena for both this one can use that memory again.
 void keepFreedPixelMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void setHints() {

@@ -38,13 +38,14 @@ class WindowBackend final : public Backend, private Keyboard {
   Keyboard& keyboard() override { return *this; }
   std::shared_ptr<Font> openFont(const std::filesystem::path& file) override;
 
+  /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
+  bool pumpEvents(Stage& stage);
+
  private:
   void beginTextInput(const Rect& field) override;
   void endTextInput() override;
   std::string clipboard() const override;
 
-  /// False once the window has been closed.
-  bool pumpEvents(Stage& stage);
   Transform designToWindow() const;
 
   std::shared_ptr<SDL_Window> window_;

@@ -1,12 +1,16 @@
 #include "features/battle/battle_window.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/random.h"
 #include "common/guide/help_nav_overlay.h"
 #include "common/popups/dialogue_overlay.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "features/battle/battle_ending.h"
 #include "features/battle/battle_guide.h"
+#include "features/battle/effects.h"
 #include "features/battle/scenery.h"
 #include "model/config.h"
 #include "model/player.h"
@@ -40,6 +44,9 @@ struct BattleWindow::Battle {
                {[this] { loop.cancel(); }, [this](bool pending) { processes.holdNextClash(pending); }}) {}
 
   Random random;
+  /// The pictures of the effects, each uploaded in a frame of its own before the fight begins.
+  std::vector<std::string> unready;
+  Timer warming;
   combat::Battlefield field;
   BattleStage stage;
   Formation formation;
@@ -73,6 +80,10 @@ void BattleWindow::onEnter(const WindowParams& params) {
   if (!battle.result.retval) return offerWayBack(battle);
 
   battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval);
+  // The opening banner gives the effects time to be decoded and uploaded.
+  battle_->unready = fx::prepare(stage(), battle_->steps.animations());
+  std::ranges::reverse(battle_->unready);
+  battle_->warming = eachFrame([this] { warmAnEffect(); });
   battle_->processes.setAutoFight(auto_choice_);
   battle_->stage.setAuto(battle_->processes.auto_fight(), !battle_->processes.replay_mode());
   battle_->loop = eachFrame([this] { battle_->processes.step(); });
@@ -108,6 +119,13 @@ void BattleWindow::start(const std::vector<DialogueLine>& openingLines) {
   const auto begin = bind([this] { fx::showStart(ui(), [this](const Armature&) { battle_->processes.start(); }); });
   if (openingLines.empty()) return begin();
   after(0, [this, openingLines, begin] { get<DialogueOverlay>().show(openingLines, begin); });
+}
+
+void BattleWindow::warmAnEffect() {
+  std::vector<std::string>& unready = battle_->unready;
+  if (unready.empty()) return battle_->warming.cancel();
+  stage().pictures().prepare(unready.back());
+  unready.pop_back();
 }
 
 BattleStage::Handlers BattleWindow::controls() {

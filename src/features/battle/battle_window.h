@@ -28,6 +28,7 @@ class BattleWindow final : public WINDOW {
 
   void offerWayBack(const BattleParams& battle);
   void start(const std::vector<DialogueLine>& openingLines);
+  void warmAnEffect();
   BattleStage::Handlers controls();
   ProcessList::Hooks hooks();
   void tapStratagem(int slot, const Node& button);

@@ -153,6 +153,26 @@ const SkillRow* DisplaySteps::moveOf(const RoundObject& action) const {
   return tables_.BasicSkills.find(action.skill_id.value_or(0));
 }
 
+std::vector<std::string> DisplaySteps::animations() const {
+  std::vector<std::string> names{kPlainChargeUp, kPlainCut, kPlainThrust};
+  const auto addMove = [&](const combat::SkillEntry& skill) {
+    if (const SkillRow* move = tables_.BasicSkills.find(skill.id))
+      names.insert(names.end(), {move->attack_effect, move->hit_effect});
+  };
+  for (const combat::BattleHero& hero : field_.heroes()) {
+    if (hero.data.talent_skill) addMove(*hero.data.talent_skill);
+    for (const combat::SkillEntry& skill : hero.data.active_skill_list) addMove(skill);
+  }
+  for (const Camp camp : {Camp::kAttacker, Camp::kDefender}) {
+    for (const combat::StratagemEntry& stratagem : field_.team(camp).role_skill) {
+      if (const MiceRow* row = tables_.BasicMice.find(stratagem.skill.id)) {
+        names.insert(names.end(), {row->combat_effect, row->hit_effect});
+      }
+    }
+  }
+  return names;
+}
+
 std::string DisplaySteps::hitEffectOf(const RoundObject& object) const {
   if (object.isStratagem()) return tables_.BasicMice[object.skill_id.value_or(0)].hit_effect;
   if (const SkillRow* move = moveOf(object)) return move->hit_effect;

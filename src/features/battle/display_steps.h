@@ -22,6 +22,8 @@ class DisplaySteps {
   void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits);
   void playHeroFanjiAni(const combat::RoundObject& action, AnimationWaits& waits);
   void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits);
+  /// The animations that this fight's heroes and stratagems may play.
+  std::vector<std::string> animations() const;
   /// For energy gained between two steps.
   void showEnergy() const { stage_.update_spirit(); }
 

@@ -2,9 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "engine/actions.h"
+#include "engine/animation.h"
 #include "engine/armature.h"
+#include "engine/layout.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
 
@@ -88,6 +93,29 @@ Armature* keepLoop(Node& node, std::string_view animation, int tag, bool shown) 
 }
 
 }  // namespace
+
+std::vector<std::string> prepare(Stage& stage, const std::vector<std::string>& animations) {
+  std::vector<std::string> all{"combat_start",
+                               "block",
+                               "death",
+                               animationOf(Marker::kDamageOverTime),
+                               animationOf(Marker::kStun),
+                               animationOf(Marker::kSilence)};
+  all.insert(all.end(), animations.begin(), animations.end());
+  std::vector<std::string> pictures;
+  for (const std::string& name : all) {
+    if (name.empty() || !stage.animations().exists(name)) continue;
+    for (const BoneData& bone : stage.animations().get(name)->bones) {
+      for (const Json& display : bone.displays) {
+        for (std::string& picture : picturesNamedIn(display)) {
+          if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(std::move(picture));
+        }
+      }
+    }
+  }
+  stage.pictures().prefetch(pictures);
+  return pictures;
+}
 
 Armature& showStart(Node& screen, Ended ended) {
   Armature& banner = place(screen, "combat_start", kDesignSize.center(), kStartZ, 1);

@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
 namespace tripod {
 class Armature;
 class Node;
+class Stage;
 }  // namespace tripod
 
 /// The battle's effects. Each starts one animation on a node and takes it away again at its end; none knows whose turn
@@ -23,6 +26,10 @@ using Ended = std::function<void(const Armature& animation)>;
 enum class Number { kDamage, kCritical, kHeal };
 /// The values are the markers' tags.
 enum class Marker { kDamageOverTime = 1001, kStun, kSilence };
+
+/// Decodes in the background the pictures of these animations and of those that every fight may show, so that their
+/// first frames do not wait for them, and returns those pictures' names.
+std::vector<std::string> prepare(Stage& stage, const std::vector<std::string>& animations);
 
 /// The banner with which a fight begins.
 Armature& showStart(Node& screen, Ended ended);

@@ -138,6 +138,8 @@ void MainWindow::pigeonFly() {
 
 void MainWindow::onEnter(const WindowParams&) {
   showOuterBars();
+  // Most players go on from here to their lineup, their equipment or the campaign.
+  after(0, [this] { windows().foresee({kLineupWindow, kEquipmentListWindow, kCampaignWindow, kHeroListWindow}); });
   if (std::exchange(firstEntry_, false)) greet();
   if (player().role.guideFinished()) showReminders();
   showLord();

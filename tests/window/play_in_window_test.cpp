@@ -1,0 +1,108 @@
+// Runs under xvfb-run: each journey, then random play in the same client, in the real window, for as many minutes as
+// TRIPOD_PLAY_MINUTES says, reading how much of the process stays resident. Without that setting it is skipped.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/sdl/window_backend.h"
+#include "engine/stage.h"
+#include "journeys/journey.h"
+#include "journeys/restless_player.h"
+
+namespace tripod {
+namespace {
+
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
+using std::chrono::steady_clock;
+
+constexpr double kMostMegabytes = 150;
+/// From then on the most that is resident may exceed the most before by this share. The allocator keeps up to 32 MB of
+/// freed memory, so single readings swing by a fifth, and only the highest are compared.
+constexpr Minutes kWarm{10};
+constexpr double kMostLateGrowth = 0.05;
+constexpr int kMovesAfterEachJourney = 200;
+
+double residentMegabytes() {
+  double size = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// Draws each frame of whichever client is playing in the window, and takes the window's events.
+void drawInWindow(Trial& trial, WindowBackend& window) {
+  trial.watchFrames([&trial, &window] {
+    Stage& stage = trial.game().client().stage();
+    window.pumpEvents(stage);
+    stage.draw();
+  });
+}
+
+/// The resident size, read now and then while the player plays.
+class Readings {
+ public:
+  explicit Readings(Minutes playing) : playing_(playing) {}
+
+  bool timeIsUp() const { return played() >= playing_; }
+  void read(std::string_view where) {
+    const double now = residentMegabytes();
+    double& most = played() < kWarm ? mostWarming_ : mostWarm_;
+    most = std::max(most, now);
+    tell(fmt::format("{:.1f} min, {}: {:.1f} MB resident", played().count(), where, now));
+  }
+
+  double most() const { return std::max(mostWarming_, mostWarm_); }
+  double mostWarming() const { return mostWarming_; }
+  /// Zero for a run shorter than the warming.
+  double mostWarm() const { return mostWarm_; }
+
+ private:
+  Minutes played() const { return Minutes(steady_clock::now() - start_); }
+
+  Minutes playing_;
+  steady_clock::time_point start_ = steady_clock::now();
+  double mostWarming_ = 0;
+  double mostWarm_ = 0;
+};
+
+/// After the journey the player stays in the game and moves about at random.
+void playRestlessly(Trial& trial, Readings& readings) {
+  constexpr int kMovesPerReading = 50;
+  RestlessPlayer player(trial);
+  Game& game = trial.game();
+  for (int move = 1; move <= kMovesAfterEachJourney && !readings.timeIsUp(); ++move) {
+    if (player.isOnLoginRoad()) game.login();
+    player.makeAMove();
+    if (move % kMovesPerReading == 0) readings.read(fmt::format("{} random moves", move));
+  }
+  game.network().release();
+}
+
+TEST(RealWindow, PlaysForLongInBoundedMemory) {
+  const char* setting = std::getenv("TRIPOD_PLAY_MINUTES");
+  if (setting == nullptr) GTEST_SKIP() << "plays only in a real window, for the minutes that TRIPOD_PLAY_MINUTES gives";
+
+  WindowBackend window("tripod-play-test", kDesignSize);
+  Tally tally;
+  Readings readings(Minutes(std::strtod(setting, nullptr)));
+  for (std::size_t played = 0; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
+    const Journey& journey = journeys()[played % journeys().size()];
+    SCOPED_TRACE(journey.name);
+    Trial trial(journey.lord, played, tally, {.backend = &window});
+    drawInWindow(trial, window);
+    journey.play(trial.game());
+    readings.read(journey.name);
+    playRestlessly(trial, readings);
+  }
+
+  tell(fmt::format("{:.1f} MB at most in the first ten minutes, {:.1f} MB at most later", readings.mostWarming(),
+                   readings.mostWarm()));
+  EXPECT_LE(readings.most(), kMostMegabytes);
+  EXPECT_LE(readings.mostWarm(), readings.mostWarming() * (1 + kMostLateGrowth));
+}
+
+}  // namespace
+}  // namespace tripod
