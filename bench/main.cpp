@@ -52,7 +52,8 @@ class LimitReporter final : public benchmark::ConsoleReporter {
       const double result =
           run.counters.contains("figure") ? run.counters.at("figure").value : run.GetAdjustedCPUTime();
       keepLeast(name, result);
-      for (const auto& [counter, value] : run.counters) keepLeast(name + " " + counter, value.value);
+      for (const auto& [counter, value] : run.counters)
+        keepLeast(std::string(name).append(" ").append(counter), value.value);
     }
   }
 
