@@ -47,7 +47,8 @@ std::vector<bool> solidCells(const Bitmap& bitmap, int columns) {
   std::vector<bool> solid(static_cast<std::size_t>(columns * rows), true);
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.at(x, y).a != 255) solid[static_cast<std::size_t>(y / kCell) * columns + static_cast<std::size_t>(x / kCell)] = false;
+      if (bitmap.at(x, y).a != 255)
+        solid[static_cast<std::size_t>(y / kCell) * columns + static_cast<std::size_t>(x / kCell)] = false;
     }
   }
   return solid;
@@ -110,7 +111,8 @@ bool SdlTexture::isSolid(const Rect& source) const {
   const int bottom = std::min(rows, static_cast<int>(std::ceil(source.top() * down + 1.0 / kSolidCell)));
   for (int row = top; row < bottom; ++row) {
     for (int column = left; column < right; ++column) {
-      if (!upload_.solid[static_cast<std::size_t>(row) * upload_.solidColumns + static_cast<std::size_t>(column)]) return false;
+      if (!upload_.solid[static_cast<std::size_t>(row) * upload_.solidColumns + static_cast<std::size_t>(column)])
+        return false;
     }
   }
   lastSolid_ = left < right && top < bottom;
