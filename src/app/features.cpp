@@ -9,6 +9,7 @@
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
+#include "features/moves/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
 
@@ -24,6 +25,7 @@ void registerFeatures(Client& client) {
   registerHome(client);
   registerLineup(client);
   registerLogin(client);
+  registerMoves(client);
   registerShop(client);
   registerSoldiers(client);
 }
