@@ -12,6 +12,7 @@
 #include "features/moves/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
+#include "features/stratagems/feature.h"
 
 namespace tripod {
 
@@ -28,6 +29,7 @@ void registerFeatures(Client& client) {
   registerMoves(client);
   registerShop(client);
   registerSoldiers(client);
+  registerStratagems(client);
 }
 
 }  // namespace tripod
