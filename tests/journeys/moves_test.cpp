@@ -4,10 +4,13 @@
 #include "model/role_skills.h"
 #include "model/role_troops.h"
 #include "realm/world.h"
+#include "shell/window_names.h"
 #include "support/sign_in.h"
 
 namespace tripod {
 namespace {
+
+constexpr int kMostTaps = 600;
 
 void tapAll(Game& game, std::initializer_list<const char*> controls) {
   for (const char* control : controls) {
@@ -72,6 +75,19 @@ JOURNEY(AVeteranUpgradesMovesAndSlotsAStratagem, Lord::kVeteran) {
   const std::string left = state();
   game.relogin();
   EXPECT_EQ(state(), left);
+
+  // The next campaign fight carries the slotted stratagem.
+  const std::string slotted = game.player().mice.getMiceById(game.player().mice.equip.role_skill_id3)->info().name;
+  tapAll(game, {"bottom/btn_3", "btn_fight"});
+  game.until(kBattleWindow);
+  game.until("pnl_skill_bottom/skill_3");
+  EXPECT_EQ(game.find("pnl_skill_bottom/skill_3").find("skill_name").text(), slotted);
+  for (int tap = 0; tap < kMostTaps && !game.canTap("pnl_result/btn_close"); ++tap) {
+    game.touch({320, 540});
+    game.wait(0.5);
+  }
+  tapAll(game, {"pnl_result/btn_close"});
+  game.until("adventure");
 }
 
 }  // namespace
