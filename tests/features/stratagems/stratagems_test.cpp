@@ -1,6 +1,7 @@
 #include "data/skill_rows.h"
 #include "engine/widgets/check_box.h"
 #include "features/stratagems/stratagem_params.h"
+#include "model/calendar.h"
 #include "model/config.h"
 #include "model/exp_curve.h"
 #include "model/role.h"
@@ -98,6 +99,26 @@ TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
   EXPECT_EQ(game.player().role.mice_times, counted);
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["amount"].toInt(), 1);
   EXPECT_TRUE(game.isVisible("items_list"));
+}
+
+TEST(StratagemDraws, TheEventDiscountsBothPricesWhileItIsListed) {
+  Game game;
+  enterWithStratagems(game, {});
+  game.skipTime(4 * kSecondsPerDay);
+  const Amount stone = game.player().role.stone;
+  game.open("mice_list");
+  EXPECT_EQ(game.text("lbl_stone_1"), "40");
+  EXPECT_EQ(game.text("lbl_stone_10"), "360");
+  EXPECT_EQ(game.find("pnl_price_10/img_discount").image(), "images/label_zhe_8.png");
+  game.tap("btn_btn_open");
+  EXPECT_EQ(game.player().role.stone, stone - 40);
+  EXPECT_TRUE(game.isVisible("get_item"));
+
+  game.skipTime(30 * kSecondsPerDay);
+  game.open("hero_info");
+  game.open("mice_list");
+  EXPECT_EQ(game.text("lbl_stone_1"), "50");
+  EXPECT_FALSE(game.isVisible("pnl_price_1/img_discount"));
 }
 
 TEST(StratagemEnchant, FeedsFromTheListAndReturnsToIt) {
