@@ -36,7 +36,7 @@ void SkillsProxy::onUpgradeCompleteHandler(const Reply& reply) {
       upgraded.move = hero->innateSkill();
     }
   }
-  notify(std::move(upgraded));
+  notify(upgraded);
 }
 
 }  // namespace tripod

@@ -50,7 +50,7 @@ TEST_F(MoveAndStratagemCommands, AMoveGrowsOnlyOnFreeMovesAndARefusalChangesNoth
 
 TEST_F(MoveAndStratagemCommands, StratagemsKeepOneOfEachTypeInTheSlotsAndFeedOnlyFromOutside) {
   const Json owned = me.call("mice.getList");
-  const Json slots = owned["equip"];
+  const Json& slots = owned["equip"];
   const std::vector<int> slotted = {slots["role_skill_id1"].toInt(), slots["role_skill_id2"].toInt(),
                                     slots["role_skill_id3"].toInt()};
   const Json drawn = me.call("mice.open_mice", {{"type", 2}});
