@@ -9,8 +9,10 @@
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
+#include "features/moves/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
+#include "features/stratagems/feature.h"
 
 namespace tripod {
 
@@ -24,8 +26,10 @@ void registerFeatures(Client& client) {
   registerHome(client);
   registerLineup(client);
   registerLogin(client);
+  registerMoves(client);
   registerShop(client);
   registerSoldiers(client);
+  registerStratagems(client);
 }
 
 }  // namespace tripod

@@ -68,6 +68,9 @@ struct SkillExpRow {
   Amount exp3 = 0;
   Amount exp4 = 0;
 
+  static constexpr int kGrades = 4;
+
+  static bool hasColumn(int grade) { return grade >= 1 && grade <= kGrades; }
   /// Grades beyond the four columns use the nearest one.
   Amount exp(int grade) const;
   void fields(Fields& f);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "model/skill.h"
 #include "proxy/proxy.h"
 
 namespace tripod {
+
+struct SkillUpgraded {
+  static constexpr auto kMethod = "skill_upgrade";
+  /// The upgraded move, with the instance id 0 for an innate move; none when the reply names neither.
+  std::optional<cSkill> move;
+};
 
 /// The requests about moves.
 class SkillsProxy final : public PROXY {
@@ -11,8 +21,12 @@ class SkillsProxy final : public PROXY {
 
   void create() override { load("skills.getList"); }
 
+  /// Feeds the moves `fed` to the move `id` or, with `id` 0, to the innate move of the hero `heroId`.
+  void upgrade(int id, const std::vector<int>& fed, int heroId = 0);
+
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
+  void onUpgradeCompleteHandler(const Reply& reply);
 };
 
 }  // namespace tripod

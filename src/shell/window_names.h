@@ -31,9 +31,12 @@ inline constexpr auto kEquipmentSelectWindow = "equipment_select";
 inline constexpr auto kEquipmentEnchantWindow = "equipment_enchant";
 inline constexpr auto kMoveListWindow = "zhaoshi_list";
 inline constexpr auto kMoveSelectWindow = "zhaoshi_select";
+inline constexpr auto kMoveEnchantWindow = "zhaoshi_enchant";
 inline constexpr auto kHorseWindow = "horse";
 inline constexpr auto kHorseSelectWindow = "horse_select";
 inline constexpr auto kStratagemListWindow = "mice_list";
+inline constexpr auto kStratagemSelectWindow = "mice_select";
+inline constexpr auto kStratagemEnchantWindow = "mice_enchant";
 inline constexpr auto kArmyHireWindow = "army_hire";
 inline constexpr auto kSoldierSelectWindow = "soldier_select";
 

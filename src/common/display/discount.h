@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/units.h"
 
@@ -18,8 +19,8 @@ class Discount {
   Discount(const Player& player, const std::string& event);
 
   double of(Amount price) const { return static_cast<double>(price) * tenths_.value_or(kFull) / kFull; }
-  /// Shows `img_discount` just right of its sibling `lbl_price`, or hides it when there is no discount.
-  void showBadge(Widget& holder) const;
+  /// Shows `img_discount` just right of its sibling `price`, or hides it when there is no discount.
+  void showBadge(Widget& holder, std::string_view price = "lbl_price") const;
 
  private:
   static constexpr double kFull = 10;

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
+#include "common/popups/move_info.h"
 #include "common/popups/soldier_amount.h"
 #include "features/lineup/troop_card.h"
 #include "model/hero.h"
@@ -32,7 +33,8 @@ void HeroInfoWindow::create(const WindowParams&) {
 }
 
 void HeroInfoWindow::wireSlots() {
-  onTroopTap(kInnateSlotName, [this](const cTroop&) { floatTexts().showComingSoon(); });
+  onTroopTap(kInnateSlotName,
+             [this](const cTroop& troop) { get<MoveInfo>().show({.skill = troop.hero(), .parent = kName}); });
   for (int slot = 1; slot <= std::ssize(kMoveSlotNames); ++slot) {
     onTroopTap(kMoveSlotNames[slot - 1], [this, slot](const cTroop& troop) { tapMove(troop, slot); });
   }
@@ -128,7 +130,9 @@ void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(cons
 
 void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
   if (troop.data.skill(slot) <= 0) return openPicker(kMoveSelectWindow, slot);
-  if (troop.skill(slot)) floatTexts().showComingSoon();
+  if (const auto move = troop.skill(slot)) {
+    get<MoveInfo>().show({.skill = move, .parent = kName, .index = selected(), .slot = slot});
+  }
 }
 
 void HeroInfoWindow::tapMount(const cTroop& troop) {

@@ -1,3 +1,4 @@
+#include "data/skill_rows.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "model/role_equip.h"
@@ -87,17 +88,21 @@ TEST(LineupScreen, SlotsShowWhatIsWornFreeOrMissing) {
   EXPECT_EQ(game.text("popup/lbl_name"), game.player().troops.at(1)->equip(3)->info().name);
 }
 
-TEST(LineupScreen, MovesAndMountsAnswerATapAlsoFromWithinThePopup) {
+TEST(LineupScreen, MovesShowTheirInfoAlsoFromWithinThePopup) {
   Game game;
   game.enterGame("hero_info");
-  for (const char* slot : {"img_zhaoshi1", "img_zhaoshi2", "img_zhaoshi3", "img_horse"}) {
+  for (const char* slot : {"img_zhaoshi1", "img_zhaoshi2"}) {
     game.tap(slot);
-    EXPECT_EQ(game.text("float_text"), "即将开启") << slot;
-    game.wait(2.5);
+    EXPECT_TRUE(game.isVisible("zhaoshi_info")) << slot;
+    game.tap("popup/btn_close");
+    game.wait(0.3);
   }
+  game.tap("img_horse");
+  EXPECT_EQ(game.text("float_text"), "即将开启");
   game.tap("pnl_yuanfen");
   game.tap("ImageView_264");
-  EXPECT_TRUE(game.isVisible("popup/float_text"));
+  EXPECT_EQ(game.text("zhaoshi_info/lbl_name"),
+            game.tables().BasicSkills[game.player().troops.at(1)->hero()->info().skill].name);
 }
 
 TEST(LineupScreen, TheSoldierAmountIsBoundedByTheReserve) {
