@@ -45,6 +45,12 @@ struct FosterResultParams {
   int dec_amount = 0;
 };
 
+/// Opens "hero_heti" for the fusion recipe of that id.
+struct HetiParams {
+  std::string parent = kHeroListWindow;
+  int recipe = 0;
+};
+
 /// Opens "hero_list" on a tab, from 0, and presents the hero who has just advanced.
 struct HeroListParams {
   int index = 0;
