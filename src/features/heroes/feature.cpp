@@ -1,5 +1,6 @@
 #include "features/heroes/feature.h"
 
+#include "features/heroes/hero_enchant_window.h"
 #include "features/heroes/hero_list_window.h"
 #include "shell/client.h"
 
@@ -8,6 +9,7 @@ namespace tripod {
 void registerHeroes(Client& client) {
   auto& windows = client.get<WindowFactory>();
   windows.add<HeroListWindow>();
+  windows.add<HeroEnchantWindow>();
 }
 
 }  // namespace tripod

@@ -1,0 +1,62 @@
+#include "data/hero_rows.h"
+#include "data/item_rows.h"
+#include "data/tables.h"
+#include "support/realm_test.h"
+
+namespace tripod::realm {
+namespace {
+
+class HeroRealmTest : public VeteranRealmTest {
+ protected:
+  /// The lord, whose type has a successor from level 2.
+  Json lord() {
+    Json found;
+    realm.editCharacter([&](const Character& character) { found = character.lord().json(); });
+    return found;
+  }
+  HeroRow typeOf(const Json& hero) {
+    HeroRow type;
+    realm.editWorld([&](World& world) { type = world.tables().BasicHeros[hero["hero_id"].toInt()]; });
+    return type;
+  }
+  void edit(const std::function<void(const Character&)>& change) { realm.editCharacter(change); }
+};
+
+TEST_F(HeroRealmTest, StepsCostThePillsAndMeritOfTheStepLeftAndStopAtTheTop) {
+  const int id = lord()["id"].toInt();
+  edit([](const Character& me) {
+    me.lord().set("up_level", 1);
+    me.items().child(kAdvancementPill).set({{"item_id", kAdvancementPill}, {"amount", 1}});
+    me.role().set("honour", 400);
+  });
+  EXPECT_EQ(me.refusal("hero.jinjie", {{"id", id}}), Error::kConditionNotMet);
+  const Json stepped = me.call("hero.up_qianxiu", {{"id", id}});
+  EXPECT_EQ(stepped["up_level"].toInt(), 2);
+  EXPECT_EQ(stepped["dec_item"].toText(), "114 1");
+  EXPECT_EQ(stepped["dec_honour"].toInt(), 400);
+  EXPECT_EQ(me.refusal("hero.up_qianxiu", {{"id", id}}), Error::kNoItem);
+  EXPECT_EQ(lord()["up_level"].toInt(), 2);
+
+  const int top = typeOf(lord()).up_level;
+  edit([&](const Character& me) { me.lord().set("up_level", top); });
+  EXPECT_EQ(me.refusal("hero.up_qianxiu", {{"id", id}}), Error::kAtLimit);
+}
+
+TEST_F(HeroRealmTest, AtTheTopStepAHeroBecomesItsSuccessorAtStepOneKeepingTheRest) {
+  const Json before = lord();
+  const HeroRow type = typeOf(before);
+  const int successor = type.up_id;
+  edit([&](const Character& me) { me.lord().set("up_level", type.up_level); });
+  ASSERT_GT(successor, 0);
+  const Json advanced = me.call("hero.jinjie", {{"id", before["id"]}});
+  EXPECT_EQ(advanced["new_hero_id"].toInt(), successor);
+  EXPECT_FALSE(advanced.has("inc_hero"));
+  const Json after = lord();
+  EXPECT_EQ(after["hero_id"].toInt(), successor);
+  EXPECT_EQ(after["up_level"].toInt(), 1);
+  EXPECT_EQ(after["level"], before["level"]);
+  EXPECT_EQ(me.refusal("hero.jinjie", {{"id", 99999}}), Error::kNotFound);
+}
+
+}  // namespace
+}  // namespace tripod::realm
