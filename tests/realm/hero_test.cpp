@@ -1,5 +1,6 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
+#include "data/number_list.h"
 #include "data/tables.h"
 #include "support/realm_test.h"
 
@@ -56,6 +57,48 @@ TEST_F(HeroRealmTest, AtTheTopStepAHeroBecomesItsSuccessorAtStepOneKeepingTheRes
   EXPECT_EQ(after["up_level"].toInt(), 1);
   EXPECT_EQ(after["level"], before["level"]);
   EXPECT_EQ(me.refusal("hero.jinjie", {{"id", 99999}}), Error::kNotFound);
+}
+
+}  // namespace
+}  // namespace tripod::realm
+
+namespace tripod::realm {
+namespace {
+
+class FosterRealmTest : public VeteranRealmTest {
+ protected:
+  Json heroRecord(int id) {
+    Json found;
+    realm.editCharacter([&](const Character& character) { found = character.heros().get(id).json(); });
+    return found;
+  }
+  static int sumOf(const Json& points) { return NumberList::parse(points.toText()).sum(); }
+};
+
+TEST_F(FosterRealmTest, APlainFosteringAppliesAtOnceAndTheOthersWaitToBeKeptOrDropped) {
+  int id = 0;
+  realm.editCharacter([&](const Character& character) { id = static_cast<int>(character.lord()["id"]); });
+  const Json plain = me.call("hero.foster", {{"id", id}, {"times", 1}, {"stone", 0}});
+  EXPECT_EQ(plain["type"].toInt(), 1);
+  EXPECT_EQ(plain["dec_item"].toText(), "110 5");
+  const int raised = plain["val"].toInt();
+  EXPECT_GT(raised, 0);
+  EXPECT_EQ(sumOf(heroRecord(id)["foster"]), plain.has("d_index") ? 0 : raised);
+
+  const Json kept = heroRecord(id);
+  const Json ten = me.call("hero.foster", {{"id", id}, {"times", 10}, {"stone", 1}});
+  EXPECT_EQ(ten["type"].toInt(), 2);
+  EXPECT_EQ(ten["dec_stone"].toInt(), 100);
+  EXPECT_EQ(sumOf(ten["foster_temp"]) - sumOf(kept["foster"]), ten["val"].toInt());
+  EXPECT_EQ(heroRecord(id)["foster"], kept["foster"]);
+  me.call("hero.foster_ok", {{"id", id}, {"ok", 2}});
+  EXPECT_EQ(heroRecord(id)["foster"], kept["foster"]);
+  EXPECT_EQ(me.refusal("hero.foster_ok", {{"id", id}, {"ok", 1}}), Error::kConditionNotMet);
+
+  const Json again = me.call("hero.foster", {{"id", id}, {"times", 10}, {"stone", 0}});
+  me.call("hero.foster_ok", {{"id", id}, {"ok", 1}});
+  EXPECT_EQ(heroRecord(id)["foster"].toText(), again["foster_temp"].toText());
+  EXPECT_EQ(me.refusal("hero.foster", {{"id", id}, {"times", 3}, {"stone", 0}}), Error::kBadParameter);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/heroes/feature.h"
 
 #include "features/heroes/hero_enchant_window.h"
+#include "features/heroes/hero_foster_window.h"
 #include "features/heroes/hero_list_window.h"
 #include "shell/client.h"
 
@@ -10,6 +11,8 @@ void registerHeroes(Client& client) {
   auto& windows = client.get<WindowFactory>();
   windows.add<HeroListWindow>();
   windows.add<HeroEnchantWindow>();
+  windows.add<HeroFosterWindow>();
+  windows.add<HeroFosterResultWindow>();
 }
 
 }  // namespace tripod

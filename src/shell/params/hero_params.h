@@ -32,6 +32,11 @@ struct HeroParams {
   std::shared_ptr<cHero> hero;
 };
 
+/// Brings "hero_foster" back from its result with the hero, whose parent and option it remembers.
+struct FosteredParams {
+  std::shared_ptr<cHero> hero;
+};
+
 /// Opens "hero_foster_result".
 struct FosterResultParams {
   std::shared_ptr<cHero> hero;
