@@ -103,3 +103,33 @@ TEST_F(FosterRealmTest, APlainFosteringAppliesAtOnceAndTheOthersWaitToBeKeptOrDr
 
 }  // namespace
 }  // namespace tripod::realm
+
+namespace tripod::realm {
+namespace {
+
+TEST_F(VeteranRealmTest, InheritanceRefusesTheLordAndALowerDonorAndChangesNothing) {
+  int lord = 0;
+  std::vector<int> others;
+  realm.editCharacter([&](const Character& character) {
+    lord = static_cast<int>(character.lord()["id"]);
+    for (const Record& hero : character.heros().children()) {
+      if (!character.isInUse(ObjectType::kHero, hero["id"])) others.push_back(static_cast<int>(hero["id"]));
+    }
+  });
+  ASSERT_GE(others.size(), 2U);
+  const auto inherit = [&](int donor, int target) {
+    return me.refusal("hero.inherit", {{"id", donor}, {"target_id", target}, {"type", 1}});
+  };
+  realm.editCharacter([&](const Character& character) {
+    character.heros().get(others[0]).set("level", 10);
+    character.heros().get(others[1]).set("level", 20);
+  });
+  EXPECT_EQ(inherit(lord, others[0]), Error::kInUse);
+  EXPECT_EQ(inherit(others[0], others[1]), Error::kConditionNotMet);
+  const Json heroes = me.call("hero.getList");
+  EXPECT_EQ(inherit(others[1], others[0]), Error{});
+  EXPECT_EQ(me.call("hero.getList").items().size(), heroes.items().size() - 1);
+}
+
+}  // namespace
+}  // namespace tripod::realm

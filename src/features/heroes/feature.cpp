@@ -2,6 +2,7 @@
 
 #include "features/heroes/hero_enchant_window.h"
 #include "features/heroes/hero_foster_window.h"
+#include "features/heroes/hero_inherit_window.h"
 #include "features/heroes/hero_list_window.h"
 #include "shell/client.h"
 
@@ -13,6 +14,7 @@ void registerHeroes(Client& client) {
   windows.add<HeroEnchantWindow>();
   windows.add<HeroFosterWindow>();
   windows.add<HeroFosterResultWindow>();
+  windows.add<HeroInheritWindow>();
 }
 
 }  // namespace tripod

@@ -37,6 +37,11 @@ struct FosteredParams {
   std::shared_ptr<cHero> hero;
 };
 
+/// Brings "hero_inherit" back from the picker with the donor chosen.
+struct DonorParams {
+  std::shared_ptr<cHero> donor;
+};
+
 /// Opens "hero_foster_result".
 struct FosterResultParams {
   std::shared_ptr<cHero> hero;

@@ -117,6 +117,36 @@ void fosterOk(Call& call) {
   call.replyFields(hero, {"id", "foster", "foster_temp"});
 }
 
+bool isTraining(const Call& call, Amount id) {
+  const auto slots = call.me().state("train").children();
+  return std::ranges::any_of(slots, [id](const Record& slot) { return slot["hero"] == id; });
+}
+
+/// The target takes a higher donor's level and experience. The plain pill (1) consumes the donor; the secret one (2)
+/// sends it back to level 1.
+void inherit(Call& call) {
+  const Amount donorId = call.number("id");
+  const Amount targetId = call.number("target_id");
+  const int type = call.number("type", 1, 2);
+  require(donorId != targetId, Error::kBadParameter);
+  const Record donor = call.me().heros().get(donorId);
+  const Record target = call.me().heros().get(targetId);
+  require(!call.me().isInUse(ObjectType::kHero, donorId) && !isTraining(call, donorId), Error::kInUse);
+  require(donor["level"] > target["level"], Error::kConditionNotMet);
+  call.charge({.items = {{type == 1 ? kInheritPill : kGreaterInheritPill, 1}}});
+  target.set({{"level", donor["level"]}, {"exp", donor["exp"]}});
+  const std::string zeros = NumberList::zeros(kStatCount).text();
+  if (type == 1) {
+    call.consume(ObjectType::kHero, donorId);
+  } else {
+    donor.set({{"level", 1}, {"exp", 0}, {"foster", zeros}, {"foster_temp", zeros}});
+  }
+  call.reply("target_id", targetId);
+  call.reply("dec_id", donorId);
+  call.reply("type", type);
+  call.replyFields(target, {"level", "exp"});
+}
+
 }  // namespace
 
 void addHeroCommands(Commands& commands) {
@@ -125,6 +155,7 @@ void addHeroCommands(Commands& commands) {
   commands.add("hero.jinjie", jinjie);
   commands.add("hero.foster", foster);
   commands.add("hero.foster_ok", fosterOk);
+  commands.add("hero.inherit", inherit);
 }
 
 }  // namespace tripod::realm
