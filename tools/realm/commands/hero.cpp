@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/number_list.h"
