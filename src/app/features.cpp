@@ -6,6 +6,7 @@
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
+#include "features/heroes/feature.h"
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
@@ -23,6 +24,7 @@ void registerFeatures(Client& client) {
   registerCampaign(client);
   registerEquipment(client);
   registerEvents(client);
+  registerHeroes(client);
   registerHome(client);
   registerLineup(client);
   registerLogin(client);

@@ -32,6 +32,13 @@ void obeyGuide(Game& game) {
   if (game.isVisible("help_nav/img_circle")) return touch(game, game.find("help_nav/img_circle"));
   if (game.isVisible("help_nav/img_finger")) return touch(game, game.find("help_nav/pnl_text"));
   if (game.window() == "soldier_select" && game.canTap("btn_close")) return touch(game, game.find("btn_close"));
+  // The level's unlock popup may have led away from the campaign while a step that leaves the screen free waits for
+  // it; the player goes back by the bottom bar.
+  const HelpNavRow* step = guideStep(game);
+  const bool awaitsCampaign = step && step->dialogue.empty() && step->command == "adventure";
+  if (awaitsCampaign && game.window() != "adventure" && game.window() != "battle_v1_0" && game.canTap("bottom/btn_3")) {
+    return touch(game, game.find("bottom/btn_3"));
+  }
   if (game.window() == "adventure") {
     const auto height = [](const Widget* button) { return button->worldBox().center().y; };
     if (const auto buttons = game.findAll("btn_fight"); !buttons.empty()) {

@@ -84,6 +84,9 @@ void playRestlessly(Trial& trial, Readings& readings) {
 TEST(RealWindow, PlaysForLongInBoundedMemory) {
   const char* setting = std::getenv("TRIPOD_PLAY_MINUTES");
   if (setting == nullptr) GTEST_SKIP() << "plays only in a real window, for the minutes that TRIPOD_PLAY_MINUTES gives";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under the address sanitizer the resident size says nothing of the game's";
+#endif
 
   WindowBackend window("tripod-play-test", kDesignSize);
   Tally tally;

@@ -32,6 +32,16 @@ struct HeroParams {
   std::shared_ptr<cHero> hero;
 };
 
+/// Brings "hero_foster" back from its result with the hero, whose parent and option it remembers.
+struct FosteredParams {
+  std::shared_ptr<cHero> hero;
+};
+
+/// Brings "hero_inherit" back from the picker with the donor chosen.
+struct DonorParams {
+  std::shared_ptr<cHero> donor;
+};
+
 /// Opens "hero_foster_result".
 struct FosterResultParams {
   std::shared_ptr<cHero> hero;
@@ -43,6 +53,12 @@ struct FosterResultParams {
   std::optional<int> val;
   /// The elixirs spent.
   int dec_amount = 0;
+};
+
+/// Opens "hero_heti" for the fusion recipe of that id.
+struct HetiParams {
+  std::string parent = kHeroListWindow;
+  int recipe = 0;
 };
 
 /// Opens "hero_list" on a tab, from 0, and presents the hero who has just advanced.

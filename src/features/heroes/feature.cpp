@@ -1,0 +1,20 @@
+#include "features/heroes/feature.h"
+
+#include "features/heroes/hero_enchant_window.h"
+#include "features/heroes/hero_foster_window.h"
+#include "features/heroes/hero_inherit_window.h"
+#include "features/heroes/hero_list_window.h"
+#include "shell/client.h"
+
+namespace tripod {
+
+void registerHeroes(Client& client) {
+  auto& windows = client.get<WindowFactory>();
+  windows.add<HeroListWindow>();
+  windows.add<HeroEnchantWindow>();
+  windows.add<HeroFosterWindow>();
+  windows.add<HeroFosterResultWindow>();
+  windows.add<HeroInheritWindow>();
+}
+
+}  // namespace tripod

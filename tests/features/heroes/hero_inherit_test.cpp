@@ -1,0 +1,78 @@
+#include "data/item_rows.h"
+#include "model/hero.h"
+#include "model/role_heros.h"
+#include "model/role_troops.h"
+#include "shell/params/hero_params.h"
+#include "support/popups.h"
+
+namespace tripod {
+namespace {
+
+class HeroInheritTest : public testing::Test {
+ protected:
+  /// A target at level 20 and a free donor at 30, with one pill of each kind or none.
+  void enterWithPills(Amount pills) {
+    game.enterGame();
+    const auto free = game.player().heros.getNoTroopList();
+    ASSERT_GE(free.size(), 2U);
+    targetId = free[0]->id();
+    donorId = free[1]->id();
+    game.realm().editCharacter([&](const realm::Character& me) {
+      me.heros().get(targetId).set("level", 20);
+      me.heros().get(donorId).set("level", 30);
+      for (const int pill : {kInheritPill, kGreaterInheritPill}) {
+        me.items().child(pill).set({{"item_id", pill}, {"amount", pills}});
+      }
+    });
+    game.relogin("hero_list");
+    game.open("hero_inherit", HeroParams{kHeroListWindow, game.player().heros.getHeroById(targetId)});
+  }
+  void chooseDonor() {
+    game.tap("ImageView_1578_0");
+    game.until("hero_select");
+    game.tap("cb_selected");
+    game.tap("btn_ok");
+    game.until("hero_inherit");
+  }
+
+  Game game;
+  int targetId = 0;
+  int donorId = 0;
+};
+
+TEST_F(HeroInheritTest, EachPillPassesTheLevelAndDecidesTheDonorsFate) {
+  enterWithPills(1);
+  EXPECT_EQ(game.text("lbl_level_left"), "Lv.20");
+  EXPECT_EQ(game.text("lbl_level_right"), "Lv.0");
+  chooseDonor();
+  EXPECT_EQ(game.text("lbl_level_right"), "Lv.30");
+  game.tap("cb_item_2");
+  game.tap("btn_ok");
+  EXPECT_EQ(awaitMessage(game), "传承成功！");
+  EXPECT_EQ(game.text("pnl_inherit/lbl_level"), "Lv.30");
+  EXPECT_EQ(game.text("lbl_level_right"), "");
+  const auto donor = game.player().heros.getHeroById(donorId);
+  ASSERT_TRUE(donor);
+  EXPECT_EQ(donor->level(), 1);
+
+  game.realm().editCharacter([&](const realm::Character& me) { me.heros().get(donorId).set("level", 40); });
+  game.relogin("hero_list");
+  game.open("hero_inherit", HeroParams{kHeroListWindow, game.player().heros.getHeroById(targetId)});
+  chooseDonor();
+  EXPECT_TRUE(game.canTap("cb_item_2")) << "the plain pill again after the picker";
+  game.tap("btn_ok");
+  EXPECT_EQ(awaitMessage(game), "传承成功！");
+  EXPECT_FALSE(game.player().heros.getHeroById(donorId));
+  EXPECT_EQ(game.player().heros.getHeroById(targetId)->level(), 40);
+}
+
+TEST_F(HeroInheritTest, WithoutThePillTheButtonOffersOneEvenWithoutADonor) {
+  enterWithPills(0);
+  game.tap("btn_ok");
+  awaitPopup(game, "item_buy");
+  EXPECT_EQ(game.text("item_buy/lbl_amount"), "1");
+  EXPECT_EQ(game.network().count("hero.inherit"), 0);
+}
+
+}  // namespace
+}  // namespace tripod
