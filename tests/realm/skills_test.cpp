@@ -21,7 +21,8 @@ std::vector<int> idsOf(const Json& list, const std::vector<int>& worn = {}) {
 TEST_F(MoveAndStratagemCommands, AMoveGrowsOnlyOnFreeMovesAndARefusalChangesNothing) {
   const Json before = me.call("skills.getList");
   std::vector<int> worn;
-  for (const Json& troop : me.call("troops.getList").items()) {
+  const Json troops = me.call("troops.getList");
+  for (const Json& troop : troops.items()) {
     worn.push_back(troop["skill1"].toInt());
     worn.push_back(troop["skill2"].toInt());
   }
