@@ -13,7 +13,7 @@ namespace tripod {
 /// that closes, a lower layer) declares a struct and emits it, and whoever cares has connected to that type for the
 /// life of a scope. Views connect through `View::listen`. Nobody forwards: each listener connects for itself.
 ///
-/// A message that a specification names carries it as `kMethod`.
+/// A message that the game's design names carries that name as `kMethod`.
 class Signals {
  public:
   /// Listens until the scope ends.
