@@ -53,14 +53,18 @@ bool Character::isRival() const {
   return guid_ >= 1 && guid_ <= kRivalCount;
 }
 
+bool Character::isComputer() const {
+  return isRival() || isCrowdGuid(guid_);
+}
+
 bool Character::isGuided() const {
   return role()["help_nav_step"] < Role::kGuideFinished;
 }
 
 int Character::icon() const {
-  // The lords' faces are the players' own: a rival shows the hero who leads its second troop.
+  // The lords' faces are the players' own: a computer character shows the hero who leads its second troop.
   Amount hero = lord()["hero_id"];
-  if (const Record second = troops().child(2); isRival() && second.exists())
+  if (const Record second = troops().child(2); isComputer() && second.exists())
     hero = heros().child(second["hero"])["hero_id"];
   return world_->tables().BasicHeros[hero].icon;
 }

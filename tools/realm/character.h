@@ -40,6 +40,8 @@ class Character {
   World& world() const { return *world_; }
   Guid guid() const { return guid_; }
   bool isRival() const;
+  /// A rival or a member of the computer crowd.
+  bool isComputer() const;
   std::string name() const { return role().text("char_name"); }
   int level() const { return static_cast<int>(lord()["level"]); }
   int vip() const { return static_cast<int>(role()["vip"]); }

@@ -168,7 +168,7 @@ Json roleRegister(World& world, const Json& body) {
   require(account.guid() == 0, Error::kHasCharacter);
   require(lord >= 1 && lord <= kLordCount, Error::kBadParameter);
   require(isFitName(name, kLongestCharName), Error::kBadName);
-  require(world.shared("names")[name] == 0 && !isRivalName(name), Error::kNameTaken);
+  require(world.shared("names")[name] == 0 && !isComputerName(name), Error::kNameTaken);
 
   const Character character(world, kFirstPlayerGuid + world.nextId("character"));
   world.shared("names").set(name, character.guid());

@@ -14,4 +14,13 @@ std::string rivalName(Guid guid);
 int rivalPlace(Guid guid);
 bool isRivalName(const std::string& name);
 
+/// Beyond the rivals, a crowd of computer characters fills the lists of other players: legions, rankings, holders,
+/// the chat. Their guids run from this on; like the rivals they are made when first asked for.
+inline constexpr Guid kFirstCrowdGuid = 101;
+inline constexpr int kCrowdCount = 120;
+bool isCrowdGuid(Guid guid);
+void createCrowdMember(const Character& member);
+/// Whether a rival or a member of the crowd bears the name.
+bool isComputerName(const std::string& name);
+
 }  // namespace tripod::realm

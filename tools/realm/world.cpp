@@ -41,7 +41,10 @@ void World::announce(const std::string& text) {
 
 Character World::character(Guid guid) {
   Character character(*this, guid);
-  if (character.isRival() && !character.role().exists()) createRival(character);
+  if (!character.role().exists()) {
+    if (character.isRival()) createRival(character);
+    if (isCrowdGuid(guid)) createCrowdMember(character);
+  }
   require(character.role().exists(), Error::kNoSuchCharacter);
   character.catchUp();
   return character;
@@ -50,6 +53,18 @@ Character World::character(Guid guid) {
 std::vector<Character> World::rivals() {
   std::vector<Character> all;
   for (Guid guid = 1; guid <= kRivalCount; ++guid) all.push_back(character(guid));
+  return all;
+}
+
+std::vector<Character> World::crowd() {
+  std::vector<Character> all;
+  for (Guid guid = kFirstCrowdGuid; guid < kFirstCrowdGuid + kCrowdCount; ++guid) all.push_back(character(guid));
+  return all;
+}
+
+std::vector<Character> World::computers() {
+  std::vector<Character> all = rivals();
+  for (const Character& member : crowd()) all.push_back(member);
   return all;
 }
 

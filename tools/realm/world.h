@@ -51,10 +51,13 @@ class World {
   /// Puts a line on everyone's marquee.
   void announce(const std::string& text);
 
-  /// A player or a rival; refuses with `kNoSuchCharacter` when there is none.
+  /// A player or a computer character; refuses with `kNoSuchCharacter` when there is none.
   Character character(Guid guid);
   /// The computer rivals, weakest first.
   std::vector<Character> rivals();
+  /// The computer crowd that fills the lists of other players, and all computer characters: rivals, then crowd.
+  std::vector<Character> crowd();
+  std::vector<Character> computers();
   std::vector<Character> players();
   /// The rivals, then the players.
   std::vector<Character> characters();

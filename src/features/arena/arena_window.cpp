@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "common/display/player_row.h"
 #include "common/display/progress.h"
 #include "common/guide/help_nav_overlay.h"
 #include "common/popups/recover_ap.h"
@@ -17,6 +18,7 @@
 #include "model/role_arena.h"
 #include "model/role_heros.h"
 #include "model/role_troops.h"
+#include "proxy/friend_proxy.h"
 #include "proxy/shop_proxy.h"
 #include "shell/float_texts.h"
 #include "shell/item_icon.h"
@@ -34,11 +36,6 @@ constexpr int kMedals = 3;
 
 std::string medalPicture(int ladder) {
   return fmt::format("arena_medal_{}.png", ladder >= 1 && ladder <= kMedals ? ladder : 0);
-}
-
-void showHead(Widget& frame, const Tables& tables, int icon) {
-  const HeroRow* hero = tables.BasicHeros.firstWhere([icon](const HeroRow& row) { return row.icon == icon; });
-  showIcon(frame, smallPicture(hero ? icon : kDefaultIcon), hero ? hero->grade : 0);
 }
 
 void showOffer(Widget& row, std::string_view frame, const OfferRow& offer) {
@@ -160,12 +157,12 @@ void ArenaWindow::fillRankingRow(Widget& row, const Competitor& entry, bool isOw
   row.setText("lbl_power", numberToText(entry.power));
   row.setText("lbl_ladder", entry.ladder > 0 ? fmt::format("{}位", entry.ladder) : "未上榜");
   row.setImage("img_medal", medalPicture(entry.ladder));
-  showHead(row.find("pnl_head"), tables(), entry.icon);
+  showHeadByIcon(row.find("pnl_head"), tables(), entry.icon);
 
   const Amount income = arenaIncome(tables().BasicArena, entry.ladder).value_or(0);
   if (isOwn) return row.setText("lbl_desc", fmt::format("每10分钟获得{}积分", income));
   row.setText("lbl_integral", income);
-  row.onTap("pnl_head", [this, &row] { floatTexts().showComingSoon(&row.find("pnl_head")); });
+  row.onTap("pnl_head", [this, &row, guid = entry.guid] { get<FriendProxy>().look(guid, &row.find("pnl_head")); });
   row.onTap("btn_fight", [this, ladder = entry.ladder] { challenge(ladder); });
 }
 
