@@ -70,11 +70,22 @@ bool ActivityProxy::takeSingleGift(const Reply& reply, int& claimed) const {
   return true;
 }
 
-void ActivityProxy::getLevelLadder() {
-  doCall("activity.getLevelLadder", {}, [this](const Reply& reply) {
+bool ActivityProxy::getLevelLadder(std::function<void()> done) {
+  const auto take = [this, done = std::move(done)](const Reply& reply) {
     player().activity.level_ladder = readRecord<std::vector<RankingEntry>>(reply["list"]);
     player().activity.my_level_ladder = reply["my_level_ladder"].toInt();
-  });
+    done();
+  };
+  return doCall("activity.getLevelLadder", {}, take, {.overlay = Overlay::kHint});
+}
+
+bool ActivityProxy::getPowerLadder(std::function<void()> done) {
+  const auto take = [this, done = std::move(done)](const Reply& reply) {
+    player().activity.power_ladder = readRecord<std::vector<RankingEntry>>(reply["list"]);
+    player().activity.my_power_ladder = reply["my_power_ladder"].toInt();
+    done();
+  };
+  return doCall("activity.getPowerLadder", {}, take, {.overlay = Overlay::kHint});
 }
 
 void ActivityProxy::baozi(Eaten eaten) {

@@ -45,7 +45,9 @@ class ActivityProxy final : public PROXY {
   /// Fetches the money topped up today, and whether its gift has been claimed. False when another call is pending.
   bool getDayPayAll(std::function<void(double money)> done);
   void getFuGu();
-  void getLevelLadder();
+  /// Fetch a ranking into the model. False when another call is pending.
+  bool getLevelLadder(std::function<void()> done);
+  bool getPowerLadder(std::function<void()> done);
 
   void baozi(Eaten eaten);
   void moon_eat(Eaten eaten);

@@ -54,6 +54,7 @@ inline constexpr auto kDeputiesWindow = "camp_fujiang";
 // The rest.
 inline constexpr auto kTimeLimitWindow = "activity_time_limit";
 inline constexpr auto kRewardsWindow = "rewards";
+inline constexpr auto kPieceRobWindow = "piece_rob";
 inline constexpr auto kChargeWindow = "charge";
 inline constexpr auto kVipWindow = "vip";
 inline constexpr auto kBagWindow = "storage";

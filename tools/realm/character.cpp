@@ -62,11 +62,15 @@ bool Character::isGuided() const {
 }
 
 int Character::icon() const {
-  // The lords' faces are the players' own: a computer character shows the hero who leads its second troop.
+  return world_->tables().BasicHeros[headHero()].icon;
+}
+
+// The lords' faces are the players' own: a computer character shows the hero who leads its second troop.
+int Character::headHero() const {
   Amount hero = lord()["hero_id"];
   if (const Record second = troops().child(2); isComputer() && second.exists())
     hero = heros().child(second["hero"])["hero_id"];
-  return world_->tables().BasicHeros[hero].icon;
+  return static_cast<int>(hero);
 }
 
 Record Character::lord() const {

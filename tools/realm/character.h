@@ -49,6 +49,8 @@ class Character {
   bool isGuided() const;
   /// The lord's portrait number.
   int icon() const;
+  /// The hero type whose face that is.
+  int headHero() const;
 
   /// The record of "role.login".
   Record role() const { return root_.child("role"); }

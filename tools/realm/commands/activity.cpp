@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "data/reward_rows.h"
 #include "model/calendar.h"
 #include "model/config.h"
@@ -13,6 +16,7 @@ constexpr ItemNeed kExploreCells[] = {{110, 5}, {146, 1}, {153, 1}, {114, 1}, {1
                                       {104, 1}, {157, 2}, {152, 1}, {113, 1}, {108, 1}, {166, 1},  {164, 1}, {156, 1}};
 
 constexpr int kMealStamina = 20;
+constexpr int kLadderLength = 50;
 constexpr int kNightFoodOrders = 5;
 
 Json exploreList() {
@@ -107,6 +111,40 @@ void getFuGu(Call& call) {
   call.grant(Reward::parse(event["reward"].toText()));
 }
 
+Amount levelOf(const Character& character) {
+  return character.level();
+}
+
+Amount powerOf(const Character& character) {
+  return character.role()["power"];
+}
+
+/// Players and computer characters, the highest first, and the caller's place from 1.
+void ladder(Call& call, Amount (*measure)(const Character&), const char* place) {
+  std::vector<Character> everyone = call.world().computers();
+  std::ranges::copy(call.world().players(), std::back_inserter(everyone));
+  std::ranges::stable_sort(everyone, std::greater{}, measure);
+  Json list = Json::list();
+  for (const Character& each : everyone | std::views::take(kLadderLength)) {
+    list.push({{"guid", each.guid()},
+               {"char_name", each.name()},
+               {"level", each.level()},
+               {"power", powerOf(each)},
+               {"hero_id", each.headHero()}});
+  }
+  call.reply("list", numbersAsText(list));
+  const auto own = std::ranges::find(everyone, call.me().guid(), &Character::guid);
+  call.reply(place, own == everyone.end() ? 0 : own - everyone.begin() + 1);
+}
+
+void getLevelLadder(Call& call) {
+  ladder(call, levelOf, "my_level_ladder");
+}
+
+void getPowerLadder(Call& call) {
+  ladder(call, powerOf, "my_power_ladder");
+}
+
 }  // namespace
 
 void addActivityCommands(Commands& commands) {
@@ -119,6 +157,8 @@ void addActivityCommands(Commands& commands) {
   commands.add("activity.getRushLevel", getRushLevel);
   commands.add("activity.getDayPayAll", getDayPayAll);
   commands.add("activity.getFuGu", getFuGu);
+  commands.add("activity.getLevelLadder", getLevelLadder);
+  commands.add("activity.getPowerLadder", getPowerLadder);
 }
 
 }  // namespace tripod::realm

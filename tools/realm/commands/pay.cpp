@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/fields.h"
+#include "data/item_rows.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/role_pay.h"
@@ -10,6 +11,7 @@ namespace tripod::realm {
 namespace {
 
 constexpr Error kNoSuchOrder{1901};
+constexpr auto kStoneShopEvent = "activity_stone_shop";
 constexpr Amount kWheelRaises[] = {5, 10, 15, 20, 30, 50};
 
 /// The fields of the client's `PayInfo`.
@@ -106,6 +108,8 @@ void settle(Call& call, const Record& order) {
     case OrderType::kWheelTurns: receipt.set(deliverWheelTurns(call, id)); break;
   }
   countPayment(call, money);
+  // What the stone shop promises: one event stone for each yuan while it is open.
+  if (call.isEventOpen(kStoneShopEvent)) call.grant(ObjectType::kItem, kEventStone, std::llround(money));
 }
 
 /// A settled order keeps answering with its receipt, since the first copy may never have reached the client.
