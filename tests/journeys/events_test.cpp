@@ -67,10 +67,12 @@ JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   game.until("tab_1");
   game.drag({560, 870}, {160, 870});
   game.wait(1);
-  game.until("tab_7/img_tips");
-  game.tap("tab_7");
+  game.drag({560, 870}, {160, 870});
+  game.wait(1);
+  game.until("tab_10/img_tips");
+  game.tap("tab_10");
   game.wait(0.5);
-  claimAll(game, "tab_7");
+  claimAll(game, "tab_10");
   EXPECT_TRUE(game.player().role.daily_consume_gift.isSet(1));
 }
 

@@ -32,7 +32,7 @@ void PieceInfo::show(const SkillBook& book, std::function<void(Amount)> sold) {
   const SkillRow& move = *book.info;
   showMove(move);
   showSlots(move);
-  ui().setText("lbl_value", numberToText(static_cast<double>(saleValue(tables(), player().items, move))));
+  ui().setText("lbl_price", numberToText(static_cast<double>(saleValue(tables(), player().items, move))));
   ui().onTap("btn_sell", [this, &move] { sell(move); });
   ui().onTap("btn_compose", [this, id = move.id] {
     get<PieceProxy>().compose(id);

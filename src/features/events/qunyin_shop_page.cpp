@@ -73,8 +73,8 @@ void QunyinShopPage::showOffers(const std::vector<QunyinOffer>& offers) {
     showOffer(offerPanel(ui(), number), rowOf(tables(), offer), amountText(offer), offer.sell);
   }
   updateItemShow();
-  showCountdown();
-  if (!countdown_.active()) countdown_ = every(1, [this] { showCountdown(); });
+  showCountdown(false);
+  if (!countdown_.active()) countdown_ = every(1, [this] { showCountdown(true); });
 }
 
 void QunyinShopPage::updateItemShow() const {
@@ -86,12 +86,13 @@ void QunyinShopPage::updateItemShow() const {
 }
 
 // Without offers there is no refresh time, and asking again would bring none either: the page waits to be shown anew.
-void QunyinShopPage::showCountdown() {
+// An overdue refresh asks again with each tick of the timer, once a second.
+void QunyinShopPage::showCountdown(bool askWhenDue) {
   if (offers_.empty()) return ui().setText("lbl_remain_time", "");
   const Seconds remaining = offers_.front().refresh_stamp - player().now();
   if (remaining > 0) return ui().setText("lbl_remain_time", "剩余刷新时间：" + numberToTime(remaining));
   ui().setText("lbl_remain_time", "刷新中...");
-  get<EventShopProxy>().getQunyinOffers(onOffers());
+  if (askWhenDue) get<EventShopProxy>().getQunyinOffers(onOffers());
 }
 
 void QunyinShopPage::preview(int number) const {

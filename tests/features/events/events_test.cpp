@@ -14,8 +14,8 @@ namespace {
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
-constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kFuGuTab = 5;
-constexpr int kConsumeTab = 6, kDailyTab = 7;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 5, kNewRealmTab = 6, kFuGuTab = 7;
+constexpr int kConsumeTab = 9, kDailyTab = 10;
 
 class Events : public testing::Test {
  protected:
@@ -65,7 +65,7 @@ TEST_F(Events, TheOpenerOrTheFirstDotChoosesThePage) {
 
   game.player().reward.charge_stone = 60;
   open("activity_time_limit");
-  EXPECT_TRUE(game.isVisible("tab_3/img_tips"));
+  EXPECT_TRUE(game.isVisible("tab_" + std::to_string(kChargeTab) + "/img_tips"));
   EXPECT_EQ(selectedTab(), 1) << "this window does not seek a dot";
 }
 
@@ -78,6 +78,7 @@ TEST_F(Events, LeavingBeforeTheBuildCancelsItAndItsOverlay) {
   EXPECT_FALSE(game.get<Loading>().display());
 
   game.player().config.activity_show = FlagString("");
+  game.player().config.activity_time_limit_show = FlagString("");
   game.wait(2);
   EXPECT_FALSE(game.isVisible("tab_1"));
   EXPECT_FALSE(game.get<Loading>().display());
@@ -167,7 +168,7 @@ TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
   game.network().hold("reward.get");
   game.network().answer(kSum, {{"pay_money", "6"}});
   game.tap("btn_get");
-  game.tap("tab_5");
+  game.open("activity_time_limit", PageParams{kFuGuTab - 1});
   game.network().release();
   game.wait(1);
   EXPECT_EQ(game.text("lbl_money"), "6");

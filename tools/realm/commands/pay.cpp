@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "data/fields.h"
@@ -108,8 +110,13 @@ void settle(Call& call, const Record& order) {
     case OrderType::kWheelTurns: receipt.set(deliverWheelTurns(call, id)); break;
   }
   countPayment(call, money);
-  // What the stone shop promises: one event stone for each yuan while it is open.
-  if (call.isEventOpen(kStoneShopEvent)) call.grant(ObjectType::kItem, kEventStone, std::llround(money));
+  // What the stone shop promises: one event stone for each yuan while it is open. The receipt carries the gain, so
+  // that the settling reply is the same each time it is asked for.
+  if (call.isEventOpen(kStoneShopEvent)) {
+    const Amount stones = std::llround(money);
+    Ledger(call.me()).grant(ObjectType::kItem, kEventStone, stones);
+    receipt.set("inc_item", fmt::format("{} {}", kEventStone, stones));
+  }
 }
 
 /// A settled order keeps answering with its receipt, since the first copy may never have reached the client.
