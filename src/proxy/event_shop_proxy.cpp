@@ -8,8 +8,8 @@
 namespace tripod {
 
 void QunyinOffer::fields(Fields& f) {
-  f("id", id)("type", type)("item_id", item_id)("number", number)("sell", sell)("stamp", stamp)(
-      "refresh_stamp", refresh_stamp);
+  f("id", id)("type", type)("item_id", item_id)("number", number)("sell", sell)("stamp", stamp)("refresh_stamp",
+                                                                                                refresh_stamp);
 }
 
 bool EventShopProxy::getBlackShopPurchases(std::function<void()> done) {
@@ -21,15 +21,14 @@ bool EventShopProxy::getBlackShopPurchases(std::function<void()> done) {
 }
 
 void EventShopProxy::buyBlackShop(int id) {
-  doCall(
-      "black_shop.shop", {{"id", id}}, [this](const Reply&) { notify(BlackShopBought{}); },
-      {.showGains = GainsPopup::kByCount});
+  doCall("black_shop.shop", {{"id", id}}, [this](const Reply&) { notify(BlackShopBought{}); },
+         {.showGains = GainsPopup::kByCount});
 }
 
 bool EventShopProxy::getQunyinOffers(Offers offers) {
-  return doCall(
-      "qunyin_shop.get_info", {}, [offers = std::move(offers)](const Reply& reply) { takeOffers(reply, offers); },
-      {.overlay = Overlay::kHint});
+  return doCall("qunyin_shop.get_info", {},
+                [offers = std::move(offers)](const Reply& reply) { takeOffers(reply, offers); },
+                {.overlay = Overlay::kHint});
 }
 
 void EventShopProxy::refreshQunyinOffers(Offers offers) {
@@ -41,9 +40,7 @@ void EventShopProxy::takeOffers(const Reply& reply, const Offers& offers) {
 }
 
 void EventShopProxy::buyQunyinOffer(int id) {
-  const auto take = [this](const Reply& reply) {
-    notify(QunyinBought{reply["id"].toInt(), reply["stamp"].toInt64()});
-  };
+  const auto take = [this](const Reply& reply) { notify(QunyinBought{reply["id"].toInt(), reply["stamp"].toInt64()}); };
   doCall("qunyin_shop.buy", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
 }
 

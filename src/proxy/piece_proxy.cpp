@@ -17,9 +17,8 @@ void RobTargets::fields(Fields& f) {
 }
 
 void PieceProxy::getList(int skill_id, std::function<void(const RobTargets&)> listed) {
-  doCall("piece.getList", {{"skill_id", skill_id}}, [listed = std::move(listed)](const Reply& reply) {
-    listed(readRecord<RobTargets>(reply.retval()));
-  });
+  doCall("piece.getList", {{"skill_id", skill_id}},
+         [listed = std::move(listed)](const Reply& reply) { listed(readRecord<RobTargets>(reply.retval())); });
 }
 
 void PieceProxy::sell(int skill_id, std::function<void(Amount)> sold) {

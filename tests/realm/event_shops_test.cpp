@@ -98,8 +98,9 @@ TEST_F(EventShopsRealmTest, FragmentsSellByGradeComposeAndAreRobbedFromComputers
   EXPECT_GT(won, 0);
   EXPECT_LT(won, 10) << "by chance";
   EXPECT_EQ(held(target["item_id"].toInt()), won);
-  EXPECT_EQ(me.refusal("piece.rob", {{"skill_id", book.id}, {"d_guid", me.login["guid"]}, {"item_id", target["item_id"]}}),
-            Error::kNotFound);
+  EXPECT_EQ(
+      me.refusal("piece.rob", {{"skill_id", book.id}, {"d_guid", me.login["guid"]}, {"item_id", target["item_id"]}}),
+      Error::kNotFound);
 
   for (const int fragment : book.group) setHeld(fragment, 1);
   me.call("piece.compose", {{"skill_id", book.id}});

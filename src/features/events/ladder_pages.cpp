@@ -35,15 +35,17 @@ void LadderPage::showRanking() const {
   ui().setText("pnl_standing/lbl_ladder", fmt::format("当前排名：{}", activity.*ranking_.place));
   std::vector<std::pair<int, RankingEntry>> rows;
   for (const RankingEntry& entry : activity.*ranking_.list) rows.emplace_back(static_cast<int>(rows.size()) + 1, entry);
-  showList(ui(), rows, [this](Widget& row, const std::pair<int, RankingEntry>& each) {
-    fillRow(row, each.second, each.first);
-  });
+  showList(ui(), rows,
+           [this](Widget& row, const std::pair<int, RankingEntry>& each) { fillRow(row, each.second, each.first); });
 }
 
 void LadderPage::fillRow(Widget& row, const RankingEntry& entry, int place) const {
   row.setText("lbl_ladder", fmt::format("{}位", place));
   showPlayerRow(row, client(),
-                {.guid = entry.guid, .name = entry.char_name, .level = entry.level, .power = entry.power,
+                {.guid = entry.guid,
+                 .name = entry.char_name,
+                 .level = entry.level,
+                 .power = entry.power,
                  .heroType = entry.hero_id},
                 {.head = "img_head", .level = ranking_.byPower ? "" : "lbl_level", .power = ""});
   if (ranking_.byPower) row.setText("lbl_power", "战斗力：" + numberToText(entry.power));
@@ -71,9 +73,7 @@ void LadderSummaryPage::create() {
       if (reward.type == ObjectType::kItem) frame.onTap([this, &frame] { floatTexts().showComingSoon(&frame); });
     }
   }
-  ui().onTap("btn_ladder", [this] {
-    windows().replaceWindow(kActivityWindow, PageParams{ranking_.listPosition - 1});
-  });
+  ui().onTap("btn_ladder", [this] { windows().replaceWindow(kActivityWindow, PageParams{ranking_.listPosition - 1}); });
 }
 
 void LadderSummaryPage::update() {

@@ -7,12 +7,12 @@
 #include "data/skill_rows.h"
 #include "engine/widgets/button.h"
 #include "features/events/piece_info.h"
+#include "features/events/piece_rob_window.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "proxy/piece_proxy.h"
 #include "shell/item_icon.h"
 #include "shell/message_box.h"
-#include "features/events/piece_rob_window.h"
 
 namespace tripod {
 

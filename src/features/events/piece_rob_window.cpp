@@ -41,7 +41,10 @@ void PieceRobWindow::showTargets() {
 
 void PieceRobWindow::fillRow(Widget& row, const RobTarget& target) const {
   showPlayerRow(row, client(),
-                {.guid = target.guid, .name = target.char_name, .level = target.level, .power = target.power,
+                {.guid = target.guid,
+                 .name = target.char_name,
+                 .level = target.level,
+                 .power = target.power,
                  .heroType = target.hero_id});
   row.setText("lbl_item", tables().BasicItems[target.item_id].name);
   row.onTap("btn_rob", [this, target] { rob(target); });

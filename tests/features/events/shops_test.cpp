@@ -76,8 +76,12 @@ TEST_F(ShopsAndRankings, TheHeroOfferShopRefreshesWithATokenAndDisablesABoughtOf
 
 TEST_F(ShopsAndRankings, AnOverdueRefreshAsksEachSecondAndNoOffersAskNothingMore) {
   constexpr auto kInfo = "qunyin_shop.get_info";
-  const Json overdue{{"list", Json::list({Json{{"id", 1}, {"type", 1}, {"item_id", 46}, {"number", 1},
-                                              {"sell", 300}, {"refresh_stamp", Game::kStartTime - 5}}})}};
+  const Json overdue{{"list", Json::list({Json{{"id", 1},
+                                               {"type", 1},
+                                               {"item_id", 46},
+                                               {"number", 1},
+                                               {"sell", 300},
+                                               {"refresh_stamp", Game::kStartTime - 5}}})}};
   for (int reply = 0; reply < 3; ++reply) game.network().answer(kInfo, overdue);
   open("activity_time_limit", kQunyinTab);
   EXPECT_EQ(game.text("lbl_remain_time"), "刷新中...");
@@ -164,7 +168,8 @@ TEST_F(Fragments, ThePopupValuesTheFragmentsAndTheSaleShowsTheServersSilver) {
   game.network().answer("piece.sell", {{"inc_gold", 777}});
   game.tap("piece_info/btn_sell");
   awaitPopup(game, "messagebox");
-  EXPECT_EQ(game.text("messagebox/lbl_msg"), "出售该技能所有碎片将获得" + std::to_string(value) + "银两，是否全部出售？");
+  EXPECT_EQ(game.text("messagebox/lbl_msg"),
+            "出售该技能所有碎片将获得" + std::to_string(value) + "银两，是否全部出售？");
   game.tap("messagebox/btn_ok");
   EXPECT_EQ(awaitMessage(game), "出售成功，获得银两777");
 }
