@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/popups/item_info.h"
 #include "data/item_rows.h"
 #include "data/shop_rows.h"
 #include "data/tables.h"
@@ -13,7 +14,6 @@
 #include "model/player.h"
 #include "model/role_time_limit_reward.h"
 #include "proxy/event_shop_proxy.h"
-#include "shell/float_texts.h"
 
 namespace tripod {
 
@@ -24,8 +24,9 @@ void BlackShopPage::create() {
   showOfferCount(ui(), 0);
   wireOffers(
       ui(), [this](int number) { buy(number); },
-      // The item card comes with its own change; until then the picture says so.
-      [this](int, Widget& picture) { floatTexts().showComingSoon(&picture); });
+      [this](int number, Widget&) {
+        if (number <= std::ssize(offers_)) get<ItemInfo>().show(offers_[number - 1]->item_id, 0);
+      });
 }
 
 void BlackShopPage::onShow() {

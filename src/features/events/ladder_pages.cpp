@@ -6,13 +6,14 @@
 #include "base/numbers.h"
 #include "common/controls/list_screen.h"
 #include "common/display/player_row.h"
+#include "common/popups/item_info.h"
+#include "data/object_row.h"
 #include "engine/widgets/widget.h"
 #include "features/events/page_parts.h"
 #include "model/activity_config.h"
 #include "model/calendar.h"
 #include "model/display_item.h"
 #include "model/player.h"
-#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -69,8 +70,10 @@ void LadderSummaryPage::create() {
       Widget& frame = place.find("img_frame");
       showIcon(frame, reward);
       place.setText("lbl_amount", reward.amount);
-      // The item card comes with its own change; until then an item says so, and a currency opens nothing.
-      if (reward.type == ObjectType::kItem) frame.onTap([this, &frame] { floatTexts().showComingSoon(&frame); });
+      // An item shows its card; a currency, or any other object, opens nothing.
+      if (reward.type == ObjectType::kItem && reward.item != nullptr) {
+        frame.onTap([this, id = reward.item->id] { get<ItemInfo>().show(id, 0); });
+      }
     }
   }
   ui().onTap("btn_ladder", [this] { windows().replaceWindow(kActivityWindow, PageParams{ranking_.listPosition - 1}); });

@@ -51,6 +51,11 @@ TEST_F(ShopsAndRankings, TheBlackMarketSellsWednesdaysStockOnceEachAndNothingOnT
   EXPECT_FALSE(isEnabled("pnl_item2/btn_ok"));
   EXPECT_TRUE(isEnabled("pnl_item1/btn_ok"));
 
+  game.tap("pnl_item4/ImageView_1531");
+  awaitPopup(game, "item_info");
+  EXPECT_FALSE(game.isVisible("item_info/btn_use")) << "a preview has no use button";
+  game.tap("item_info/btn_close");
+
   game.skipTime(kSecondsPerDay);
   open("activity_time_limit", kBlackShopTab);
   EXPECT_FALSE(game.isVisible("pnl_item1"));
@@ -114,6 +119,12 @@ TEST_F(ShopsAndRankings, ASummaryShowsTheTiersThePlaceAndTheLastDayAndLeadsToIts
   EXPECT_EQ(game.text("lbl_ladder"), std::to_string(game.player().activity.my_level_ladder));
   EXPECT_EQ(game.text("lbl_time"), "7月9日");
   EXPECT_EQ(game.findAll("pnl_grid/img_frame").size(), 5U + 5 + 4 + 4 + 4);
+  game.tap("pnl_reward_1_1/img_frame");
+  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("item_info")) << "silver";
+  game.tap("pnl_reward_1_4/img_frame");
+  awaitPopup(game, "item_info");
+  game.tap("item_info/btn_close");
   game.tap("btn_ladder");
   game.wait(1);
   EXPECT_EQ(game.window(), "activity");
