@@ -73,25 +73,26 @@ JOURNEY(AVeteranShopsInTheEventsAndLooksAtTheRankings, Lord::kVeteran) {
   EXPECT_EQ(game.text("sv_items/lbl_ladder"), "1位");
 }
 
-/// Leaves the first book one fragment short and the lord without provisions.
-int oneFragmentShort(Game& game, SkillBook& book) {
-  book = skillBooks(game.player()).front();
-  const int missing = book.info->group.at(1);
+/// Leaves the first book one fragment short and the lord without provisions; returns the book's name and the fragment.
+std::pair<std::string, int> oneFragmentShort(Game& game) {
+  const SkillRow& book = *skillBooks(game.player()).front().info;
+  const int missing = book.group.at(1);
   game.realm().editCharacter([&](const realm::Character& me) {
-    for (const int fragment : book.info->group) {
+    for (const int fragment : book.group) {
       if (me.itemAmount(fragment) == 0) me.add(ObjectType::kItem, fragment, 1);
     }
     me.items().child(missing).set("amount", 0);
     me.role().set({{"hay", 0}, {"hay_stamp", game.realm().now()}});
   });
+  std::pair<std::string, int> shortOf{book.name, missing};
+  // The tables go with the client that the login replaces.
   game.relogin();
-  return missing;
+  return shortOf;
 }
 
 JOURNEY(AVeteranSellsRobsAndComposesMoveFragments, Lord::kVeteran) {
   game.login();
-  SkillBook book;
-  const int missing = oneFragmentShort(game, book);
+  const auto [name, missing] = oneFragmentShort(game);
   game.tap("bottom/btn_4");
   tapTab(game, "招式残页");
 
@@ -104,7 +105,7 @@ JOURNEY(AVeteranSellsRobsAndComposesMoveFragments, Lord::kVeteran) {
   EXPECT_TRUE(awaitMessage(game).starts_with("出售成功，获得银两"));
   EXPECT_GT(game.player().role.gold, silver);
 
-  EXPECT_EQ(game.text("sv_items/lbl_name"), book.info->name);
+  EXPECT_EQ(game.text("sv_items/lbl_name"), name);
   game.tap("sv_items/btn_rob");
   game.until("piece_rob");
   game.tap("btn_rob");
