@@ -42,7 +42,7 @@ void HorseWindow::create(const WindowParams&) {
   tabs_.attach(ui(), [this](int tab) {
     if (tab == kOwnTab) return showOwnTab();
     askForOffer(find("btn_page2"));
-  });
+  }, "btn_page", kOwnTab);
   // The catch button of the list stands above it; the layout's own stays hidden.
   Widget& catchButton = find("pnl_1/btn_catch");
   catchButton.setVisible(false);
