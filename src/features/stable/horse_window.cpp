@@ -39,6 +39,8 @@ int trainingCap(const Player& player) {
 }  // namespace
 
 void HorseWindow::create(const WindowParams&) {
+  // A stable built anew holds no offer until it has asked for one.
+  offer_.reset();
   tabs_.attach(ui(), [this](int tab) {
     if (tab == kOwnTab) return showOwnTab();
     askForOffer(find("btn_page2"));
