@@ -30,7 +30,8 @@ FriendTroop troopOf(const Json& entry) {
   troop.equip2 = partOf(entry["equip2"]);
   troop.equip3 = partOf(entry["equip3"]);
   troop.horse = partOf(entry["horse"]);
-  if (troop.horse && entry["horse"]["genius"].isList()) troop.genius = readRecord<std::vector<GeniusRow>>(entry["horse"]["genius"]);
+  if (troop.horse && entry["horse"]["genius"].isList())
+    troop.genius = readRecord<std::vector<GeniusRow>>(entry["horse"]["genius"]);
   troop.soldier = partOf(entry["soldier"], "amount");
   if (entry["relation"].isList()) {
     for (const Json& flag : entry["relation"].items()) troop.relation.push_back(flag.toInt() == 1);
@@ -41,17 +42,16 @@ FriendTroop troopOf(const Json& entry) {
 }  // namespace
 
 void FriendProxy::look(Guid guid, const Node* /*at*/) {
-  doCall(
-      "friends.look", {{"d_guid", guid}},
-      [this](const Reply& reply) {
-        if (!reply.retval().isRecord()) return;
-        FriendLineup lineup{.char_name = reply["char_name"].toText()};
-        if (reply["list"].isList()) {
-          for (const Json& entry : reply["list"].items()) lineup.list.push_back(troopOf(entry));
-        }
-        notify(FriendLineupLooked{std::move(lineup)});
-      },
-      {.overlay = Overlay::kHint});
+  doCall("friends.look", {{"d_guid", guid}},
+         [this](const Reply& reply) {
+           if (!reply.retval().isRecord()) return;
+           FriendLineup lineup{.char_name = reply["char_name"].toText()};
+           if (reply["list"].isList()) {
+             for (const Json& entry : reply["list"].items()) lineup.list.push_back(troopOf(entry));
+           }
+           notify(FriendLineupLooked{std::move(lineup)});
+         },
+         {.overlay = Overlay::kHint});
 }
 
 }  // namespace tripod

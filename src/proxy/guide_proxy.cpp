@@ -1,10 +1,10 @@
 #include "proxy/guide_proxy.h"
 
 #include "data/fields.h"
-#include "model/player.h"
-#include "model/role.h"
 #include "engine/scheduler.h"
 #include "engine/stage.h"
+#include "model/player.h"
+#include "model/role.h"
 #include "shell/signals.h"
 
 namespace tripod {

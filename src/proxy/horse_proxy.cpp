@@ -98,9 +98,8 @@ void HorseProxy::refresh() {
   callForRecord("horse.refresh", {}, [this](const Reply& reply) {
     Role& role = player().role;
     role.twisted_horse_times = reply["twisted_horse_times"].toInt(role.twisted_horse_times);
-    notify(CatchOfferRefreshed{.times = reply["times"].toInt(),
-                               .horse_id = reply["horse_id"].toInt(),
-                               .stamp = reply["stamp"].toInt64()});
+    notify(CatchOfferRefreshed{
+        .times = reply["times"].toInt(), .horse_id = reply["horse_id"].toInt(), .stamp = reply["stamp"].toInt64()});
   });
 }
 

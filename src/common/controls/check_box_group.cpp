@@ -4,8 +4,8 @@
 
 namespace tripod {
 
-void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names,
-                           const std::function<void(int)>& onSelect, int first) {
+void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names, const std::function<void(int)>& onSelect,
+                           int first) {
   boxes_.clear();
   for (const std::string& name : names) {
     CheckBox& box = *boxes_.emplace_back(share(ui.find<CheckBox>(name)));

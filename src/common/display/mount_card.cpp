@@ -40,7 +40,8 @@ void showFirstAttribute(Widget& card, const cHorse& mount, int level, std::strin
 }
 
 void showMountExp(Widget& card, const Tables& tables, const cHorse& mount, std::string_view bar) {
-  showMountStanding(card, bar, mountStanding(tables.BasicExp, mount.level(), mount.data.exp, 0, tables.BasicExp.lastKey()));
+  showMountStanding(card, bar,
+                    mountStanding(tables.BasicExp, mount.level(), mount.data.exp, 0, tables.BasicExp.lastKey()));
 }
 
 }  // namespace tripod

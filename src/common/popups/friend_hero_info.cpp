@@ -37,9 +37,8 @@ std::shared_ptr<cHero> previewHero(const Player& player, const HeroData& hero) {
 }  // namespace
 
 FriendHeroInfo::FriendHeroInfo(Client& client) : Popup(client, "brisko/friend_hero_info_ui.json") {
-  signals().connect<FriendLineupLooked>(lifetime(), [this](const FriendLineupLooked& looked) {
-    log().guard([&] { show(looked.lineup); });
-  });
+  signals().connect<FriendLineupLooked>(
+      lifetime(), [this](const FriendLineupLooked& looked) { log().guard([&] { show(looked.lineup); }); });
 }
 
 void FriendHeroInfo::show(FriendLineup lineup) {
@@ -70,7 +69,8 @@ const FriendTroop* FriendHeroInfo::selected() const {
 
 void FriendHeroInfo::showSelected() {
   const FriendTroop* troop = selected();
-  for (const char* part : {"pnl_items", "pnl_info", "pnl_yuanfen", "pnl_actions", "lbl_power", "lbl_name", "img_quality"}) {
+  for (const char* part :
+       {"pnl_items", "pnl_info", "pnl_yuanfen", "pnl_actions", "lbl_power", "lbl_name", "img_quality"}) {
     ui().setVisible(part, troop != nullptr);
   }
   if (!troop) return;
@@ -99,7 +99,8 @@ void FriendHeroInfo::tapSlot(const char* slot) {
   if (!troop) return;
   const std::string_view name = slot;
   const auto showMove = [this](int type, int level) {
-    get<MoveInfo>().show({.skill = std::make_shared<const cSkill>(player(), SkillData{.skill_id = type, .level = level})});
+    get<MoveInfo>().show(
+        {.skill = std::make_shared<const cSkill>(player(), SkillData{.skill_id = type, .level = level})});
   };
   if (name == kInnateSlotName) return showMove(troop->innateSkill, troop->hero->skill_level);
   if (name == kMoveSlotNames[0] && troop->skill1) return showMove(troop->skill1->id, troop->skill1->level);

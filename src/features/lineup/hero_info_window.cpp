@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "common/display/troop_card.h"
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
-#include "common/popups/move_info.h"
 #include "common/popups/horse_info.h"
+#include "common/popups/move_info.h"
 #include "common/popups/soldier_amount.h"
-#include "common/display/troop_card.h"
 #include "model/hero.h"
 #include "model/role_heros.h"
 #include "model/role_soldier.h"

@@ -3,9 +3,9 @@
 #include "common/display/info_card.h"
 #include "common/display/mount_card.h"
 #include "common/display/progress.h"
+#include "data/hero_rows.h"
 #include "model/config.h"
 #include "model/equip.h"
-#include "data/hero_rows.h"
 #include "model/exp_curve.h"
 #include "model/formatters.h"
 #include "model/horse.h"
@@ -49,19 +49,16 @@ void HorseFeedWindow::update() {
   showFirstAttribute(ui(), mount, mount.level(), "lbl_attr1_name", "lbl_attr1");
   showFirstAttribute(ui(), mount, mount.level(), "lbl_attr1_name", "lbl_attr1_0");
   food_ = player().equip.getNoEquipList();
-  std::vector<int> grades;
-  for (const auto& piece : food_) grades.push_back(piece->info().grade);
-  grid_.offer(std::move(grades));
+  grid_.offerAll(food_);
 }
 
 void HorseFeedWindow::preview() {
   if (!params_.horse) return;
   const cHorse& mount = *params_.horse;
-  Amount gained = 0;
-  for (const int candidate : grid_.selected()) {
-    const Amount* worth = player().config.horse_feed.find(food_[candidate]->info().grade);
-    gained += worth ? *worth : 0;
-  }
+  const Amount gained = grid_.selectedWorth(food_, [this](const cEquip& piece) {
+    const Amount* worth = player().config.horse_feed.find(piece.info().grade);
+    return worth ? *worth : 0;
+  });
   const MountStanding standing =
       mountStanding(tables().BasicExp, mount.level(), mount.data.exp, gained, tables().BasicExp.lastKey());
   showMountStanding(ui(), "LoadingBar_2368", standing);
@@ -71,8 +68,7 @@ void HorseFeedWindow::preview() {
 
 void HorseFeedWindow::feed() {
   if (!params_.horse) return;
-  std::vector<int> fed;
-  for (const int candidate : grid_.selected()) fed.push_back(food_[candidate]->id());
+  const std::vector<int> fed = grid_.selectedIds(food_);
   if (!fed.empty()) get<EquipProxy>().feed(params_.horse->id(), fed);
 }
 

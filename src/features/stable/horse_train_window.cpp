@@ -64,8 +64,7 @@ void HorseTrainWindow::update() {
   ui().setText("lbl_gold", player().config.horse_train_stone);
   placeCoin(find("ImageView_2359"), find("lbl_sliver"));
   placeCoin(find("ImageView_2359_0"), find("lbl_gold"));
-  ui().setText("lbl_potential",
-               player().config.horse_train_max.forVip(player().role.vip) - mount.data.train_number);
+  ui().setText("lbl_potential", player().config.horse_train_max.forVip(player().role.vip) - mount.data.train_number);
   ui().setImage("img_quality", qualityPicture(type.grade));
   showMountExp(ui(), tables(), mount, "LoadingBar_2368");
   showFirstAttribute(ui(), mount, mount.level(), "Label_2361", "lbl_attr1");

@@ -11,12 +11,12 @@
 #include "common/popups/horse_info.h"
 #include "common/popups/one_key.h"
 #include "data/pictures.h"
+#include "features/stable/horse_talent.h"
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/horse.h"
 #include "model/role.h"
 #include "model/role_horse.h"
-#include "features/stable/horse_talent.h"
 #include "shell/float_texts.h"
 #include "shell/params/horse_params.h"
 #include "shell/reward_popups.h"
@@ -41,10 +41,13 @@ int trainingCap(const Player& player) {
 void HorseWindow::create(const WindowParams&) {
   // A stable built anew holds no offer until it has asked for one.
   offer_.reset();
-  tabs_.attach(ui(), [this](int tab) {
-    if (tab == kOwnTab) return showOwnTab();
-    askForOffer(find("btn_page2"));
-  }, "btn_page", kOwnTab);
+  tabs_.attach(
+      ui(),
+      [this](int tab) {
+        if (tab == kOwnTab) return showOwnTab();
+        askForOffer(find("btn_page2"));
+      },
+      "btn_page", kOwnTab);
   // The catch button of the list stands above it; the layout's own stays hidden.
   Widget& catchButton = find("pnl_1/btn_catch");
   catchButton.setVisible(false);
@@ -141,9 +144,8 @@ void HorseWindow::fillRow(Widget& row, const std::shared_ptr<cHorse>& mount) {
   row.onTap("btn_talent", [this, mount] { openTalents(mount); });
   row.onTap("btn_feed",
             [this, mount] { windows().replaceWindow(kHorseFeedWindow, MountParams{.horse = mount}, Leave::kKeep); });
-  row.onTap("btn_inherit", [this, mount] {
-    windows().replaceWindow(kHorseInheritWindow, MountParams{.horse = mount}, Leave::kKeep);
-  });
+  row.onTap("btn_inherit",
+            [this, mount] { windows().replaceWindow(kHorseInheritWindow, MountParams{.horse = mount}, Leave::kKeep); });
   row.find("btn_train").setEnabled(mount->data.train_number < trainingCap(player()));
   row.onTap("btn_train",
             [this, mount] { windows().replaceWindow(kHorseTrainWindow, MountParams{.horse = mount}, Leave::kKeep); });
@@ -176,10 +178,9 @@ void HorseWindow::showOffer() {
   const HorseRow& type = wild.info();
   panel.setText("lbl_name_0", type.name);
   panel.setText("lbl_power", numberToText(wild.getPower()));
-  panel.setText("lbl_desc", "再" +
-                                std::to_string(player().config.twisted_horse_times_get_a -
-                                               player().role.twisted_horse_times) +
-                                "次元宝刷新坐骑，必得4天赋A级坐骑");
+  panel.setText("lbl_desc",
+                "再" + std::to_string(player().config.twisted_horse_times_get_a - player().role.twisted_horse_times) +
+                    "次元宝刷新坐骑，必得4天赋A级坐骑");
   showFirstAttribute(panel, wild, 1, "lbl_attr1_name", "lbl_attr1");
   panel.setText("lbl_attr2_name", "");
   panel.setText("lbl_attr2", "");
@@ -188,8 +189,7 @@ void HorseWindow::showOffer() {
   panel.setVisible("btn_catch", !caught);
   panel.setEnabled("btn_catch", !caught);
   panel.setVisible("img_catched", caught);
-  panel.setText("lbl_amount",
-                player().config.horse_catch_refresh_by_vip.forVip(player().role.vip) - offer_->times);
+  panel.setText("lbl_amount", player().config.horse_catch_refresh_by_vip.forVip(player().role.vip) - offer_->times);
   panel.setImage("img_quality", qualityPicture(type.grade));
   panel.setImage("img_picture", largePicture(type.icon));
   ui().setVisible("pnl_1", false);
@@ -204,7 +204,8 @@ void HorseWindow::showCountdown() {
 void HorseWindow::refresh() {
   if (!offer_) return;
   const bool precious = cHorse(player(), {.horse_id = offer_->horse_id}).info().grade >= kHighGrade;
-  if (precious && !offer_->isCaught()) return confirm("发现高级坐骑未捕捉，是否继续刷新？", [this] { get<HorseProxy>().refresh(); });
+  if (precious && !offer_->isCaught())
+    return confirm("发现高级坐骑未捕捉，是否继续刷新？", [this] { get<HorseProxy>().refresh(); });
   get<HorseProxy>().refresh();
 }
 

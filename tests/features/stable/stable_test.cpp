@@ -2,13 +2,13 @@
 
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
-#include "model/config.h"
-#include "proxy/guide_proxy.h"
 #include "model/calendar.h"
+#include "model/config.h"
 #include "model/horse.h"
 #include "model/role.h"
 #include "model/role_horse.h"
 #include "model/role_troops.h"
+#include "proxy/guide_proxy.h"
 #include "realm/world.h"
 #include "shell/window_params.h"
 #include "support/game.h"
@@ -86,8 +86,8 @@ TEST(Stable, ACaughtOfferHidesItsButtonAndOnlyAnUncaughtHighGradeAsksBeforeARefr
   game.network().answer("horse.refresh", {{"times", 2}, {"horse_id", high}, {"stamp", 200}});
   game.tap("pnl_2/btn_refresh");  // caught: no question
   game.until("pnl_2/btn_catch");
-  EXPECT_EQ(game.text("pnl_2/lbl_amount"), std::to_string(game.player().config.horse_catch_refresh_by_vip.forVip(
-                                                game.player().role.vip) - 2));
+  EXPECT_EQ(game.text("pnl_2/lbl_amount"),
+            std::to_string(game.player().config.horse_catch_refresh_by_vip.forVip(game.player().role.vip) - 2));
 
   game.tap("pnl_2/btn_refresh");  // uncaught and of grade 4
   awaitPopup(game, "messagebox");

@@ -82,8 +82,8 @@ void feed(Call& call) {
     gained += worth ? *worth : 0;
     call.consume(ObjectType::kEquip, id);
   }
-  const MountStanding standing = mountStanding(call.tables().BasicExp, static_cast<int>(mount["level"]), mount["exp"],
-                                               gained, call.me().level());
+  const MountStanding standing =
+      mountStanding(call.tables().BasicExp, static_cast<int>(mount["level"]), mount["exp"], gained, call.me().level());
   mount.set({{"level", standing.level}, {"exp", standing.exp}});
   call.replyFields(mount, {"id"});
   call.reply("exp", Json{{"level", mount.text("level")}, {"exp", mount.text("exp")}});

@@ -42,10 +42,9 @@ Json entryOf(const cTroop& troop) {
   const Stats stats = troop.getAttribute();
   Json relation = Json::list();
   for (const bool active : troop.getRelation()) relation.push(active ? 1 : 0);
-  return Json{{"hero",
-               Json{{"data", writeRecord(hero->data, Numbers::kAsText)},
-                    {"basic", writeRecord(hero->info(), Numbers::kAsText)},
-                    {"skill", writeRecord(hero->innateSkill().info(), Numbers::kAsText)}}},
+  return Json{{"hero", Json{{"data", writeRecord(hero->data, Numbers::kAsText)},
+                            {"basic", writeRecord(hero->info(), Numbers::kAsText)},
+                            {"skill", writeRecord(hero->innateSkill().info(), Numbers::kAsText)}}},
               {"basic_attribute", Json::list({stats.hp, stats.att, stats.def, stats.str, stats.intellect})},
               {"power", troop.getPower()},
               {"skill1", partOf(troop.skill(1))},

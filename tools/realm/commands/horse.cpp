@@ -172,9 +172,8 @@ Seconds lastRenewal(const Call& call) {
 
 /// An offer of a type by chance: of any grade below the top, or of the top one.
 void makeOffer(Call& call, const Record& offer, bool topGrade) {
-  const auto types = call.tables().BasicHorse.where([&](const HorseRow& row) {
-    return topGrade ? row.grade >= kTopGrade : row.grade > 0 && row.grade < kTopGrade;
-  });
+  const auto types = call.tables().BasicHorse.where(
+      [&](const HorseRow& row) { return topGrade ? row.grade >= kTopGrade : row.grade > 0 && row.grade < kTopGrade; });
   require(!types.empty(), Error::kNotFound);
   // A new offer is never taken for caught, also within the second of a catch.
   offer.set({{"horse_id", call.random().pick(types)->id},
