@@ -1,5 +1,7 @@
 #include "common/popups/friend_hero_info.h"
 
+#include <array>
+
 #include "common/display/troop_card.h"
 #include "common/display/troop_strip.h"
 #include "common/popups/equipment_info.h"
@@ -105,8 +107,9 @@ void FriendHeroInfo::tapSlot(const char* slot) {
   if (name == kInnateSlotName) return showMove(troop->innateSkill, troop->hero->skill_level);
   if (name == kMoveSlotNames[0] && troop->skill1) return showMove(troop->skill1->id, troop->skill1->level);
   if (name == kMoveSlotNames[1] && troop->skill2) return showMove(troop->skill2->id, troop->skill2->level);
+  const std::array pieces{&troop->equip1, &troop->equip2, &troop->equip3};
   for (int type = 1; type <= std::ssize(kEquipSlotNames); ++type) {
-    const auto& piece = std::array{&troop->equip1, &troop->equip2, &troop->equip3}[type - 1];
+    const std::optional<FriendPart>* piece = pieces[type - 1];
     if (name != kEquipSlotNames[type - 1] || !*piece) continue;
     const EquipData preview{.equip_id = (*piece)->id, .level = (*piece)->level};
     return get<EquipmentInfo>().show({.equipment = std::make_shared<const cEquip>(player(), preview)});
