@@ -45,7 +45,7 @@ void HorseWindow::create(const WindowParams&) {
       ui(),
       [this](int tab) {
         if (tab == kOwnTab) return showOwnTab();
-        askForOffer(find("btn_page2"));
+        askForOffer(find("btn_page2"), true);
       },
       "btn_page", kOwnTab);
   // The catch button of the list stands above it; the layout's own stays hidden.
@@ -55,7 +55,7 @@ void HorseWindow::create(const WindowParams&) {
   copy->setName("btn_catch_list");
   copy->setVisible(true);
   find("pnl_1").addChild(copy);
-  ui().onTap("pnl_1/btn_catch_list", [this] { askForOffer(find("pnl_1/btn_catch_list")); });
+  ui().onTap("pnl_1/btn_catch_list", [this] { askForOffer(find("pnl_1/btn_catch_list"), false); });
   ui().onTap("pnl_1/btn_train", [this] { askTrainAllMounts(client(), scope()); });
   ui().onTap("btn_free", [this] {
     MountSelectParams release{.candidates = player().horse.getNoEquipList(), .release = true};
@@ -107,7 +107,7 @@ void HorseWindow::onEnter(const WindowParams& params) {
   const auto* page = params.as<PageParams>();
   if (page && page->index == kCatchPage) {
     // The feature's unlock and the daily quest lead here without the level's check.
-    get<HorseProxy>().getCatchInfo();
+    sendWhenFree([this] { return get<HorseProxy>().getCatchInfo(); });
     markCatchTab();
     return;
   }
@@ -162,10 +162,10 @@ void HorseWindow::markCatchTab() {
   get<HelpNavOverlay>().showOnce(GuideProxy::FIRST_HORSE_CATCH, FingerHint{.data = {kCatchHint}});
 }
 
-void HorseWindow::askForOffer(const Widget& button) {
+void HorseWindow::askForOffer(const Widget& button, bool switchesTab) {
   if (player().level() < kCatchLevel) return floatTexts().showFloatlabel("8级开启！", &button);
   if (!get<HorseProxy>().getCatchInfo()) return;
-  if (button.name() == "btn_page2") markCatchTab();
+  if (switchesTab) markCatchTab();
 }
 
 void HorseWindow::showOffer() {

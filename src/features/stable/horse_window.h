@@ -33,7 +33,8 @@ class HorseWindow final : public WINDOW {
   void fillRow(Widget& row, const std::shared_ptr<cHorse>& mount);
   /// Switches the tab buttons, and shows the hint of the first visit.
   void markCatchTab();
-  void askForOffer(const Widget& button);
+  /// The tab itself switches at once; the list's button waits for the offer.
+  void askForOffer(const Widget& button, bool switchesTab);
   void showOffer();
   void showCountdown();
   void refresh();
