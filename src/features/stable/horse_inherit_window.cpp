@@ -23,7 +23,10 @@ void HorseInheritWindow::create(const WindowParams&) {
   auto& talents = find<CheckBox>("cb_item_2");
   for (const auto& child : talents.children()) {
     if (auto* caption = dynamic_cast<Widget*>(child.get())) {
-      caption->onTap([box = share(talents)] { box->setSelected(!box->isSelected()); });
+      caption->onTap([this] {
+        auto& box = find<CheckBox>("cb_item_2");
+        box.setSelected(!box.isSelected());
+      });
     }
   }
   ui().onTap("ImageView_1578_0", [this] { pickDonor(); });
