@@ -13,6 +13,7 @@
 #include "features/moves/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
+#include "features/stable/feature.h"
 #include "features/stratagems/feature.h"
 
 namespace tripod {
@@ -31,6 +32,7 @@ void registerFeatures(Client& client) {
   registerMoves(client);
   registerShop(client);
   registerSoldiers(client);
+  registerStable(client);
   registerStratagems(client);
 }
 

@@ -5,6 +5,7 @@
 #include "app/platform_dialog.h"
 #include "base/log.h"
 #include "common/bars/bars.h"
+#include "common/popups/friend_hero_info.h"
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
@@ -53,6 +54,8 @@ void wireClient(Client& client) {
   client.get<BGM>();
   client.get<SE>();
   client.get<Bars>();
+  // Lineups of other players show over any screen.
+  client.get<FriendHeroInfo>();
   registerFeatures(client);
 }
 

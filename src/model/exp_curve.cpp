@@ -1,7 +1,9 @@
 #include "model/exp_curve.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "data/hero_rows.h"
 #include "model/formatters.h"
 
 namespace tripod {
@@ -19,6 +21,30 @@ std::optional<CurveStanding> standingOn(const Table<SkillExpRow>& curve, int gra
   if (!SkillExpRow::hasColumn(grade) || curve.size() < 1) return std::nullopt;
   CurveStanding standing{.level = levelForExp(curve, grade, total), .total = total};
   if (standing.level < curve.size()) standing.next = curve[standing.level + 1].exp(grade);
+  return standing;
+}
+
+}  // namespace tripod
+
+namespace tripod {
+
+std::string MountStanding::text() const {
+  return need > 0 ? ratioText(exp, need) : std::to_string(exp) + "/max";
+}
+
+double MountStanding::percent() const {
+  return need > 0 ? std::floor(static_cast<double>(exp) / static_cast<double>(need) * 100) : 100;
+}
+
+MountStanding mountStanding(const Table<ExpRow>& curve, int level, Amount exp, Amount gained, int top) {
+  const int last = std::min(top, curve.lastKey());
+  MountStanding standing{.level = std::max(level, 1), .exp = exp + gained};
+  const auto needOf = [&](int at) { return at < last && curve.find(at) ? curve[at].horse_exp : 0; };
+  while (needOf(standing.level) > 0 && standing.exp >= needOf(standing.level)) {
+    standing.exp -= needOf(standing.level);
+    ++standing.level;
+  }
+  standing.need = needOf(standing.level);
   return standing;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 #include "data/number_list.h"
+#include "model/calendar.h"
 #include "model/role_troops.h"
 
 namespace tripod {
@@ -51,6 +52,20 @@ std::optional<std::string> cHorse::getEquipInStr() const {
 
 void cHorse::outTroop() {
   player().troops.takeOff(id(), kHorseSlots);
+}
+
+}  // namespace tripod
+
+namespace tripod {
+
+Seconds untilNextCatchOffer(Seconds deviceNow, Seconds fixTime) {
+  constexpr Seconds kRenewalHours[] = {4, 10, 16, 22, 28};
+  const Seconds serverNow = deviceNow + fixTime;
+  const Seconds base = midnightOf(deviceNow) + fixTime;
+  for (const Seconds hour : kRenewalHours) {
+    if (base + hour * kSecondsPerHour > serverNow) return base + hour * kSecondsPerHour - serverNow;
+  }
+  return 0;
 }
 
 }  // namespace tripod

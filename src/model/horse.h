@@ -50,3 +50,11 @@ class cHorse : public Entity<HorseData, HorseRow, &Tables::BasicHorse> {
 };
 
 }  // namespace tripod
+
+namespace tripod {
+
+/// The time from `deviceNow` to the next renewal of the catch offers, at 04, 10, 16 and 22 o'clock of the device's
+/// day, shifted by the server's `fix_time`. Exactly at a renewal the next one counts.
+Seconds untilNextCatchOffer(Seconds deviceNow, Seconds fixTime);
+
+}  // namespace tripod

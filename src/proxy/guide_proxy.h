@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scope.h"
 #include "data/flag_string.h"
 #include "proxy/proxy.h"
 
@@ -22,15 +23,18 @@ class GuideProxy final : public PROXY {
     FIRST_JUNTUAN,
   };
 
-  using PROXY::PROXY;
+  explicit GuideProxy(Client& client);
 
   /// Whether the hint has been shown.
   bool check(Hint hint) const;
-  /// The mark holds for the run even if the request fails.
+  /// The mark holds for the run even if the request fails. While another call is pending the request waits for it.
   void save(Hint hint);
 
  private:
+  void send(Hint hint);
   FlagString& marks() const;
+
+  Scope waiting_;
 };
 
 }  // namespace tripod

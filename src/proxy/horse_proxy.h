@@ -1,12 +1,69 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "proxy/proxy.h"
 
 namespace tripod {
 
+class Fields;
+class cHorse;
+
 /// The ridden mounts have been trained in one go, and `RoleHorse` rebuilt.
 struct MountsTrained {
   static constexpr auto kMethod = "one_train";
+};
+
+/// In the mount messages `mount` is null when the reply names no owned mount.
+struct HorseTrained {
+  static constexpr auto kMethod = "train";
+  std::shared_ptr<cHorse> mount;
+};
+
+/// A talent has been opened or re-rolled, or the base attribute changed.
+struct HorseTalentsChanged {
+  static constexpr auto kMethod = "open";
+  std::shared_ptr<cHorse> mount;
+  /// The mount has become another type.
+  bool retyped = false;
+};
+
+struct HorseInherited {
+  static constexpr auto kMethod = "inherit";
+  std::shared_ptr<cHorse> mount;
+};
+
+/// The wild mount on offer.
+struct CatchOffer {
+  int horse_id = 0;
+  /// When the offer was made, and when the lord last caught one; it is caught while `stamp` <= `catch_stamp`.
+  Seconds stamp = 0;
+  Seconds catch_stamp = 0;
+  /// Refreshes used today.
+  int times = 0;
+
+  bool isCaught() const { return stamp <= catch_stamp; }
+  void fields(Fields& f);
+};
+
+struct CatchOfferShown {
+  static constexpr auto kMethod = "catchInfo";
+  CatchOffer info;
+};
+
+struct CatchOfferRefreshed {
+  static constexpr auto kMethod = "catchRefresh";
+  int times = 0;
+  int horse_id = 0;
+  Seconds stamp = 0;
+};
+
+struct HorseCaught {
+  static constexpr auto kMethod = "catch";
+  Seconds catch_stamp = 0;
+  /// The summary of what was gained.
+  std::string add_str;
 };
 
 /// The requests about mounts.
@@ -21,10 +78,27 @@ class HorseProxy final : public PROXY {
   void create() override { load("horse.getList"); }
   /// Trains every ridden mount.
   void one_train(Payment type, Told told);
+  /// One training, for silver or for ingots.
+  void train(int id, bool withIngots);
+  /// Opens the mount's next talent.
+  void open(int id);
+  /// Re-rolls talent `index`, 2 to 4.
+  void resetGenius(int id, int index, bool withIngots);
+  /// Turns the mount into the type of its `change_id`.
+  void reset_attribute(int id);
+  /// `target` takes over the level of `donor`, which is used up; type 2 for the talents too.
+  void inherit(int donor, int target, int type);
+  /// Returns false when it has been dropped because another call is pending.
+  bool getCatchInfo();
+  void refresh();
+  void catch_horse();
+  /// Releases the mounts for merit; `released` hears the reply's gains to show.
+  void free(const std::vector<int>& mounts, std::function<void(const DisplayItems& gained)> released);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onOneTrainHandler(const Reply& reply, const Told& told);
+  void onTalentHandler(const Reply& reply);
 };
 
 }  // namespace tripod

@@ -4,8 +4,8 @@
 
 namespace tripod {
 
-void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names,
-                           const std::function<void(int)>& onSelect) {
+void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names, const std::function<void(int)>& onSelect,
+                           int first) {
   boxes_.clear();
   for (const std::string& name : names) {
     CheckBox& box = *boxes_.emplace_back(share(ui.find<CheckBox>(name)));
@@ -18,7 +18,7 @@ void CheckBoxGroup::attach(Widget& ui, const std::vector<std::string>& names,
       if (auto* caption = dynamic_cast<Widget*>(child.get())) caption->onTap(choose);
     }
   }
-  select(1);
+  select(first);
 }
 
 void CheckBoxGroup::select(int option) {

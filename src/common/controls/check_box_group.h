@@ -14,8 +14,12 @@ class Widget;
 /// selects it. Options count from 1. A member of its view.
 class CheckBoxGroup {
  public:
-  /// Takes over freshly built boxes and selects the first. `onSelect` hears the player's choices.
-  void attach(Widget& ui, const std::vector<std::string>& names, const std::function<void(int option)>& onSelect = {});
+  static constexpr int kNone = 0;
+
+  /// Takes over freshly built boxes and selects `first`, or none for `kNone`. `onSelect` hears the player's choices.
+  void attach(Widget& ui, const std::vector<std::string>& names, const std::function<void(int option)>& onSelect = {},
+              int first = 1);
+  /// `kNone` clears every box.
   void select(int option);
   int selected() const { return selected_; }
 

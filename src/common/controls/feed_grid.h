@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/units.h"
+
 namespace tripod {
 
 class CheckBox;
@@ -32,6 +34,28 @@ class FeedGrid {
   void offer(std::vector<int> grades);
   /// The positions of the selected candidates, in order.
   std::vector<int> selected() const;
+
+  /// Offers these objects by the grades of their rows.
+  template <class Food>
+  void offerAll(const std::vector<std::shared_ptr<Food>>& food) {
+    std::vector<int> grades;
+    for (const auto& object : food) grades.push_back(object->info().grade);
+    offer(std::move(grades));
+  }
+  /// The instance ids of the selected objects of the offer, in order.
+  template <class Food>
+  std::vector<int> selectedIds(const std::vector<std::shared_ptr<Food>>& food) const {
+    std::vector<int> ids;
+    for (const int candidate : selected()) ids.push_back(food[candidate]->id());
+    return ids;
+  }
+  /// What the selected objects of the offer are worth together.
+  template <class Food, class Worth>
+  Amount selectedWorth(const std::vector<std::shared_ptr<Food>>& food, Worth worth) const {
+    Amount total = 0;
+    for (const int candidate : selected()) total += worth(*food[candidate]);
+    return total;
+  }
 
  private:
   void toggle(int candidate);

@@ -26,3 +26,12 @@ void showClaim(Widget& button, Widget& mark, bool claimed, bool due) {
 }
 
 }  // namespace tripod
+
+namespace tripod {
+
+void showMountStanding(const Widget& holder, std::string_view bar, const MountStanding& standing) {
+  holder.setPercent(bar, standing.percent());
+  holder.setText("lbl_exp", standing.text());
+}
+
+}  // namespace tripod

@@ -19,3 +19,12 @@ void showStanding(const Widget& holder, std::string_view bar, const CurveStandin
 void showClaim(Widget& button, Widget& mark, bool claimed, bool due);
 
 }  // namespace tripod
+
+namespace tripod {
+
+struct MountStanding;
+
+/// The same for a mount's level: "exp/need", or "exp/max" and a full bar at the top.
+void showMountStanding(const Widget& holder, std::string_view bar, const MountStanding& standing);
+
+}  // namespace tripod

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "common/display/troop_card.h"
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
+#include "common/popups/horse_info.h"
 #include "common/popups/move_info.h"
 #include "common/popups/soldier_amount.h"
-#include "features/lineup/troop_card.h"
 #include "model/hero.h"
 #include "model/role_heros.h"
 #include "model/role_soldier.h"
@@ -137,7 +138,7 @@ void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
 
 void HeroInfoWindow::tapMount(const cTroop& troop) {
   if (troop.data.horse <= 0) return openPicker(kHorseSelectWindow);
-  if (troop.horse()) floatTexts().showComingSoon();
+  if (const auto mount = troop.horse()) get<HorseInfo>().show({.horse = mount, .index = selected()});
 }
 
 void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/lineup/troop_strip.h"
+#include "common/display/troop_strip.h"
 #include "shell/params/lineup_params.h"
 #include "shell/window.h"
 

@@ -90,16 +90,13 @@ void MoveEnchantWindow::showMove(const cSkill& move, int after) {
 
 void MoveEnchantWindow::offerFood(const cSkill& move) {
   food_ = player().skills.getNoEquipListOutID(move.id());
-  std::vector<int> grades;
-  for (const auto& food : food_) grades.push_back(food->info().grade);
-  grid_.offer(std::move(grades));
+  grid_.offerAll(food_);
 }
 
 void MoveEnchantWindow::preview() {
   const auto move = subject();
   if (!move) return;
-  Amount fed = 0;
-  for (const int candidate : grid_.selected()) fed += feedValue(*food_[candidate]);
+  const Amount fed = grid_.selectedWorth(food_, feedValue);
   const auto standing = standingOn(tables().BasicSkillsExp, move->info().grade, move->data.exp + fed);
   if (!standing) return;
   showMove(*move, standing->level);
@@ -110,8 +107,7 @@ void MoveEnchantWindow::preview() {
 void MoveEnchantWindow::upgrade() {
   const auto move = subject();
   if (!move || !SkillExpRow::hasColumn(move->info().grade)) return;
-  std::vector<int> fed;
-  for (const int candidate : grid_.selected()) fed.push_back(food_[candidate]->id());
+  const std::vector<int> fed = grid_.selectedIds(food_);
   if (fed.empty()) return;
   get<SkillsProxy>().upgrade(params_.hero > 0 ? 0 : move->id(), fed, params_.hero);
 }

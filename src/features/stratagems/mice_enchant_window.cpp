@@ -71,16 +71,13 @@ void MiceEnchantWindow::showTarget(const cMice& stratagem) {
 
 void MiceEnchantWindow::offerFood(const cMice& stratagem) {
   food_ = player().mice.getNoEquipListOutID(stratagem.id());
-  std::vector<int> grades;
-  for (const auto& food : food_) grades.push_back(food->info().grade);
-  grid_.offer(std::move(grades));
+  grid_.offerAll(food_);
 }
 
 void MiceEnchantWindow::preview() {
   const auto stratagem = player().mice.getMiceById(params_.id);
   if (!stratagem) return;
-  Amount fed = 0;
-  for (const int candidate : grid_.selected()) fed += feedValue(*food_[candidate]);
+  const Amount fed = grid_.selectedWorth(food_, feedValue);
   const auto standing = standingOn(tables().BasicRoleSkillsExp, stratagem->info().grade, stratagem->data.exp + fed);
   if (!standing) return;
   showStanding(ui(), "LoadingBar_exp", *standing);
@@ -90,8 +87,7 @@ void MiceEnchantWindow::preview() {
 void MiceEnchantWindow::upgrade() {
   const auto stratagem = player().mice.getMiceById(params_.id);
   if (!stratagem || !SkillExpRow::hasColumn(stratagem->info().grade)) return;
-  std::vector<int> fed;
-  for (const int candidate : grid_.selected()) fed.push_back(food_[candidate]->id());
+  const std::vector<int> fed = grid_.selectedIds(food_);
   if (!fed.empty()) get<MiceProxy>().upgrade(stratagem->id(), fed);
 }
 

@@ -98,7 +98,9 @@ TEST(LineupScreen, MovesShowTheirInfoAlsoFromWithinThePopup) {
     game.wait(0.3);
   }
   game.tap("img_horse");
-  EXPECT_EQ(game.text("float_text"), "即将开启");
+  EXPECT_TRUE(game.isVisible("horse_info/btn_train"));
+  game.tap("popup/btn_close");
+  game.wait(0.3);
   game.tap("pnl_yuanfen");
   game.tap("ImageView_264");
   EXPECT_EQ(game.text("zhaoshi_info/lbl_name"),

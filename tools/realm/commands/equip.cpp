@@ -1,5 +1,7 @@
 #include "data/gear_rows.h"
+#include "model/config.h"
 #include "model/equip_prices.h"
+#include "model/exp_curve.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -70,6 +72,23 @@ void repair(Call& call) {
   call.replyFields(piece, {"id", "equip_id"});
 }
 
+/// Feeds unworn pieces to a mount, by the experience of their grades.
+void feed(Call& call) {
+  const Record mount = call.me().horses().get(call.number("id"));
+  Amount gained = 0;
+  for (const int id : call.ids("equip_id_str")) {
+    const Record piece = call.me().equips().get(id);
+    const Amount* worth = call.config().horse_feed.find(typeOf(call, piece).grade);
+    gained += worth ? *worth : 0;
+    call.consume(ObjectType::kEquip, id);
+  }
+  const MountStanding standing =
+      mountStanding(call.tables().BasicExp, static_cast<int>(mount["level"]), mount["exp"], gained, call.me().level());
+  mount.set({{"level", standing.level}, {"exp", standing.exp}});
+  call.replyFields(mount, {"id"});
+  call.reply("exp", Json{{"level", mount.text("level")}, {"exp", mount.text("exp")}});
+}
+
 }  // namespace
 
 void addEquipCommands(Commands& commands) {
@@ -78,6 +97,7 @@ void addEquipCommands(Commands& commands) {
   commands.add("equip.one_enchant", oneEnchant);
   commands.add("equip.sell", sell);
   commands.add("equip.repair", repair);
+  commands.add("equip.feed", feed);
 }
 
 }  // namespace tripod::realm

@@ -1,4 +1,4 @@
-#include "features/lineup/troop_strip.h"
+#include "common/display/troop_strip.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/lineup/troop_card.h"
+#include "common/display/troop_card.h"
 
 #include <fmt/core.h>
 
