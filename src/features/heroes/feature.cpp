@@ -4,6 +4,7 @@
 #include "features/heroes/hero_foster_window.h"
 #include "features/heroes/hero_inherit_window.h"
 #include "features/heroes/hero_list_window.h"
+#include "features/heroes/storage_window.h"
 #include "shell/client.h"
 
 namespace tripod {
@@ -15,6 +16,7 @@ void registerHeroes(Client& client) {
   windows.add<HeroFosterWindow>();
   windows.add<HeroFosterResultWindow>();
   windows.add<HeroInheritWindow>();
+  windows.add<StorageWindow>();
 }
 
 }  // namespace tripod
