@@ -2,6 +2,7 @@
 
 #include "features/heroes/hero_enchant_window.h"
 #include "features/heroes/hero_foster_window.h"
+#include "features/heroes/hero_heti_window.h"
 #include "features/heroes/hero_inherit_window.h"
 #include "features/heroes/hero_list_window.h"
 #include "features/heroes/storage_window.h"
@@ -17,6 +18,7 @@ void registerHeroes(Client& client) {
   windows.add<HeroFosterResultWindow>();
   windows.add<HeroInheritWindow>();
   windows.add<StorageWindow>();
+  windows.add<HeroHetiWindow>();
 }
 
 }  // namespace tripod
