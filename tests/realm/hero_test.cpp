@@ -131,5 +131,36 @@ TEST_F(VeteranRealmTest, InheritanceRefusesTheLordAndALowerDonorAndChangesNothin
   EXPECT_EQ(me.call("hero.getList").items().size(), heroes.items().size() - 1);
 }
 
+TEST_F(HeroRealmTest, FusionTakesAFreeHeroElseFragmentsAndPassesOnWhatItTook) {
+  HetiRow recipe;
+  HeroRow second;
+  realm.editWorld([&](World& world) {
+    recipe = world.tables().BasicHeti[1];
+    second = world.tables().BasicHeros[recipe.req_id[1]];
+  });
+  Amount freeId = 0, busyId = 0;
+  edit([&](const Character& me) {
+    const Record free = me.add(ObjectType::kHero, recipe.req_id[0]);
+    free.set({{"foster", "1 2 3 4 5"}, {"skill_level", 3}, {"skill_exp", 40}});
+    freeId = free["id"];
+    busyId = me.add(ObjectType::kHero, second.id)["id"];
+    me.state("camp").set("fujiang", fmt::format("{} 0 0 0 0 0 0 0", busyId));
+    me.items().child(second.item_id).set("amount", second.number - 1);
+  });
+  const auto heroes = me.call("hero.getList").items().size();
+  EXPECT_EQ(me.refusal("hero.heti", {{"id", recipe.id}}), Error::kFusionMaterialsShort);
+  EXPECT_EQ(me.call("hero.getList").items().size(), heroes);
+
+  edit([&](const Character& me) { me.items().child(second.item_id).set("amount", second.number); });
+  const Json fused = me.call("hero.heti", {{"id", recipe.id}});
+  EXPECT_EQ(fused["dec_hero"].toText(), std::to_string(freeId));
+  EXPECT_THAT(fused["dec_item"].toText(), testing::HasSubstr(fmt::format("{} {}", second.item_id, second.number)));
+  EXPECT_THAT(fused["dec_item"].toText(), testing::HasSubstr(fmt::format("{} {}", kFusionPill, recipe.req_number)));
+  EXPECT_THAT(fused["inc_hero"].toText(), testing::HasSubstr(fmt::format(" {} 1 0", recipe.hero_id)));
+  EXPECT_EQ(fused["foster"].toText(), "1 2 3 4 5");
+  EXPECT_EQ(fused["skill_exp_info"]["level"].toInt(), 3);
+  EXPECT_EQ(me.refusal("hero.heti", {{"id", recipe.id}}), Error::kAtLimit);
+}
+
 }  // namespace
 }  // namespace tripod::realm

@@ -44,6 +44,7 @@ enum class Error {
   kInUse = 1020,
   kAlreadyBought = 1021,
   kNotAllowed = 1022,
+  kFusionMaterialsShort = 1610,
 };
 
 /// Ends a command: whatever it has changed is undone and the client gets the code as `errorno`.

@@ -2,8 +2,10 @@
 
 #include "features/heroes/hero_enchant_window.h"
 #include "features/heroes/hero_foster_window.h"
+#include "features/heroes/hero_heti_window.h"
 #include "features/heroes/hero_inherit_window.h"
 #include "features/heroes/hero_list_window.h"
+#include "features/heroes/storage_window.h"
 #include "shell/client.h"
 
 namespace tripod {
@@ -15,6 +17,8 @@ void registerHeroes(Client& client) {
   windows.add<HeroFosterWindow>();
   windows.add<HeroFosterResultWindow>();
   windows.add<HeroInheritWindow>();
+  windows.add<StorageWindow>();
+  windows.add<HeroHetiWindow>();
 }
 
 }  // namespace tripod

@@ -149,6 +149,49 @@ void inherit(Call& call) {
   call.replyFields(target, {"level", "exp"});
 }
 
+bool ownsType(const Call& call, int typeId) {
+  const auto heroes = call.me().heros().children();
+  return std::ranges::any_of(heroes, [typeId](const Record& hero) { return hero["hero_id"] == typeId; });
+}
+
+/// Makes the recipe's hero from its materials and pills. A material is its first owned hero when that one is free,
+/// else its fragments. The new hero takes the fostering points of the heroes consumed and the best innate move among
+/// them.
+void heti(Call& call) {
+  const HetiRow& recipe = found(call.tables().BasicHeti.find(call.number("id")));
+  require(call.me().level() >= recipe.req_level, Error::kLevelTooLow);
+  require(recipe.req_hero_id == 0 || ownsType(call, recipe.req_hero_id), Error::kConditionNotMet);
+  require(!ownsType(call, recipe.hero_id), Error::kAtLimit);
+
+  Cost cost{.items = {{kFusionPill, recipe.req_number}}};
+  NumberList foster = NumberList::zeros(kStatCount);
+  Json skill{{"level", 1}, {"exp", 0}};
+  for (const int typeId : recipe.req_id) {
+    if (typeId <= 0) continue;
+    const HeroRow& type = found(call.tables().BasicHeros.find(typeId));
+    const auto heroes = call.me().heros().children();
+    const auto first = std::ranges::find_if(heroes, [typeId](const Record& hero) { return hero["hero_id"] == typeId; });
+    const bool free = first != heroes.end() && !call.me().isInUse(ObjectType::kHero, (*first)["id"]) &&
+                      !isTraining(call, (*first)["id"]);
+    if (!free) {
+      require(type.number > 0 && call.me().itemAmount(type.item_id) >= type.number, Error::kFusionMaterialsShort);
+      cost.items.push_back({type.item_id, type.number});
+      continue;
+    }
+    const NumberList points = fosterOf(*first);
+    for (int stat = 1; stat <= kStatCount; ++stat) foster.add(stat, points.at(stat));
+    if ((*first)["skill_level"] > skill["level"].toInt()) {
+      skill = Json{{"level", (*first)["skill_level"]}, {"exp", (*first)["skill_exp"]}};
+    }
+    call.consume(ObjectType::kHero, (*first)["id"]);
+  }
+  call.charge(cost);
+  const Record made = call.grant(ObjectType::kHero, recipe.hero_id).at(0);
+  made.set({{"foster", foster.text()}, {"skill_level", skill["level"]}, {"skill_exp", skill["exp"]}});
+  call.reply("foster", foster.text());
+  call.reply("skill_exp_info", skill);
+}
+
 }  // namespace
 
 void addHeroCommands(Commands& commands) {
@@ -158,6 +201,7 @@ void addHeroCommands(Commands& commands) {
   commands.add("hero.foster", foster);
   commands.add("hero.foster_ok", fosterOk);
   commands.add("hero.inherit", inherit);
+  commands.add("hero.heti", heti);
 }
 
 }  // namespace tripod::realm
