@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "engine/stage.h"
 #include "model/account.h"
+#include "model/gains.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_reward.h"
@@ -124,6 +125,9 @@ void PayProxy::credit(const Reply& reply) {
   player().reward.charge_stone += worth;
   player().reward.charge_stone_new_realm += worth;
   if (info.stone_get == 0) info.stone += worth;
+  // What an event gives beside the order, such as the stone shop's stones, comes in the receipt as gains. A receipt
+  // comes through the background channel, which applies none of its own, and is credited once.
+  if (!applyGains(player(), reply.retval()).inc_items.empty()) signals().emit(ItemsGained{});
 }
 
 void PayProxy::creditIngots(Amount stone, Amount vipExp) {
