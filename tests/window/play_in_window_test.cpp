@@ -37,6 +37,7 @@ void drawInWindow(Trial& trial, WindowBackend& window) {
   trial.watchFrames([&trial, &window] {
     Stage& stage = trial.game().client().stage();
     window.pumpEvents(stage);
+    window.returnFreedMemory();
     stage.draw();
   });
 }

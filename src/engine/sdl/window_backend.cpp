@@ -38,6 +38,10 @@ void keepFreedPixelMemory() {
   mallopt(M_ARENA_MAX, 1);
 }
 
+/// The freed memory kept for the next screen's pictures.
+constexpr std::size_t kMostFreedPixelMemoryKept = std::size_t{16} << 20;
+constexpr auto kFreedMemoryCheck = std::chrono::seconds(1);
+
 void setHints() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -110,6 +114,7 @@ WindowBackend::~WindowBackend() = default;
 void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
   auto nextStep = SteadyClock::now();
   while (pumpEvents(stage)) {
+    returnFreedMemory();
     const auto now = SteadyClock::now();
     for (nextStep = std::max(nextStep, now - kLongestCatchUp); nextStep <= now; nextStep += kStep) {
       bool goesOn = true;
@@ -120,6 +125,13 @@ void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
     if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0) stage.draw();
     std::this_thread::sleep_until(nextStep);
   }
+}
+
+void WindowBackend::returnFreedMemory() {
+  const auto now = SteadyClock::now();
+  if (now < nextMemoryCheck_) return;
+  nextMemoryCheck_ = now + kFreedMemoryCheck;
+  if (mallinfo2().fordblks > kMostFreedPixelMemoryKept) malloc_trim(0);
 }
 
 Renderer& WindowBackend::renderer() {

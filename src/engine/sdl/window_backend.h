@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ class WindowBackend final : public Backend, private Keyboard {
 
   /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
   bool pumpEvents(Stage& stage);
+  /// Up to some megabytes of freed memory are kept for the next screen's pictures; once a second, what the allocator
+  /// holds beyond that, mostly holes between the pictures in use, goes back to the system. `run` does it every frame.
+  void returnFreedMemory();
 
  private:
   void beginTextInput(const Rect& field) override;
@@ -51,6 +55,7 @@ class WindowBackend final : public Backend, private Keyboard {
   std::shared_ptr<SDL_Window> window_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<AudioDevice> audio_;
+  std::chrono::steady_clock::time_point nextMemoryCheck_{};
 };
 
 }  // namespace tripod
