@@ -40,8 +40,7 @@ bool showItemOn(Widget& panel, const Tables& tables, int itemId) {
 
 }  // namespace
 
-CampJubaopen::CampJubaopen(Client& client)
-    : Popup(client, "brisko/camp_jubaopen_ui.json", {.z = z_order::kBars}) {}
+CampJubaopen::CampJubaopen(Client& client) : Popup(client, "brisko/camp_jubaopen_ui.json", {.z = z_order::kBars}) {}
 
 void CampJubaopen::show() {
   if (!open()) return;

@@ -118,21 +118,22 @@ void LadderWarWindow::challenge(int slot) {
   const auto& targets = get<LadderWarProxy>().info().list;
   if (slot > static_cast<int>(targets.size())) return;
   get<LadderWarProxy>().fight(targets[slot - 1].id, bind([this](const combat::BattleRecord& fight) {
-    windows().replaceWindow(kBattleWindow, BattleParams{.parent = kName, .result = fight});
-  }));
+                                windows().replaceWindow(kBattleWindow, BattleParams{.parent = kName, .result = fight});
+                              }));
 }
 
 void LadderWarWindow::showFirstVisitHint() const {
-  FingerHint hint{{{.x = 164,
-                    .y = 820,
-                    .tips_y = 100,
-                    .text = "主公，欢迎参加天梯竞赛，天梯分为多层，你可以挑战在你层数之上的玩家，挑战成功，将与该玩家的位"
-                            "置互换。"},
-                   {.x = 500,
-                    .y = 500,
-                    .tips_y = 100,
-                    .text = "你所处的层数越高，第二天获得的奖励越丰富，当然所处的层数越高，相应的位置也越少，竞争也就越激"
-                            "烈。"}}};
+  FingerHint hint{
+      {{.x = 164,
+        .y = 820,
+        .tips_y = 100,
+        .text = "主公，欢迎参加天梯竞赛，天梯分为多层，你可以挑战在你层数之上的玩家，挑战成功，将与该玩家的位"
+                "置互换。"},
+       {.x = 500,
+        .y = 500,
+        .tips_y = 100,
+        .text = "你所处的层数越高，第二天获得的奖励越丰富，当然所处的层数越高，相应的位置也越少，竞争也就越激"
+                "烈。"}}};
   get<HelpNavOverlay>().showOnce(GuideProxy::FIRST_TIANTI, std::move(hint));
 }
 

@@ -78,19 +78,20 @@ void RingWindow::fillRow(Widget& row, const Ring& ring) const {
 
 void RingWindow::challenge(int id) const {
   get<ChallengeProxy>().fight(id, bind([this](const combat::BattleRecord& fight) {
-    windows().replaceWindow(kBattleWindow, BattleParams{.parent = kName, .result = fight});
-  }));
+                                windows().replaceWindow(kBattleWindow, BattleParams{.parent = kName, .result = fight});
+                              }));
 }
 
 void RingWindow::showFirstVisitHint() const {
-  FingerHint hint{{{.x = 71,
-                    .y = 840,
-                    .tips_y = 100,
-                    .text = "主公，在这里可以参加擂台争夺，擂台分为多个等级，当超过等级要求后，将不能参加该级别的争夺。"},
-                   {.x = 500,
-                    .y = 523,
-                    .tips_y = 100,
-                    .text = "坚持守擂24小时，将获得全部守擂奖金，狩猎期间如果被击败，将只能获得部分狩猎奖金。"}}};
+  FingerHint hint{
+      {{.x = 71,
+        .y = 840,
+        .tips_y = 100,
+        .text = "主公，在这里可以参加擂台争夺，擂台分为多个等级，当超过等级要求后，将不能参加该级别的争夺。"},
+       {.x = 500,
+        .y = 523,
+        .tips_y = 100,
+        .text = "坚持守擂24小时，将获得全部守擂奖金，狩猎期间如果被击败，将只能获得部分狩猎奖金。"}}};
   get<HelpNavOverlay>().showOnce(GuideProxy::FIRST_LEITAI, std::move(hint));
 }
 

@@ -62,8 +62,8 @@ TEST_F(CampHalls, ADeputyIsAppointedInAnOpenSlotAndAGoneOneIsChanged) {
 TEST_F(CampHalls, TheBowlCountsWholeMinutesAndSendsAnUpgradeOnlyBelowTheVipCap) {
   const auto& levels = game.tables().BasicJuBaoPen;
   const Seconds now = game.player().now();
-  for (const auto& [stamp, shown] : {std::pair{now - 59, 100}, {now - 60, 100 + levels[14].gold}, {0, 100},
-                                     {now + 600, 100}}) {
+  for (const auto& [stamp, shown] :
+       {std::pair{now - 59, 100}, {now - 60, 100 + levels[14].gold}, {0, 100}, {now + 600, 100}}) {
     info() = {.jbp_level = 14, .jbp_gold = 100, .jbp_stamp = stamp};
     game.player().role.vip = 3;
     game.tap("sv_buttons_2/btn_3");

@@ -97,8 +97,8 @@ TEST(LadderWarEntries, TheUnlockPopupOfLevelThirtyTwoOpensTheLadder) {
   game.network().answer("notice.get", Json::record());
   game.open("main");
   game.wait(1);
-  const LevelUpNewRow* unlock = game.tables().BasicLevelUpNew.firstWhere(
-      [](const LevelUpNewRow& row) { return row.windows == "ladderWar"; });
+  const LevelUpNewRow* unlock =
+      game.tables().BasicLevelUpNew.firstWhere([](const LevelUpNewRow& row) { return row.windows == "ladderWar"; });
   ASSERT_NE(unlock, nullptr);
   EXPECT_EQ(unlock->level, 32);
   game.get<LevelUpNew>().show(*unlock);

@@ -34,8 +34,8 @@ class RingTest : public testing::Test {
     config.challenge_time_add.interval = kInterval;
   }
   Json held(int id, Seconds since, Json heroId = 1) {
-    return {{"id", id},         {"catalog", 1},     {"reward", 1000},  {"fee", 50}, {"playerguid", 101},
-            {"char_name", "守"}, {"hero_id", heroId}, {"hero_level", 20}, {"win", 3}, {"time", since}};
+    return {{"id", id},          {"catalog", 1},      {"reward", 1000},   {"fee", 50}, {"playerguid", 101},
+            {"char_name", "守"}, {"hero_id", heroId}, {"hero_level", 20}, {"win", 3},  {"time", since}};
   }
   std::string row(int n, const std::string& widget) { return fmt::format("pnl_item1[{}]/{}", n, widget); }
 
@@ -92,10 +92,13 @@ TEST_F(RingTest, ABeatenHolderGivesTheRingAndTheBattleReturnsToTheTier) {
   constexpr int kTopRing = 19;
   game.realm().editWorld([](realm::World& world) {
     const realm::Character holder = world.character(realm::kFirstCrowdGuid);
-    world.shared("challenge").child("rings").child(kTopRing).set({{"playerguid", holder.guid()},
-                                                                   {"char_name", holder.name()},
-                                                                   {"time", world.now() - 60},
-                                                                   {"attacked", world.now()}});
+    world.shared("challenge")
+        .child("rings")
+        .child(kTopRing)
+        .set({{"playerguid", holder.guid()},
+              {"char_name", holder.name()},
+              {"time", world.now() - 60},
+              {"attacked", world.now()}});
   });
   game.open("contend");
   game.tap("pnl_1");
@@ -127,8 +130,8 @@ TEST(RingEntries, TheHomesRingAndTheUnlockPopupOpenTheRingsOnceTheyHaveCome) {
   EXPECT_EQ(game.network().count("challenge.getInfo"), 1);
   EXPECT_FALSE(game.player().leitai.info.empty());
 
-  const LevelUpNewRow* unlock = game.tables().BasicLevelUpNew.firstWhere(
-      [](const LevelUpNewRow& row) { return row.windows == "leitai"; });
+  const LevelUpNewRow* unlock =
+      game.tables().BasicLevelUpNew.firstWhere([](const LevelUpNewRow& row) { return row.windows == "leitai"; });
   ASSERT_NE(unlock, nullptr);
   EXPECT_EQ(unlock->level, 3);
   game.network().answer("notice.get", Json::record());

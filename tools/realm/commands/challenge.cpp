@@ -116,7 +116,8 @@ void settle(const Call& call) {
       continue;
     }
     const Character holder = world.character(ringOf(ring).playerguid);
-    if (holder.isComputer() || call.now() - ring["attacked"] < kAttackInterval || !world.random().chance(kAttackChance)) {
+    if (holder.isComputer() || call.now() - ring["attacked"] < kAttackInterval ||
+        !world.random().chance(kAttackChance)) {
       continue;
     }
     ring.set("attacked", call.now());
