@@ -113,47 +113,49 @@ void openRings(Game& game) {
   game.tap("bottom/btn_5");
   game.tap("contend/pnl_1");
   game.until("leitai");
-  game.tap("btn_page4");
+  // The tier shown last is shown again.
+  if (game.find("btn_page4").isEnabled()) game.tap("btn_page4");
 }
 
 JOURNEY(AVeteranTakesAFreeRingAndBeatsAHolder, Lord::kVeteran) {
   game.login();
   openRings(game);
-  // The top tier holds free rings and rings of the crowd; the veteran takes one of each kind.
-  const auto topTier = [&] {
-    std::vector<Ring> rings;
-    for (const Ring& ring : game.player().leitai.info) {
-      if (ring.catalog == 4) rings.push_back(ring);
-    }
-    return rings;
-  };
-  const auto rowOf = [&](bool held) {
-    const std::vector<Ring> rings = topTier();
-    const Guid mine = game.player().role.guid;
-    const auto found = std::ranges::find_if(rings, [&](const Ring& ring) {
-      return held ? ring.playerguid > 0 && ring.playerguid != mine : ring.playerguid == 0;
-    });
-    return found == rings.end() ? -1 : static_cast<int>(found - rings.begin());
-  };
-  const int free = rowOf(false);
-  if (free >= 0 && free < 3) {
-    game.tap(fmt::format("btn_fight[{}]", free + 1));
-    game.wait(0.5);
-    EXPECT_EQ(game.window(), "leitai");
-    EXPECT_EQ(topTier().at(free).playerguid, game.player().role.guid);
-  }
-  const int held = rowOf(true);
-  ASSERT_GE(held, 0);
-  if (held < 3) {
-    const std::string prize = game.text(fmt::format("lbl_gold_1[{}]", held + 1));
-    game.tap(fmt::format("btn_fight[{}]", held + 1));
-    skipReplay(game);
-    game.tap("pnl_result/btn_close");
-    game.until("leitai");
-    EXPECT_FALSE(game.find("btn_page4").isEnabled());
-    game.wait(2);
-    EXPECT_NE(prize, "");
-  }
+  // The top tier's first ring is free, and the weakest of the crowd holds the second.
+  constexpr int kFirstTopRing = 19;
+  game.realm().editWorld([](realm::World& world) {
+    std::vector<realm::Character> crowd = world.crowd();
+    const realm::Character weakest = *std::ranges::min_element(crowd, {}, &realm::Character::level);
+    // Nobody else comes by for the next hour.
+    world.shared("challenge").set("looked", world.now() + 3600);
+    const realm::Record rings = world.shared("challenge").child("rings");
+    rings.child(kFirstTopRing).set({{"playerguid", 0}, {"time", 0}, {"win", 0}});
+    rings.child(kFirstTopRing + 1)
+        .set({{"playerguid", weakest.guid()},
+              {"char_name", weakest.name()},
+              {"hero_level", weakest.level()},
+              {"win", 0},
+              {"time", world.now() - 3600},
+              {"attacked", world.now()}});
+  });
+  game.tap("bottom/btn_1");
+  openRings(game);
+  EXPECT_EQ(game.text("pnl_item1/lbl_name"), "无人占领");
+  game.tap("btn_fight");
+  game.wait(0.5);
+  EXPECT_EQ(game.window(), "leitai");
+  EXPECT_EQ(game.text("pnl_item1/lbl_name"), game.player().role.char_name);
+
+  const std::string prize = game.text("pnl_item1[2]/lbl_gold_1");
+  game.tap("btn_fight[2]");
+  skipReplay(game);
+  game.tap("pnl_result/btn_close");
+  game.until("leitai");
+  EXPECT_FALSE(game.find("btn_page4").isEnabled());
+  EXPECT_EQ(game.text("pnl_item1[2]/lbl_name"), game.player().role.char_name);
+  EXPECT_NE(game.text("pnl_item1[2]/lbl_gold_1"), prize);
+  const std::string left = game.text("pnl_item1/lbl_amount_Copy0");
+  game.wait(2);
+  EXPECT_NE(game.text("pnl_item1/lbl_amount_Copy0"), left);
 }
 
 JOURNEY(AVeteranClimbsTheLadderAndClaimsTheFloorNextDay, Lord::kVeteran) {
@@ -184,11 +186,13 @@ JOURNEY(AVeteranClimbsTheLadderAndClaimsTheFloorNextDay, Lord::kVeteran) {
   game.tap("pnl_detail/btn_refresh");
   game.wait(0.5);
   EXPECT_GT(game.find("pnl_item_1/pnl_head/img_picture").image().size(), 0U);
+  const int below = game.player().ladder_war.info.ladder_war_now;
   game.tap("pnl_item_1/btn_fight");
   skipReplay(game);
   game.tap("pnl_result/btn_close");
   game.until("ladderWar");
   const int floor = game.player().ladder_war.info.ladder_war_now;
+  EXPECT_EQ(floor, below + 1);
 
   game.skipTime(kSecondsPerDay);
   game.tap("pnl_detail/btn_refresh");

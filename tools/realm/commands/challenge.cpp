@@ -56,7 +56,7 @@ void hold(const Record& ring, const Character& holder, Seconds since) {
             {"time", since}});
 }
 
-void free(const Record& ring) {
+void release(const Record& ring) {
   ring.set({{"playerguid", 0}, {"char_name", ""}, {"hero_id", 0}, {"hero_level", 0}, {"win", 0}, {"time", 0}});
 }
 
@@ -106,7 +106,7 @@ void settle(const Call& call) {
         postMail(holder, "守擂成功", fmt::format("主公坚守擂台期满，获得全部守擂奖金{}银两。", prize),
                  Reward{.gold = prize}.text());
       }
-      free(ring);
+      release(ring);
     }
     if (ringOf(ring).playerguid == 0) {
       if (!world.random().chance(kTakenChance) || last >= call.now()) continue;
