@@ -18,12 +18,12 @@ void ChallengeProxy::getInfo(std::function<void()> loaded) {
   });
 }
 
-void ChallengeProxy::fight(int id, std::function<void(const combat::BattleRecord&)> fought) {
+void ChallengeProxy::fight(int id, std::function<void(const RingFought&)> fought) {
   doCall("challenge.fight", {{"id", id}},
          [this, fought = std::move(fought)](const Reply& reply) { onFought(reply, fought); });
 }
 
-void ChallengeProxy::onFought(const Reply& reply, const std::function<void(const combat::BattleRecord&)>& fought) {
+void ChallengeProxy::onFought(const Reply& reply, const std::function<void(const RingFought&)>& fought) {
   if (!reply.hasRetval()) return;
   const bool battled = reply.retval().has("baseInfo");
   const bool won = reply["win"].toInt() == 1;
@@ -54,7 +54,7 @@ void ChallengeProxy::onFought(const Reply& reply, const std::function<void(const
   if (!battled) return notify(RingsUpdated{});
   if (!battle.retval || !battle.retval->combat) return notify(RingsUpdated{});
   battle.retval->items_list = reply.gains.items_list;
-  fought(battle);
+  fought(RingFought{std::move(battle)});
 }
 
 }  // namespace tripod

@@ -10,6 +10,12 @@ struct RingsUpdated {
   static constexpr auto kMethod = "update";
 };
 
+/// A held ring has been fought for: the battle, whose record holds the gains.
+struct RingFought {
+  static constexpr auto kMethod = "laitai_fight";
+  combat::BattleRecord result;
+};
+
 /// The requests of the ring contest.
 class ChallengeProxy final : public PROXY {
  public:
@@ -17,11 +23,11 @@ class ChallengeProxy final : public PROXY {
 
   /// Loads the rings, then calls `loaded`; a reply without rings calls nothing.
   void getInfo(std::function<void()> loaded);
-  /// Takes a free ring, or fights its holder and hands on the battle, whose record holds the gains.
-  void fight(int id, std::function<void(const combat::BattleRecord&)> fought);
+  /// Takes a free ring, or fights its holder and hands on the battle.
+  void fight(int id, std::function<void(const RingFought&)> fought);
 
  private:
-  void onFought(const Reply& reply, const std::function<void(const combat::BattleRecord&)>& fought);
+  void onFought(const Reply& reply, const std::function<void(const RingFought&)>& fought);
 };
 
 }  // namespace tripod

@@ -77,8 +77,9 @@ void RingWindow::fillRow(Widget& row, const Ring& ring) const {
 }
 
 void RingWindow::challenge(int id) const {
-  get<ChallengeProxy>().fight(id, bind([this](const combat::BattleRecord& fight) {
-                                windows().replaceWindow(kBattleWindow, BattleParams{.parent = kName, .result = fight});
+  get<ChallengeProxy>().fight(id, bind([this](const RingFought& fight) {
+                                windows().replaceWindow(kBattleWindow,
+                                                        BattleParams{.parent = kName, .result = fight.result});
                               }));
 }
 
