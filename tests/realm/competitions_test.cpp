@@ -156,6 +156,27 @@ TEST_F(LadderRealmTest, AWonFightSwapsThePlacesReportsToBothAndPaysTheFloorNextD
   EXPECT_EQ(me.refusal("ladder_war.getReward"), Error::kAlreadyClaimed);
 }
 
+TEST_F(LadderRealmTest, ARivalFromBelowComesByWhileThePlayerIsAway) {
+  standBelowTheWeakestRival();
+  realm.editWorld([](World& world) {
+    // The player stands above every rival but the strongest, who holds the top floor alone.
+    const Record places = world.shared("ladder_war").child("places");
+    for (const Character& player : world.players()) {
+      places.child(player.state("ladder_war")["place"]).erase();
+      places.child(49001).set("guid", player.guid());
+      player.state("ladder_war").set("place", 49001);
+    }
+  });
+  for (int visit = 0; visit < 10 && me.call("mail.getList")["a_list"].items().empty(); ++visit) {
+    realm.advance(2 * 3600);
+    me.call("ladder_war.getInfo");
+  }
+  const Json reports = me.call("mail.getList")["a_list"];
+  ASSERT_FALSE(reports.items().empty());
+  const std::string outcome = reports.at(0)["type"].toText();
+  EXPECT_TRUE(outcome == "3" || outcome == "4") << outcome;
+}
+
 class RingRealmTest : public CompetitionRealmTest {
  protected:
   /// The first ring of the top tier, which the veteran may fight for, as it is listed.
@@ -222,6 +243,28 @@ TEST_F(RingRealmTest, ARingHeldTheWholeDayPaysItsGrownPrizeByMail) {
   }
   ASSERT_FALSE(mail.isNull());
   EXPECT_EQ(Reward::parse(mail["reward"].toText()).gold, 100000 + 144 * 2000);
+}
+
+TEST_F(RingRealmTest, TheCrowdChallengesAPlayersRingAndEachDefenceCounts) {
+  Json free = topRing(false);
+  for (int tries = 0; free.isNull() && tries < 5; ++tries) free = topRing(false);
+  ASSERT_FALSE(free.isNull());
+  me.call("challenge.fight", {{"id", free["id"]}});
+  Json ring;
+  for (int visit = 0; visit < 20; ++visit) {
+    realm.advance(1800);
+    const Json rings = me.call("challenge.getInfo")["info"];
+    for (const Json& each : rings.items()) {
+      if (each["id"] == free["id"]) ring = each;
+    }
+    if (ring["win"].toInt() > 0 || ring["playerguid"].toInt() != me.login["guid"].toInt()) break;
+  }
+  if (ring["playerguid"].toInt() == me.login["guid"].toInt()) {
+    EXPECT_GT(ring["win"].toInt(), 0);
+  } else {
+    const Json mails = me.call("mail.getList")["list"];
+    EXPECT_EQ(mails.at(mails.items().size() - 1)["title"].toText(), "擂台失守");
+  }
 }
 
 }  // namespace
