@@ -8,9 +8,11 @@
 #include "features/events/feature.h"
 #include "features/heroes/feature.h"
 #include "features/home/feature.h"
+#include "features/ladder_war/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
 #include "features/moves/feature.h"
+#include "features/ring/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
 #include "features/stable/feature.h"
@@ -27,9 +29,11 @@ void registerFeatures(Client& client) {
   registerEvents(client);
   registerHeroes(client);
   registerHome(client);
+  registerLadderWar(client);
   registerLineup(client);
   registerLogin(client);
   registerMoves(client);
+  registerRing(client);
   registerShop(client);
   registerSoldiers(client);
   registerStable(client);

@@ -8,6 +8,7 @@
 namespace tripod {
 
 class Fields;
+struct Config;
 
 struct Ring {
   int id = 0;
@@ -24,6 +25,12 @@ struct Ring {
   int win = 0;
   Seconds time = 0;
 
+  /// The time held, from 0 (a start ahead of `now` counts as none) up to the holding period.
+  Seconds heldAt(const Config& config, Seconds now) const;
+  /// The holding time left, 0 once the period is over.
+  Seconds leftAt(const Config& config, Seconds now) const;
+  /// The base prize and what it has grown by in each whole interval held; an interval of 0 adds nothing.
+  Amount prizeAt(const Config& config, Seconds now) const;
   void fields(Fields& f);
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMostSteps = 600;
 constexpr int kMostMessages = 8;
+constexpr int kMostRetries = 3;
 constexpr double kPauseSeconds = 0.3;
 /// A start button that does not lead on this often calls for another realm list or account.
 constexpr int kStartsBeforeAnotherAccount = 3;
@@ -50,6 +51,9 @@ class Traveller {
   bool closeMessage() {
     if (!driver_.canTap("messagebox/btn_close")) return false;
     if (++messages_ > kMostMessages) throw DriverError("cannot log in: " + driver_.text("messagebox/lbl_msg"));
+    // Asking again and again where an address is wrong leads nowhere: after a few the player gives up instead, which
+    // fetches the realms afresh.
+    if (messages_ > kMostRetries && tapIfPossible("messagebox/btn_close")) return true;
     return tapIfPossible("messagebox/btn_ok") || tapIfPossible("messagebox/btn_close");
   }
 

@@ -45,7 +45,7 @@ constexpr const char* kConfig = R"({
   "level_up_rush": "200000 500 5000 0 0 0 6 156 2",
 
   "camp_fujiang_open_req": [1, 2, 4, 6, 9, 12, 16, 20], "camp_gw_get": [200, 50], "gw_refuse_req_stone": 5,
-  "challenge_occupy_stamp": 7200, "challenge_time_add": [600, [200, 500, 1000, 2000]],
+  "challenge_occupy_stamp": 86400, "challenge_time_add": [600, [200, 500, 1000, 2000]],
   "ladder_war_stamp": 120,
 
   "guild_create": 500,

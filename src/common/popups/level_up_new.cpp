@@ -1,6 +1,8 @@
 #include "common/popups/level_up_new.h"
 
 #include "data/guide_rows.h"
+#include "proxy/challenge_proxy.h"
+#include "proxy/ladder_war_proxy.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -26,6 +28,10 @@ void LevelUpNew::show(const LevelUpNewRow& feature) {
 void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
   signals().emit(LevelUpClosed{});
+  // The two competitions open once their state has come.
+  const auto open = [this, window = feature.windows] { windows().replaceWindow(window); };
+  if (feature.windows == kRingContestWindow) return get<ChallengeProxy>().getInfo(open);
+  if (feature.windows == kLadderWarWindow) return get<LadderWarProxy>().getInfo(open);
   windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
 }
 

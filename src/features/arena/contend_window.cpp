@@ -4,6 +4,8 @@
 
 #include "model/config.h"
 #include "model/player.h"
+#include "proxy/challenge_proxy.h"
+#include "proxy/ladder_war_proxy.h"
 
 namespace tripod {
 namespace {
@@ -14,11 +16,13 @@ constexpr int kFragmentRobbingPage = 7;
 
 void ContendWindow::onEnter(const WindowParams&) {
   const LevelLimits& gates = Config::level_limit;
-  showEntry("pnl_1", gates.ring_contest, [this] { windows().replaceWindow(kRingContestWindow); });
+  showEntry("pnl_1", gates.ring_contest,
+            [this] { get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); })); });
   showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow(kArenaWindow); });
   showEntry("pnl_3", gates.fragment_robbing,
             [this] { windows().replaceWindow(kActivityWindow, PageParams{kFragmentRobbingPage}); });
-  showEntry("pnl_4", gates.ladder_war, [this] { windows().replaceWindow(kLadderWarWindow); });
+  showEntry("pnl_4", gates.ladder_war,
+            [this] { get<LadderWarProxy>().getInfo(bind([this] { windows().replaceWindow(kLadderWarWindow); })); });
 }
 
 void ContendWindow::showEntry(std::string_view panel, int gate, std::function<void()> open) const {

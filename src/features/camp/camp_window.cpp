@@ -6,6 +6,7 @@
 #include "common/display/progress.h"
 #include "common/popups/recover_ap.h"
 #include "data/tables.h"
+#include "features/camp/camp_buildings.h"
 #include "features/camp/camp_get.h"
 #include "features/camp/camp_gongwu.h"
 #include "features/camp/camp_horse_catch.h"
@@ -34,9 +35,8 @@ constexpr int kGreetings = 2;
 void CampWindow::create(const WindowParams&) {
   ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
   ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow(kDeputiesWindow); });
-  for (const char* entry : {"sv_buttons_2/btn_3", "sv_buttons_2/btn_4"}) {
-    ui().onTap(entry, [this, entry] { floatTexts().showComingSoon(&find(entry)); });
-  }
+  ui().onTap("sv_buttons_2/btn_3", [this] { get<CampJubaopen>().show(); });
+  ui().onTap("sv_buttons_2/btn_4", [this] { get<CampTai>().show(); });
   ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
   ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
 
@@ -45,7 +45,8 @@ void CampWindow::create(const WindowParams&) {
   listen<BowlUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
   listen<TowerUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
   listen<BowlCollected>([this] { floatTexts().showFloatlabel("领取成功"); });
-  listen<CampRankLoaded>([this] { floatTexts().showComingSoon(&find("sv_buttons_2/btn_1")); });
+  listen<CampRankLoaded>([this] { get<CampLadder>().show(); });
+  listen<OpenCharge>([this] { get<CampJubaopen>().hide(); });
   listen<ShakeGameWon>([this](const ShakeGameWon& won) { get<CampGet>().show(won.data); });
   listen<SlashGameWon>([this](const SlashGameWon& won) { get<CampGet>().show(won.data); });
   listen<CampTaskDone>([this](const CampTaskDone& done) { playOut(done); });
@@ -63,9 +64,12 @@ void CampWindow::onEnter(const WindowParams& params) {
   }
 }
 
-// A player who is short of orders can go on to the top-up screen, which the task must not cover.
+// A player who is short of orders or ingots can go on to the top-up screen, which the camp's popups must not cover.
 void CampWindow::prepareExit() {
   get<CampGongwu>().hideAtOnce();
+  get<CampJubaopen>().hideAtOnce();
+  get<CampTai>().hideAtOnce();
+  get<CampLadder>().hideAtOnce();
 }
 
 void CampWindow::update() {

@@ -2,11 +2,13 @@
 
 #include "features/camp/camp_get.h"
 #include "features/camp/camp_window.h"
+#include "features/camp/deputies_window.h"
 
 namespace tripod {
 
 void registerCamp(Client& client) {
   client.get<WindowFactory>().add<CampWindow>();
+  client.get<WindowFactory>().add<DeputiesWindow>();
   client.get<CampGet>().followBattles();
 }
 

@@ -21,6 +21,7 @@
 #include "model/role_troops.h"
 #include "native/native.h"
 #include "proxy/camp_proxy.h"
+#include "proxy/challenge_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/notice_proxy.h"
@@ -116,7 +117,8 @@ void MainWindow::wireBuildings() {
   });
   onTap(kStratagems, [this](const Widget&) { windows().replaceWindow(kStratagemListWindow); });
   onTap(kRing, [this](const Widget& ring) {
-    if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow(kRingContestWindow);
+    if (!checkLevel(Config::level_limit.ring_contest, ring)) return;
+    get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); }));
   });
   onTap(kLegion, [this](const Widget& gate) {
     if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow(kLegionWindow);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "data/camp_rows.h"
 #include "data/fields.h"
 #include "data/gear_rows.h"
@@ -10,6 +12,7 @@
 #include "realm/commands.h"
 #include "realm/fights.h"
 #include "realm/guide.h"
+#include "realm/mailbox.h"
 #include "realm/stage_army.h"
 
 namespace tripod::realm {
@@ -31,6 +34,10 @@ constexpr int kTasksPerWildMount = 6;
 constexpr int kWildGrades[] = {2, 2, 2, 3, 3, 3, 3, 4};
 constexpr double kSilverCatchChance = 0.6;
 
+constexpr int kDeputySlots = 8;
+constexpr int kBowlLevelsPerVip = 5;
+constexpr Seconds kMinute = 60;
+
 Record campOf(const Character& character) {
   return character.state("camp").withDefaults({{"level", 1},
                                                {"exp", 0},
@@ -44,8 +51,78 @@ Record campOf(const Character& character) {
                                                {"tqt_level", 0}});
 }
 
+/// The tower's merit of the day comes by mail, once.
+void sendTowerMerit(const Call& call, const Record& camp) {
+  const TongQueTaiRow* row = call.tables().BasicTongQueTai.find(camp["tqt_level"]);
+  if (!row || row->honour <= 0 || call.me().today("camp")["merit"] != 0) return;
+  call.me().today("camp").set("merit", 1);
+  postMail(call.me(), "铜雀台", fmt::format("铜雀台今日产出功勋{}，请主公查收。", row->honour),
+           Reward{.honour = row->honour}.text());
+}
+
 void getInfo(Call& call) {
-  call.replyWhole(campOf(call.me()).wire());
+  const Record camp = campOf(call.me());
+  sendTowerMerit(call, camp);
+  call.replyWhole(camp.wire());
+}
+
+/// A hero joins the camp in an open slot; he may stand neither in a troop nor in another slot.
+void appoint(Call& call, bool replacing) {
+  const Record camp = campOf(call.me());
+  const int slot = call.number("index", 1, kDeputySlots);
+  const int id = call.number("id", 1);
+  require(call.config().camp_fujiang_open_req[slot] <= camp["level"], Error::kLevelTooLow);
+  call.me().heros().get(id);
+  require(!call.me().isInUse(ObjectType::kHero, id), Error::kInUse);
+  NumberList deputies = camp.numbers("fujiang");
+  require((deputies.at(slot) != 0) == replacing, Error::kConditionNotMet);
+  deputies.set(kDeputySlots, deputies.at(kDeputySlots));
+  deputies.set(slot, id);
+  camp.set("fujiang", deputies.text());
+  call.replyFields(camp, {"fujiang"});
+}
+
+/// The silver made since the stamp, in whole minutes at the bowl's present rate; the minute begun goes on counting.
+void bankBowl(const Call& call, const Record& camp) {
+  const Seconds stamp = camp["jbp_stamp"];
+  const Seconds held = std::max<Seconds>(call.now() - stamp, 0);
+  const Amount rate = call.tables().BasicJuBaoPen[camp["jbp_level"]].gold;
+  camp.set({{"jbp_gold", camp["jbp_gold"] + held / kMinute * rate}, {"jbp_stamp", call.now() - held % kMinute}});
+}
+
+void collectBowl(Call& call) {
+  const Record camp = campOf(call.me());
+  bankBowl(call, camp);
+  call.grant({.gold = camp["jbp_gold"]});
+  camp.set("jbp_gold", 0);
+  call.replyFields(camp, {"jbp_gold", "jbp_stamp"});
+}
+
+void upgradeBowl(Call& call) {
+  const Record camp = campOf(call.me());
+  const int level = static_cast<int>(camp["jbp_level"]);
+  const auto& levels = call.tables().BasicJuBaoPen;
+  require(level < levels.lastKey(), Error::kAtLimit);
+  require(level < call.me().vip() * kBowlLevelsPerVip, Error::kVipTooLow);
+  bankBowl(call, camp);
+  call.charge({.stone = levels[level].req_stone});
+  Reward items = levels[level].reward;
+  items.gold = items.stone = items.honour = 0;
+  call.grant(items);
+  camp.set("jbp_level", level + 1);
+  call.replyFields(camp, {"jbp_level", "jbp_gold", "jbp_stamp"});
+}
+
+void upgradeTower(Call& call) {
+  const Record camp = campOf(call.me());
+  const int level = static_cast<int>(camp["tqt_level"]);
+  const auto& levels = call.tables().BasicTongQueTai;
+  require(level < levels.lastKey(), Error::kAtLimit);
+  const TongQueTaiRow& row = levels[level];
+  require(camp["level"] >= row.req_camp_level, Error::kLevelTooLow);
+  call.charge({.gold = row.req_gold, .items = row.req_item});
+  camp.set("tqt_level", level + 1);
+  call.replyFields(camp, {"tqt_level"});
 }
 
 void getRank(Call& call) {
@@ -171,6 +248,11 @@ void catchWildMount(Call& call) {
 void addCampCommands(Commands& commands) {
   commands.add("camp.getInfo", getInfo);
   commands.add("camp.getRank", getRank);
+  commands.add("camp.add_fujiang", [](Call& call) { appoint(call, false); });
+  commands.add("camp.change_fujiang", [](Call& call) { appoint(call, true); });
+  commands.add("camp.jubaopen_get", collectBowl);
+  commands.add("camp.jubaopen_up", upgradeBowl);
+  commands.add("camp.tongquetai_up", upgradeTower);
   commands.add("camp.gw", doTask);
   commands.add("camp.gw_refuse", refuseTask);
   commands.add("camp.horse_catch", catchWildMount);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tripod {
+
+class Client;
+
+/// The ladder war.
+void registerLadderWar(Client& client);
+
+}  // namespace tripod
