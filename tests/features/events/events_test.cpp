@@ -14,8 +14,10 @@ namespace {
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
-constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 3, kNewRealmTab = 4, kFuGuTab = 5;
-constexpr int kConsumeTab = 6, kDailyTab = 7;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 3, kChargeTab = 4, kNewRealmTab = 5, kFuGuTab = 6;
+constexpr int kConsumeTab = 7, kDailyTab = 8;
+// Of the activity hall.
+constexpr int kMoonTab = 9;
 
 class Events : public testing::Test {
  protected:
@@ -65,7 +67,7 @@ TEST_F(Events, TheOpenerOrTheFirstDotChoosesThePage) {
 
   game.player().reward.charge_stone = 60;
   open("activity_time_limit");
-  EXPECT_TRUE(game.isVisible("tab_3/img_tips"));
+  EXPECT_TRUE(game.isVisible("tab_4/img_tips"));
   EXPECT_EQ(selectedTab(), 1) << "this window does not seek a dot";
 }
 
@@ -167,7 +169,7 @@ TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
   game.network().hold("reward.get");
   game.network().answer(kSum, {{"pay_money", "6"}});
   game.tap("btn_get");
-  game.tap("tab_5");
+  game.tap("tab_6");
   game.network().release();
   game.wait(1);
   EXPECT_EQ(game.text("lbl_money"), "6");
@@ -201,7 +203,7 @@ TEST_F(Events, TheRushGiftIsClaimedOnce) {
 
 TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
   game.skipTime(12 * kSecondsPerHour);
-  open("activity");
+  open("activity", PageParams{kMoonTab - 1});
   game.network().answer("activity.moon_eat", {{"add_action_point", "5"}});
   game.tap("pnl_yuebin");
   EXPECT_FALSE(game.isVisible("messagebox")) << "a reply without the flag is ignored";
