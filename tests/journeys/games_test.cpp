@@ -155,6 +155,11 @@ JOURNEY(WheelsSummonsAndIncense, Lord::kVeteran) {
   game.relogin();
   openTimeLimited(game);
   tapTab(game, "玉玺转盘");
+  game.tap("item_2");
+  awaitPopup(game, "item_info");
+  EXPECT_EQ(game.text("item_info/lbl_name"), "功勋令");
+  game.tap("item_info/btn_close_1");
+  game.wait(0.5);
   game.tap("btn_go");
   game.wait(6.5);
   closeGains(game);

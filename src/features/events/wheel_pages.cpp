@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
+#include "common/popups/item_info.h"
 #include "data/item_rows.h"
 #include "data/pictures.h"
 #include "data/tables.h"
@@ -15,7 +16,6 @@
 #include "model/player.h"
 #include "model/role_items.h"
 #include "proxy/activity_proxy.h"
-#include "shell/float_texts.h"
 #include "shell/reward_popups.h"
 
 namespace tripod {
@@ -105,7 +105,7 @@ void PanPage::fillSlots() {
 
 void PanPage::previewSlot(int slot) {
   const int id = wheel()["show"].at(0).at(static_cast<std::size_t>(slot - 1)).toInt();
-  if (id > 0) floatTexts().showComingSoon(&find(fmt::format("item_{}", slot)));
+  if (id > 0) get<ItemInfo>().show(id, 0);
 }
 
 std::pair<int, Amount> PanPage::price() const {
