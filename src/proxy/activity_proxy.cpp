@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_activity.h"
 #include "model/role_heros.h"
+#include "proxy/outcomes.h"
 
 namespace tripod {
 
@@ -39,6 +42,46 @@ void ActivityProxy::lottery_on(int index, Amount gold) {
     updateRecord(lottery.gold_all, reply["gold_all"]);
     updateRecord(lottery.open_number, reply["open_number"]);
     notify(LotteryStaked{});
+  });
+}
+
+void ActivityProxy::jiaochang_go(std::function<void(const Drilled&)> drilled) {
+  callForRecord("activity.jiaochang_go", {}, [this, drilled = std::move(drilled)](const Reply& reply) {
+    DrillInfo& drill = player().activity.data.jiaochang_info;
+    if (reply["info"].isRecord()) drill = readRecord<DrillInfo>(reply["info"]);
+    updateRecord(drill.times, reply["times"]);
+    updateRecord(drill.bOk, reply["bOk"]);
+    const Amount exp = std::max<Amount>(0, reply["add_exp"].toInt64());
+    if (exp > 0) player().heros.addTroopExp(exp);
+    drilled({exp, reply.gains.add_str, takeLevelUp(player(), reply["up_level"])});
+  });
+}
+
+void ActivityProxy::twisted_daily(int type, std::function<void(const Drawn&)> spun) {
+  callForRecord("activity.twisted_daily", {{"type", type}}, [this, spun = std::move(spun)](const Reply& reply) {
+    updateRecord(player().role.twisted_daily, reply["twisted_daily"]);
+    spun({reply["index"].toInt(), reply.gains.items_list});
+  });
+}
+
+void ActivityProxy::guaguale(std::function<void(const Drawn&)> bought) {
+  callForRecord("activity.guaguale", {}, [this, bought = std::move(bought)](const Reply& reply) {
+    updateRecord(player().role.guaguale, reply["guaguale"]);
+    bought({0, reply.gains.items_list});
+  });
+}
+
+void ActivityProxy::pan(std::function<void(const Drawn&)> turned) {
+  callForRecord("activity.pan", {}, [turned = std::move(turned)](const Reply& reply) {
+    turned({reply["id"].toInt(), reply.gains.items_list});
+  });
+}
+
+void ActivityProxy::call_hero(std::function<void(const Summoned&)> summoned) {
+  callForRecord("activity.call_hero", {}, [this, summoned = std::move(summoned)](const Reply& reply) {
+    updateRecord(player().role.call_hero, reply["call_hero"]);
+    updateRecord(player().role.call_hero_all, reply["call_hero_all"]);
+    summoned({reply["ladder"].toInt(), reply["lose"].toInt(), reply.gains.items_list});
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "model/display_item.h"
 #include "proxy/proxy.h"
 
 namespace tripod {
@@ -29,6 +32,25 @@ struct DailySpendGiftClaimed {
   static constexpr auto kMethod = "daily_consume_gift";
 };
 
+struct Drilled {
+  Amount add_exp = 0;
+  std::string add_str;
+  std::optional<int> up_level;
+};
+
+/// The reply of a spin, a turn or a scratch card: the cell or slot won (0 for none) and the gains.
+struct Drawn {
+  int index = 0;
+  DisplayItems items_list;
+};
+
+struct Summoned {
+  /// The summoner's place, from 1, and how many he has passed.
+  int ladder = 0;
+  int lose = 0;
+  DisplayItems items_list;
+};
+
 /// The requests about the events. The gains of a claim are shown wherever the player is by then.
 class ActivityProxy final : public PROXY {
  public:
@@ -41,6 +63,13 @@ class ActivityProxy final : public PROXY {
   /// Collects the hero of a training slot, from 1: plainly (type 1) or with ingots (type 2).
   void train_end(int type, int index);
   void lottery_on(int index, Amount gold);
+  void jiaochang_go(std::function<void(const Drilled&)> drilled);
+  /// A free spin (1) or a paid one (2) of the explore wheel.
+  void twisted_daily(int type, std::function<void(const Drawn&)> spun);
+  void guaguale(std::function<void(const Drawn&)> bought);
+  /// Turns the wheel of the moon cakes or of the event, whichever is listed; `index` is the prize id.
+  void pan(std::function<void(const Drawn&)> turned);
+  void call_hero(std::function<void(const Summoned&)> summoned);
   void getRushLevel();
   /// Fetches the money topped up today, and whether its gift has been claimed. False when another call is pending.
   bool getDayPayAll(std::function<void(double money)> done);

@@ -40,17 +40,20 @@ void spendIngots(Game& game) {
 
 JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   game.login();
-  EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));
-  game.skipTime(2 * kSecondsPerHour);  // Noon: the buns are served.
-  openHome(game);
-  ASSERT_TRUE(game.isVisible("bottom/btn_4/img_tips"));
+  // The hall's games have something to do every day, so the hall has its dot from the login on.
+  EXPECT_TRUE(game.isVisible("bottom/btn_4/img_tips"));
   game.tap("bottom/btn_4");
   game.until("tab_1/img_tips");
+  EXPECT_FALSE(game.isVisible("tab_2/img_tips"));
+  game.skipTime(2 * kSecondsPerHour);  // Noon: the buns are served.
+  game.wait(1);
+  ASSERT_TRUE(game.isVisible("tab_2/img_tips"));
+  game.tap("tab_2");
+  game.wait(0.5);
   game.tap("pnl_baozi");
   EXPECT_EQ(awaitMessage(game), "成功抢到了包子吃，体力增加了20");
   game.wait(1);
-  EXPECT_FALSE(game.isVisible("tab_1/img_tips"));
-  EXPECT_FALSE(game.isVisible("bottom/btn_4/img_tips"));
+  EXPECT_FALSE(game.isVisible("tab_2/img_tips"));
 
   openHome(game);
   ASSERT_TRUE(game.isVisible("btn_rewards/img_tips"));
@@ -69,10 +72,10 @@ JOURNEY(AGiftInEachEventWindow, Lord::kVeteran) {
   game.wait(1);
   game.drag({560, 870}, {160, 870});
   game.wait(1);
-  game.until("tab_10/img_tips");
-  game.tap("tab_10");
+  game.until("tab_11/img_tips");
+  game.tap("tab_11");
   game.wait(0.5);
-  claimAll(game, "tab_10");
+  claimAll(game, "tab_11");
   EXPECT_TRUE(game.player().role.daily_consume_gift.isSet(1));
 }
 

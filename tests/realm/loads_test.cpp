@@ -54,7 +54,7 @@ TEST_F(RealmTest, EventsFollowTheClock) {
       const Json body;
       const Call call(character, body);
       EXPECT_EQ(call.discounted("activity_hero_hire_discount", 100), price);
-      EXPECT_TRUE(call.openEvent("activity_pan").has("req_item"));
+      EXPECT_TRUE(call.openEvent("activity_fugu").has("require"));
       EXPECT_FALSE(call.isEventOpen("no such event"));
     });
   };

@@ -23,4 +23,8 @@ class Commands {
   std::map<std::string, Handler> handlers_;
 };
 
+/// The hero training's four slots in order, the free ones with `hero` 0.
+inline constexpr int kTrainingSlots = 4;
+Json trainingSlots(const Character& character);
+
 }  // namespace tripod::realm

@@ -138,6 +138,23 @@ Json schedule(Seconds today, Seconds firstDay) {
   return entries;
 }
 
+/// In `activity_show`: the moon cakes, their meal and their wheel.
+constexpr int kMoonSwitch = 11;
+
+/// The two wheels are never listed at once: the event wheel has the weeks in which the moon cakes are not served.
+void listOneWheel(Json& config, Seconds today) {
+  const bool moonWeek = (today / kSecondsPerDay / 7) % 2 == 0;
+  std::string show = config["activity_show"].toText();
+  if (std::ssize(show) >= kMoonSwitch) show[kMoonSwitch - 1] = moonWeek ? '1' : '0';
+  config.set("activity_show", show);
+  if (!moonWeek) return;
+  Json kept = Json::list();
+  for (const Json& entry : config["system_activity_config"].items()) {
+    if (entry["id"].toText() != "activity_pan") kept.push(entry);
+  }
+  config.set("system_activity_config", kept);
+}
+
 }  // namespace
 
 Json defaultConfig() {
@@ -151,6 +168,7 @@ Json configFor(const Character& character) {
               {"open_time", firstDay + kOpeningPeriod},
               {"system_activity_config", schedule(world.midnight(), firstDay)}};
   for (const auto& [key, value] : world.config().fields()) config.set(key, value);
+  listOneWheel(config, world.midnight());
   return config;
 }
 

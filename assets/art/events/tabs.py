@@ -21,6 +21,16 @@ TABS = {
     "btn_act_jitian": goods.sack(TREASURE_RED, TREASURE_GOLD),
     "btn_act_use_stone2": goods.coin(TREASURE_GOLD, TREASURE_RED),
     "btn_act_use_stone1": goods.chest(TREASURE_RED, TREASURE_GOLD),
+    "btn_drill": "⚔️",
+    "btn_act_cash_cow": "🌳",
+    "btn_train": "🏋️",
+    "btn_explore": "🧭",
+    "btn_act_guaguale": "🎫",
+    "btn_act_lottery": "🎲",
+    "btn_act_super_hero": "📯",
+    "btn_act_moon_pan": "🥮",
+    "btn_act_xunxiang": "🪔",
+    "btn_act_pan": "🎡",
 }
 
 

@@ -2,17 +2,24 @@
 
 #include "common/pages/event_pages.h"
 #include "features/events/black_shop_page.h"
+#include "features/events/cash_cow_page.h"
 #include "features/events/claim_list_page.h"
+#include "features/events/drill_page.h"
 #include "features/events/event_windows.h"
 #include "features/events/first_charge_page.h"
 #include "features/events/fugu_page.h"
+#include "features/events/guaguale_page.h"
+#include "features/events/hero_train_page.h"
 #include "features/events/ladder_pages.h"
 #include "features/events/level_up_rush_page.h"
+#include "features/events/lottery_page.h"
 #include "features/events/meal_page.h"
 #include "features/events/piece_page.h"
 #include "features/events/piece_rob_window.h"
 #include "features/events/qunyin_shop_page.h"
 #include "features/events/stone_shop_page.h"
+#include "features/events/super_hero_page.h"
+#include "features/events/wheel_pages.h"
 
 namespace tripod {
 
@@ -45,6 +52,16 @@ void registerEvents(Client& client) {
   pages.add<LadderSummaryPage>(
       Event::kPowerLadder1, Page::Looks{"brisko/activity_ladder_power_1_ui.json", "btn_act_ladder_power_1", "战力排名"},
       Event::kPowerLadder1, kPowerRanking);
+  pages.add<DrillPage>(Event::kDrill);
+  pages.add<CashCowPage>(Event::kCashCow);
+  pages.add<HeroTrainPage>(Event::kHeroTrain);
+  pages.add<ExplorePage>(Event::kExplore);
+  pages.add<GuagualePage>(Event::kGuaguale);
+  pages.add<LotteryPage>(Event::kLottery);
+  pages.add<SuperHeroPage>(Event::kSuperHero);
+  pages.add<MoonPanPage>(Event::kMoonPan);
+  pages.add<XunXiangPage>(Event::kXunXiang);
+  pages.add<PanPage>(Event::kPan);
 }
 
 }  // namespace tripod

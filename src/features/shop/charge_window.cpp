@@ -9,13 +9,13 @@
 #include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/table_view.h"
+#include "features/shop/charge_month_pan.h"
 #include "features/shop/vip_progress.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/player.h"
 #include "proxy/pay_proxy.h"
-#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -30,7 +30,11 @@ void ChargeWindow::create(const WindowParams&) {
   ui().onTap("btn_view", [this] { windows().replaceWindow(kVipWindow); });
   ui().onTap("btn_get", [this] { askToClaimBonus(); });
   listen<PayInfoLoaded>([this] { update(); });
-  listen<PaymentSettled>([this] { update(); });
+  listen<PaymentSettled>([this] {
+    update();
+    get<ChargeMonthPan>().update();
+  });
+  listen<MonthWheelTurned>([this](const MonthWheelTurned& turned) { get<ChargeMonthPan>().go(turned.index); });
   listen<BonusClaimed>([this](const BonusClaimed& bonus) {
     player().pay.info.stone = 0;
     player().pay.info.stone_get = 0;
@@ -94,7 +98,7 @@ void ChargeWindow::fillMonthCard(Widget& cell, const PayOffer& offer, int index)
   const PayInfo& info = player().pay.info;
   const Seconds now = player().now();
   cell.setVisible("btn_pan", now < info.month_start + kSecondsPerDay);
-  cell.onTap("btn_pan", [this] { floatTexts().showComingSoon(); });
+  cell.onTap("btn_pan", [this] { get<ChargeMonthPan>().show(); });
   cell.setVisible("pnl_send", false);
   cell.setText("lbl_desc", fmt::format("{}{}元宝", offer.desc, std::max(info.month_value, kMonthCardIngots)));
 

@@ -8,6 +8,7 @@
 #include "model/role_items.h"
 #include "proxy/camp_proxy.h"
 #include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -128,7 +129,10 @@ TEST_F(CampHalls, TheRankingNumbersItsRowsAndFallsBackToTheDefaultPortrait) {
   EXPECT_EQ(game.find("pnl_item[2]/pnl_head/img_picture").image(), "items/1-1.png");
   EXPECT_EQ(game.text("pnl_item[3]/lbl_level"), "Lv.30");
   game.tap("pnl_item[3]/pnl_head");
-  game.tap("btn_close");
+  awaitPopup(game, "friend_hero_info");
+  game.tap("friend_hero_info/btn_close");
+  game.wait(0.5);
+  game.tap("camp_ladder/btn_close");
   game.wait(0.5);
 
   game.network().answer("camp.getRank", "none");

@@ -8,14 +8,15 @@
 #include "shell/window_factory.h"
 #include "support/game.h"
 #include "support/popups.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
 
 // Tabs of the rewards window, and of the time-limited one.
 constexpr int kLevelTab = 1, kRushTab = 2, kDay7Tab = 3, kJitianTab = 4, kRebateTab = 5, kSpendTab = 6;
-constexpr int kFirstChargeTab = 1, kNightFoodTab = 2, kChargeTab = 5, kNewRealmTab = 6, kFuGuTab = 7;
-constexpr int kConsumeTab = 9, kDailyTab = 10;
+constexpr int kFirstChargeTab = 1, kNightFoodTab = 3, kChargeTab = 6, kNewRealmTab = 7, kFuGuTab = 8;
+constexpr int kConsumeTab = 10, kDailyTab = 11;
 
 class Events : public testing::Test {
  protected:
@@ -203,6 +204,7 @@ TEST_F(Events, TheRushGiftIsClaimedOnce) {
 TEST_F(Events, TheMoonCakeAndTheNightMealAreOneMeal) {
   game.skipTime(12 * kSecondsPerHour);
   open("activity");
+  open("activity", PageParams{tabNamed(game, "吃月饼") - 1});
   game.network().answer("activity.moon_eat", {{"add_action_point", "5"}});
   game.tap("pnl_yuebin");
   EXPECT_FALSE(game.isVisible("messagebox")) << "a reply without the flag is ignored";

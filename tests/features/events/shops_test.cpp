@@ -8,12 +8,13 @@
 #include "shell/window_factory.h"
 #include "support/game.h"
 #include "support/popups.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
 
 // Tabs of the time-limited window.
-constexpr int kBlackShopTab = 3, kQunyinTab = 4, kStoneShopTab = 8, kLevelSummaryTab = 11, kPowerSummaryTab = 12;
+constexpr int kBlackShopTab = 4, kQunyinTab = 5, kStoneShopTab = 9, kLevelSummaryTab = 12, kPowerSummaryTab = 13;
 
 class ShopsAndRankings : public testing::Test {
  protected:
@@ -28,11 +29,9 @@ class ShopsAndRankings : public testing::Test {
   int hallTab(std::string_view title) {
     game.open("activity");
     game.until("ScrollView_botton/img_bg");
-    for (const Widget* caption : game.findAll("ScrollView_botton/lbl_tab")) {
-      if (caption->text() == title) return caption->parent()->tag();
-    }
-    ADD_FAILURE() << title << " is not listed";
-    return 0;
+    const int tab = tabNamed(game, title);
+    if (tab == 0) ADD_FAILURE() << title << " is not listed";
+    return tab;
   }
   void openFragments() { open("activity", hallTab("招式残页")); }
   bool isEnabled(std::string_view path) const { return game.find(path).isEnabled(); }

@@ -3,6 +3,8 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/number_list.h"
+#include "model/calendar.h"
+#include "model/config.h"
 #include "realm/commands.h"
 
 namespace tripod::realm {
@@ -192,9 +194,49 @@ void heti(Call& call) {
   call.reply("skill_exp_info", skill);
 }
 
+/// Puts a hero below the lord's level into a free slot that the VIP level opens.
+void train(Call& call) {
+  const Amount id = call.number("id");
+  const int index = call.number("index", 1, kTrainingSlots);
+  const Config& config = call.config();
+  require(call.me().level() >= Config::level_limit.hero_training, Error::kLevelTooLow);
+  const int* gate = config.hero_train_open_vip.find(index);
+  require(gate != nullptr && call.me().vip() >= *gate, Error::kVipTooLow);
+  const Record hero = call.me().heros().get(id);
+  require(id != call.me().lord()["id"] && hero["level"] < call.me().level(), Error::kConditionNotMet);
+  require(!isTraining(call, id), Error::kInUse);
+  const Record slot = call.me().state("train").child(index);
+  require(slot["hero"] == 0, Error::kInUse);
+  slot.set({{"index", index}, {"hero", id}, {"start_stamp", call.now()}});
+  call.reply("list", trainingSlots(call.me()));
+}
+
+/// Pays the full hours, up to a day, at the lord's level; with ingots (2) twice as much, for a price by the hour.
+void trainEnd(Call& call) {
+  const int type = call.number("type", 1, 2);
+  const int index = call.number("index", 1, kTrainingSlots);
+  const Record slot = call.me().state("train").child(index);
+  require(slot["hero"] > 0, Error::kNotFound);
+  const Record hero = call.me().heros().get(slot["hero"]);
+  const Amount hours = std::clamp<Seconds>(call.now() - slot["start_stamp"], 0, kSecondsPerDay) / kSecondsPerHour;
+  Amount exp = hours * call.tables().BasicExp[call.me().level()].training_exp;
+  if (type == 2) {
+    call.charge({.stone = hours * call.config().hero_train_stone});
+    exp *= 2;
+  }
+  call.addHeroExp(hero, exp);
+  slot.set({{"hero", 0}, {"start_stamp", 0}});
+  call.reply("hero_id", hero["id"]);
+  call.reply("exp_info", {{"level", hero["level"]}, {"exp", hero["exp"]}});
+  call.reply("add_exp", exp);
+  call.reply("list", trainingSlots(call.me()));
+}
+
 }  // namespace
 
 void addHeroCommands(Commands& commands) {
+  commands.add("hero.train", train);
+  commands.add("hero.train_end", trainEnd);
   commands.add("hero.getList", getList);
   commands.add("hero.up_qianxiu", upQianxiu);
   commands.add("hero.jinjie", jinjie);

@@ -68,8 +68,10 @@ Json deliverMonthCard(Call& call) {
                    {"month_value", kMonthCardIngots},
                    {"month_get", FlagString::zeros(kMonthCardDays).text()}};
   infoOf(call).set(month);
-  infoOf(call).add("pan_times");
-  return {{"month", month}};
+  // The card comes with a turn of its wheel, which the client counts from the receipt.
+  Json receipt = month;
+  receipt.set("pan_times", infoOf(call).add("pan_times"));
+  return {{"month", receipt}};
 }
 
 Json deliverIngots(Call& call, int id, double money) {
