@@ -39,7 +39,8 @@ struct BattleWindow::Battle {
         stage(window.ui(), window.tables(), record.baseInfo, field, window.controls()),
         formation(window.ui(), field, window.player().config.soldier_ratio),
         steps(field, stage, formation, window.tables(), window.se()),
-        processes(field, steps, formation, record.combat, rulesOf(window.player().config, random), window.hooks()),
+        stepper(field, rulesOf(window.player().config, random)),
+        processes(field, steps, formation, record.combat, stepper, CastRule::kQueued, window.hooks()),
         ending(window.client(), stage, field, params,
                {[this] { loop.cancel(); }, [this](bool pending) { processes.holdNextClash(pending); }}) {}
 
@@ -51,6 +52,7 @@ struct BattleWindow::Battle {
   BattleStage stage;
   Formation formation;
   DisplaySteps steps;
+  combat::CurrentStepper stepper;
   ProcessList processes;
   BattleEnding ending;
   Timer loop;
