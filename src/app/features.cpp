@@ -2,6 +2,8 @@
 
 #include "features/arena/feature.h"
 #include "features/battle/feature.h"
+#include "features/battle_v2/feature.h"
+#include "features/battle_v3/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
 #include "features/equipment/feature.h"
@@ -20,6 +22,8 @@ namespace tripod {
 void registerFeatures(Client& client) {
   registerArena(client);
   registerBattle(client);
+  registerCallbackBattle(client);
+  registerQueueBattle(client);
   registerCamp(client);
   registerCampaign(client);
   registerEquipment(client);

@@ -15,6 +15,8 @@
 
 namespace tripod {
 
+struct BattleParams;
+
 class Backend;
 class Widget;
 
@@ -84,6 +86,9 @@ class Driver {
   void back();
   void shake();
   void open(const std::string& window, WindowParams params = {});
+  /// Sends the command and opens the battle screen with its reply as the fight, to return to the campaign. Returns
+  /// what the screen was opened with.
+  BattleParams openBattle(const std::string& window, const std::string& command, Json fields);
 
   /// The current window's name.
   std::string window() const;
