@@ -6,6 +6,7 @@
 #include "features/battle_v3/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
+#include "features/effect_viewer/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
 #include "features/heroes/feature.h"
@@ -25,6 +26,7 @@ void registerFeatures(Client& client) {
   registerCallbackBattle(client);
   registerQueueBattle(client);
   registerCamp(client);
+  registerEffectViewer(client);
   registerCampaign(client);
   registerEquipment(client);
   registerEvents(client);

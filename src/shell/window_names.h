@@ -46,6 +46,7 @@ inline constexpr auto kSoldierSelectWindow = "soldier_select";
 inline constexpr auto kBattleWindow = "battle_v1_0";
 inline constexpr auto kCallbackBattleWindow = "battle_v2_0";
 inline constexpr auto kQueueBattleWindow = "battle_v3_0";
+inline constexpr auto kBattleTestWindow = "battle_test";
 inline constexpr auto kArenaWindow = "arena";
 inline constexpr auto kRingContestWindow = "leitai";
 inline constexpr auto kLadderWarWindow = "ladderWar";

@@ -8,6 +8,6 @@ from art.battle.motion import *
 
 def skill_armature(effect, tint, hit=None):
     windup = [glow(0, 0.45, tint, 1.8), ring(0.05, 0.35, tint, 0.4, 1.5)]
-    return movements(attack=(windup, {"end": 1}),
-                     effect=(effect, {"effect": 0.4, "end": 1, "effectEnd": 1}),
+    return movements(effect=(effect, {"effect": 0.4, "end": 1, "effectEnd": 1}),
+                     attack=(windup, {"end": 1}),
                      hit=(hit or effect, {"end": 1}))
