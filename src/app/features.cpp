@@ -6,6 +6,7 @@
 #include "features/battle_v3/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
+#include "features/duel/feature.h"
 #include "features/effect_viewer/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
@@ -26,6 +27,7 @@ void registerFeatures(Client& client) {
   registerCallbackBattle(client);
   registerQueueBattle(client);
   registerCamp(client);
+  registerDuel(client);
   registerEffectViewer(client);
   registerCampaign(client);
   registerEquipment(client);

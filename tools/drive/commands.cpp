@@ -47,11 +47,23 @@ void drag(Driver& driver, Words& words) {
   driver.drag(from, words.point());
 }
 
-/// `open WINDOW`, or `open BATTLE COMMAND field=value ...` to open a battle screen with a command's reply.
+Json parseFields(Words& words);
+
+/// `open WINDOW`, `open BATTLE COMMAND field=value ...` to open a battle screen with a command's reply, or
+/// `open battle d_guid=... type=... map_id=...` for a duel.
 void open(Driver& driver, Words& words) {
   const std::string window = words.word();
+  if (window == kDuelWindow) {
+    const auto fields = parseFields(words);
+    return driver.openDuel(fields["d_guid"].toInt(), fields["type"].toInt(), fields["map_id"].toInt());
+  }
   if (words.rest().empty()) return driver.open(window);
   const std::string command = words.word();
+  driver.openBattle(window, command, parseFields(words));
+}
+
+/// `field=value ...`
+Json parseFields(Words& words) {
   Json fields = Json::record();
   while (!words.rest().empty()) {
     const std::string field = words.word();
@@ -61,7 +73,7 @@ void open(Driver& driver, Words& words) {
     const auto number = parseNumber(value);
     fields.set(field.substr(0, equals), number ? Json(*number) : Json(value));
   }
-  driver.openBattle(window, command, std::move(fields));
+  return fields;
 }
 
 void type(Driver& driver, Words& words) {

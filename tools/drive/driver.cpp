@@ -8,6 +8,7 @@
 #include "drive/widget_search.h"
 #include "engine/sdl/headless_backend.h"
 #include "engine/stage.h"
+#include "proxy/combat_proxy.h"
 #include "proxy/outcomes.h"
 #include "proxy/remoting_client.h"
 #include "realm/server.h"
@@ -202,6 +203,16 @@ BattleParams Driver::openBattle(const std::string& window, const std::string& co
   until(command, [&] { return opened.has_value(); });
   wait(kSettleSeconds);
   return *opened;
+}
+
+void Driver::openDuel(Guid d_guid, int type, int map_id) {
+  bool answered = false;
+  get<CombatProxy>().fight(d_guid, type, map_id, [this, &answered](const DuelParams& duel) {
+    answered = true;
+    log_.guard([&] { get<WindowFactory>().replaceWindow(kDuelWindow, duel); });
+  });
+  until("combat.go", [&] { return answered; });
+  wait(kSettleSeconds);
 }
 
 std::string Driver::window() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include "data/units.h"
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -89,6 +90,8 @@ class Driver {
   /// Sends the command and opens the battle screen with its reply as the fight, to return to the campaign. Returns
   /// what the screen was opened with.
   BattleParams openBattle(const std::string& window, const std::string& command, Json fields);
+  /// Asks the server for a duel and opens it.
+  void openDuel(Guid d_guid, int type, int map_id);
 
   /// The current window's name.
   std::string window() const;
