@@ -1,6 +1,7 @@
 #include "data/fields.h"
 #include "features/battle/battle_fixture.h"
 #include "features/duel/duel_window.h"
+#include "shell/params/movie_params.h"
 
 namespace tripod {
 namespace {
@@ -101,6 +102,19 @@ TEST_F(DuelTest, AnActionWithoutHitsAndAnUnknownMoveGoOn) {
   untilTheEnd();
   EXPECT_EQ(last_, (std::vector<double>{290, 300, 300}));
   EXPECT_EQ(game.text("lbl_power_right"), "???");
+}
+
+constexpr char kMovie[] = "movie";
+
+TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRunning) {
+  game.get<WindowFactory>().add<Caller<kMovie>>();
+  DuelParams params = handMade();
+  params.parent = kMovie;
+  game.open(kDuelWindow, params);
+  game.until("the movie", [&] { return game.window() == kMovie; });
+  EXPECT_EQ(game.get<Caller<kMovie>>().params.get<MovieParams>().scene, 4);
+  game.wait(6);
+  EXPECT_EQ(game.window(), kMovie);
 }
 
 TEST_F(DuelTest, SkipShowsTheResultAtOnceAndNothingStepsBehindIt) {
