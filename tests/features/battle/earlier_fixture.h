@@ -2,9 +2,12 @@
 
 #include "base/random.h"
 #include "combat/fight.h"
+#include "data/fields.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
 #include "model/config.h"
+#include "realm/fights.h"
+#include "realm/world.h"
 
 namespace tripod {
 
@@ -46,6 +49,27 @@ class EarlierBattleTest : public BattleTest {
     const Json report = fresh.network().lastBody("map.save");
     EXPECT_EQ(report["hp"].toText(), fight.healthReport);
     EXPECT_EQ(report["result"].toInt(), fight.attackerWon() ? 1 : 0);
+  }
+
+  /// A stand-in that stores its fights by the screen's rules: one of them replays to its health and winner.
+  void replayAStandInRecord() {
+    DriverOptions options;
+    options.realm.replayRules = static_cast<int>(Window::kRuleSet);
+    Game fresh(Lord::kVeteran, options);
+    fresh.enterGame();
+    std::optional<realm::Replay> replay;
+    fresh.realm().editCharacter([&](const realm::Character& veteran) {
+      const auto rivals = veteran.world().rivals();
+      replay = realm::fight(veteran.world(), sideOf(veteran), sideOf(rivals[rivals.size() / 2]));
+    });
+    BattleParams stored{.result = readRecord<combat::BattleRecord>(Json::parse(replay->record().dump()).value())};
+    fresh.open(Window::kName, stored);
+    fresh.until("pnl_result");
+    const combat::Battlefield& shown = *fresh.get<Window>().battlefield();
+    for (std::size_t index = 0; index < replay->health.size(); ++index) {
+      EXPECT_EQ(std::max(0.0, shown.heroes()[index].hp), replay->health[index]) << "hero " << index;
+    }
+    EXPECT_EQ(fresh.isVisible("Label_15165"), replay->attackerWon());
   }
 
   /// A record in the screen's own form, replayed to the same health and winner.

@@ -14,6 +14,10 @@ TEST_F(CallbackBattle, ReplaysARecordInItsOwnFormToItsHealthAndWinner) {
   replayAnOlderRecord();
 }
 
+TEST_F(CallbackBattle, ReplaysAStandInsFightStoredByItsRules) {
+  replayAStandInRecord();
+}
+
 TEST_F(CallbackBattle, CastsByHandAndByAuto) {
   castByHandAndByAuto();
 }

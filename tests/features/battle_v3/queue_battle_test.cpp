@@ -14,6 +14,10 @@ TEST_F(QueueBattle, ReplaysARecordInItsOwnFormToItsHealthAndWinner) {
   replayAnOlderRecord();
 }
 
+TEST_F(QueueBattle, ReplaysAStandInsFightStoredByItsRules) {
+  replayAStandInRecord();
+}
+
 TEST_F(QueueBattle, CastsByHandAndByAuto) {
   castByHandAndByAuto();
 }
