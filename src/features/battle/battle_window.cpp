@@ -146,7 +146,8 @@ void BattleWindow::warmAnEffect() {
 BattleStage::Handlers BattleWindow::controls() {
   return {.onStratagem = [this](int slot, const Node& button) { tapStratagem(slot, button); },
           .onAuto = [this](bool on, const Node& box) { switchAuto(on, box); },
-          .onSkip = [this] { battle_->ending.skip(); }};
+          .onSkip = [this] { battle_->ending.skip(); },
+          .gradedFrames = rules_.gradedFrames};
 }
 
 ProcessList::Hooks BattleWindow::hooks() {

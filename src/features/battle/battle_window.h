@@ -17,6 +17,8 @@ struct ScreenRules {
   bool musicByStageType = false;
   /// Skip is offered on stages that the player has cleared, and on no others.
   bool skipClearedStagesOnly = false;
+  /// A stratagem's button takes the frame of its grade.
+  bool gradedFrames = true;
 };
 
 /// Shows every fight: it replays those that the server has computed, and computes a campaign stage's as it goes.

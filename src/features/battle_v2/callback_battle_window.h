@@ -19,7 +19,8 @@ class CallbackBattleWindow final : public BattleWindow {
                       .earlier = EarlierStyle{.roundAtPlayStep = true, .waitForNumbers = false},
                       .castRule = CastRule::kOneAtATime,
                       .musicByStageType = true,
-                      .skipClearedStagesOnly = true}) {}
+                      .skipClearedStagesOnly = true,
+                      .gradedFrames = false}) {}
 };
 
 }  // namespace tripod

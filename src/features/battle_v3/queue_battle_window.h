@@ -17,7 +17,8 @@ class QueueBattleWindow final : public BattleWindow {
                       .earlier = EarlierStyle{.roundAtPlayStep = false, .waitForNumbers = true},
                       .castRule = CastRule::kQueued,
                       .musicByStageType = true,
-                      .skipClearedStagesOnly = true}) {}
+                      .skipClearedStagesOnly = true,
+                      .gradedFrames = false}) {}
 };
 
 }  // namespace tripod

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "combat/fight.h"
 #include "data/fields.h"
+#include "engine/stage.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
 #include "model/config.h"
@@ -93,6 +94,9 @@ class EarlierBattleTest : public BattleTest {
     fight().baseInfo.def.square[0] = {hero(5000)};
     fight().baseInfo.att.role_skill = {flood(20, 2)};
     open();
+    // The buttons keep the layout's frames.
+    const auto layout = game.client().stage().layouts().load("brisko/combat_v1_0_ui.json");
+    EXPECT_EQ(game.find("pnl_skill_bottom/skill_1").image(), layout->find("pnl_skill_bottom/skill_1").image());
     untilEnergy(2);
     game.tap("pnl_skill_bottom/skill_1");
     game.until("the flood", [&] { return health(1) <= 4000; });
