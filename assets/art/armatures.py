@@ -37,3 +37,18 @@ def armature(movement, *sprites, end_event=None, duration=None, loop=False):
 def idling(seconds, *sprites):
     """One movement that repeats for ever."""
     return armature("idle", *sprites, duration=seconds, loop=True)
+
+
+def movements(**each):
+    """Several movements, each a pair (sprites, {event: share of its length}); every movement has bones of its own."""
+    bones, result = [], {}
+    for movement, (sprites, events) in each.items():
+        tracks = {}
+        for bone, keys in _flatten(sprites):
+            bones.append({"name": f"bone{len(bones)}", **bone})
+            tracks[bones[-1]["name"]] = keys
+        duration = max(each["t"] for keys in tracks.values() for each in keys)
+        result[movement] = {"duration": duration, "loop": False,
+                            "events": {name: round(share * duration, 3) for name, share in events.items()},
+                            "bones": tracks}
+    return {"bones": bones, "movements": result}

@@ -29,8 +29,20 @@ EFFECTS = {
 }
 
 
+# The older screens' further effects sound like these.
+MORE = {1015: "blade", 1016: "spear", 1017: "smash", 1018: "fire", 1019: "lightning", 1020: "water", 1021: "wind",
+        1022: "poison", 1023: "heal", 1024: "shield", 1025: "rally", 1026: "curse", 1027: "stun", 1028: "charm",
+        2013: "arrow", 2014: "fire", 2015: "water", 2016: "poison", 2017: "heal", 2018: "shield", 2019: "stun",
+        2020: "curse"}
+
+
 def declare(out):
     for hit, screen, sound in EFFECTS.values():
         out.sound(f"sounds/skills/skill_{hit}.mp3", sound, reverb=12, peak=-7)
         if screen:
             out.sound(f"sounds/skills/skill_{screen}.mp3", drum(56) + whoosh(0.25) * 0.6 + sound.at(0.2), reverb=35)
+    for number, like in MORE.items():
+        out.sound(f"sounds/skills/skill_{number}.mp3", EFFECTS[like][2], reverb=20, peak=-7)
+    # The duel's blow and hit.
+    out.sound("sounds/skill_1001_1.mp3", whoosh(0.12) + THUD.at(0.1), reverb=12)
+    out.sound("sounds/hit_1.mp3", THUD + clang(900, 0.12).at(0.02) * 0.5, reverb=10)

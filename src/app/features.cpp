@@ -2,8 +2,12 @@
 
 #include "features/arena/feature.h"
 #include "features/battle/feature.h"
+#include "features/battle_v2/feature.h"
+#include "features/battle_v3/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
+#include "features/duel/feature.h"
+#include "features/effect_viewer/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
 #include "features/heroes/feature.h"
@@ -23,7 +27,11 @@ namespace tripod {
 void registerFeatures(Client& client) {
   registerArena(client);
   registerBattle(client);
+  registerCallbackBattle(client);
+  registerQueueBattle(client);
   registerCamp(client);
+  registerDuel(client);
+  registerEffectViewer(client);
   registerCampaign(client);
   registerEquipment(client);
   registerEvents(client);

@@ -34,6 +34,12 @@ bool numbersAreSound(const std::deque<BattleHero>& heroes) {
       heroes, [&](const BattleHero& hero) { return hero.data.index >= 0 && taken.insert(hero.data.index).second; });
 }
 
+AttributeShift shownShift(BattleHero& target, const RoundObject& object, std::size_t position) {
+  if (position >= object.show_list.size() || !object.show_list[position]) return {};
+  const Attributes& changed = object.show_list[position]->attribute_list;
+  return {shift(target.basic_attack, changed[kAttack]), shift(target.basic_defence, changed[kDefence])};
+}
+
 }  // namespace
 
 Battlefield::Battlefield(const BaseInfo& sides, const Tables& tables) : tables_(tables) {
@@ -96,9 +102,42 @@ AttributeShift Battlefield::applyHit(const RoundObject& object, std::size_t posi
   target->hurt(entry.hurt.value_or(0));
   target->heal(entry.add_hp.value_or(0));
 
-  if (position >= object.show_list.size() || !object.show_list[position]) return {};
-  const Attributes& changed = object.show_list[position]->attribute_list;
-  return {shift(target->basic_attack, changed[kAttack]), shift(target->basic_defence, changed[kDefence])};
+  return shownShift(*target, object, position);
+}
+
+AttributeShift Battlefield::applyEarlierHit(const RoundObject& object, std::size_t position, bool recorded) {
+  const TargetEntry& entry = object.targets()[position];
+  BattleHero* target = hero(entry.d_index);
+  if (!target) return {};
+  if (entry.anger) target->anger = *entry.anger;
+  if (entry.hurt) {
+    const double left = recorded && entry.hp ? *entry.hp : target->hp - *entry.hurt;
+    target->hp = std::min(left, target->max_hp);
+  }
+  if (entry.add_hp) target->hp = std::min(target->hp + *entry.add_hp, target->max_hp);
+  return shownShift(*target, object, position);
+}
+
+void Battlefield::applyEarlierTurnStart(const RoundObject& action) {
+  BattleHero* actor = hero(action.a_index);
+  if (!actor) return;
+  if (action.add_hp) actor->hp = std::min(actor->hp + *action.add_hp, actor->max_hp);
+  actor->hurt(action.dotHurt.value_or(0));
+  actor->hurt(action.dec_hp.value_or(0));
+  if (action.anger) actor->anger = *action.anger;
+}
+
+void Battlefield::bringLivingFrontsForward() {
+  for (cTeam* team : {&att_team_, &def_team_}) {
+    for (int moves = 0; moves < 2 && team->front().wipedOut(); ++moves) {
+      std::ranges::rotate(team->list, team->list.begin() + 1);
+    }
+    team->list.front().count = static_cast<int>(team->front().living().size());
+  }
+}
+
+void Battlefield::restoreFullHealth() {
+  for (BattleHero& hero : battle_heros_) hero.hp = hero.max_hp;
 }
 
 void Battlefield::applyAfterEffects(const RoundObject& action) {

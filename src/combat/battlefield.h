@@ -53,6 +53,17 @@ class Battlefield {
   /// Takes over the energy that a recorded round object reports.
   void applyRecordedEnergy(const RoundObject& object);
 
+  // The earlier screens apply a round object their own way.
+  /// The actor's heal, its tick and the damage that it takes before it acts, which may leave it below 0.
+  void applyEarlierTurnStart(const RoundObject& action);
+  /// A recorded hit sets the health that the record gives; a computed one takes its damage off the present health,
+  /// so that what landed since the computation stays. A heal adds. Never above the maximum.
+  AttributeShift applyEarlierHit(const RoundObject& object, std::size_t position, bool recorded);
+  /// Where one side's front army has nobody alive, the next one comes forward, at most twice.
+  void bringLivingFrontsForward();
+  /// Every hero starts whole, whatever wounds the record gives.
+  void restoreFullHealth();
+
   /// The attacker's heroes as a report to the server lists them: ",index health maximum" for each.
   std::string healthReport() const;
   /// The same for a skipped fight, in which nobody is hurt.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "combat/battle_record.h"
@@ -19,11 +20,16 @@ struct Fight {
   BattleRetval retval;
   /// What each hero has left, never below 0, by its `index` in the record.
   std::vector<double> health;
+  /// The attacker's health as a report to the server gives it.
+  std::string healthReport;
 
   bool attackerWon() const { return retval.won(); }
 };
 
-/// Numbers the heroes and fights to the end, both sides casting each stratagem as soon as it is ready.
-Fight fightToTheEnd(BaseInfo sides, const Tables& tables, const Rules& rules, int roundLimit = kRoundLimit);
+/// Numbers the heroes and fights to the end, both sides casting each stratagem as soon as it is ready. The record is
+/// in the form that a screen of that rule set replays: for the earlier ones, the heal at the start of a turn in
+/// `add_hp` and no after-effects.
+Fight fightToTheEnd(BaseInfo sides, const Tables& tables, const Rules& rules, int roundLimit = kRoundLimit,
+                    RuleSet ruleSet = RuleSet::kCurrent);
 
 }  // namespace tripod::combat

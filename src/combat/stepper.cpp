@@ -21,7 +21,7 @@ std::optional<int> marker(bool happened) {
 
 }  // namespace
 
-Stepper::Next Stepper::startingCompute() {
+Stepper::Next ColumnStepper::startingCompute() {
   // A stratagem may have ended the fight since the last turn's test.
   if (field_.sideWipedOut()) return Next::kEnd;
   if (field_.frontWipedOut()) {
@@ -39,17 +39,27 @@ Stepper::Next Stepper::startingCompute() {
   return Next::kTurn;
 }
 
-Stepper::Next Stepper::juqi(RoundObject& turn) {
-  if (field_.sideWipedOut()) return Next::kEnd;
+BattleHero* ColumnStepper::nextActor(Next& instead) {
+  if (field_.sideWipedOut()) {
+    instead = Next::kEnd;
+    return nullptr;
+  }
   if (act_queue_.empty()) {
     nextColumn();
-    return Next::kColumn;
+    instead = Next::kColumn;
+    return nullptr;
   }
-
   current_actor_ = act_queue_.front();
   act_queue_.pop_front();
-  BattleHero& actor = *current_actor_;
-  if (!actor.alive()) return Next::kTurn;
+  instead = Next::kTurn;
+  return current_actor_->alive() ? current_actor_ : nullptr;
+}
+
+Stepper::Next CurrentStepper::juqi(RoundObject& turn) {
+  Next instead;
+  BattleHero* found = nextActor(instead);
+  if (!found) return instead;
+  BattleHero& actor = *found;
 
   turn = {.a_index = actor.data.index, .combat_round = round_no_, .round = std::vector<TargetEntry>()};
   skill_object_ = nullptr;
@@ -60,18 +70,18 @@ Stepper::Next Stepper::juqi(RoundObject& turn) {
   return Next::kAction;
 }
 
-Stepper::Next Stepper::combatHurtCompute(RoundObject& turn) {
+Stepper::Next CurrentStepper::combatHurtCompute(RoundObject& turn) {
   BattleHero& actor = *current_actor_;
   if (!actor.alive() || turn.controlRound.value_or(0) > 0) return Next::kTurn;
 
   cTeam& allies = field_.team(actor.camp);
   allies.gainEnergy();
   if (!skill_object_ || skill_object_->id <= 0) return plainAttack(actor, turn) ? Next::kHits : Next::kTurn;
-  skill_use(turn, *skill_object_, {actor, column_, allies, field_.team(opponent(actor.camp))}, rules_.draw);
+  useSkill(turn, *skill_object_, {actor, column_, allies, field_.team(opponent(actor.camp))});
   return Next::kHits;
 }
 
-std::optional<RoundObject> Stepper::cast(Camp camp, const StratagemEntry& stratagem) {
+std::optional<RoundObject> ColumnStepper::cast(Camp camp, const StratagemEntry& stratagem) {
   cTeam& allies = field_.team(camp);
   if (field_.frontWipedOut() || !allies.isReady(stratagem)) return std::nullopt;
   allies.power_v -= stratagem.energy;
@@ -80,17 +90,21 @@ std::optional<RoundObject> Stepper::cast(Camp camp, const StratagemEntry& strata
   const auto leader = std::ranges::find_if(front, &BattleHero::alive);
   const int column = static_cast<int>(leader - front.begin()) + 1;
   RoundObject object{.a_index = kStratagemActor, .combat_round = round_no_, .camp = camp, .power_v = allies.power_v};
-  skill_use(object, stratagem.skill, {**leader, column, allies, field_.team(opponent(camp))}, rules_.draw);
+  useSkill(object, stratagem.skill, {**leader, column, allies, field_.team(opponent(camp))});
   return object;
 }
 
-void Stepper::nextColumn() {
+void CurrentStepper::useSkill(RoundObject& object, const SkillEntry& skill, const SkillUser& user) {
+  skill_use(object, skill, user, rules_.draw);
+}
+
+void ColumnStepper::nextColumn() {
   if (++column_ <= kColumns) return;
   column_ = 1;
   if (!field_.frontWipedOut()) ++round_no_;
 }
 
-bool Stepper::countDownStatuses(BattleHero& actor, RoundObject& turn) {
+bool CurrentStepper::countDownStatuses(BattleHero& actor, RoundObject& turn) {
   if (actor.continueh_hp_round > 0) {
     --actor.continueh_hp_round;
     turn.continueh_hp = actor.continueh_hp;
@@ -107,7 +121,7 @@ bool Stepper::countDownStatuses(BattleHero& actor, RoundObject& turn) {
   return !turn.controlRound;
 }
 
-void Stepper::chooseSkill(BattleHero& actor, RoundObject& turn) {
+void CurrentStepper::chooseSkill(BattleHero& actor, RoundObject& turn) {
   if (actor.chenmoRound > 0) {
     turn.chenmoRound = actor.chenmoRound--;
     return;
@@ -128,7 +142,7 @@ void Stepper::chooseSkill(BattleHero& actor, RoundObject& turn) {
   }
 }
 
-bool Stepper::plainAttack(BattleHero& actor, RoundObject& turn) {
+bool CurrentStepper::plainAttack(BattleHero& actor, RoundObject& turn) {
   const auto targets = field_.team(opponent(actor.camp)).getObjectives(column_, SkillTarget::kSingle);
   if (targets.empty()) return false;
 

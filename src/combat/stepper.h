@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "combat/battlefield.h"
 #include "combat/rules.h"
+#include "combat/skills.h"
 
 namespace tripod::combat {
 
@@ -22,28 +24,35 @@ class Stepper {
     kEnd,
   };
 
-  Stepper(Battlefield& field, Rules rules) : field_(field), rules_(std::move(rules)) {}
+  virtual ~Stepper() = default;
 
   /// Queues the current column's heroes, the faster first.
-  Next startingCompute();
+  virtual Next startingCompute() = 0;
   /// Begins the next hero's turn: counts its statuses down and chooses its skill. Writes `turn` for `kAction`.
-  Next juqi(RoundObject& turn);
+  virtual Next juqi(RoundObject& turn) = 0;
   /// Works out the action of the turn that `juqi` began.
-  Next combatHurtCompute(RoundObject& turn);
-  void restartColumns() { column_ = 1; }
-
+  virtual Next combatHurtCompute(RoundObject& turn) = 0;
+  virtual void restartColumns() = 0;
   /// Pays for a side's stratagem and works it out with the attributes and column of that side's first living front
   /// hero. Nothing when it is not ready or a front army has nobody left.
-  std::optional<RoundObject> cast(Camp camp, const StratagemEntry& stratagem);
+  virtual std::optional<RoundObject> cast(Camp camp, const StratagemEntry& stratagem) = 0;
+  virtual int round() const = 0;
+};
 
-  int round() const { return round_no_; }
+/// What every rule set shares: the columns, the order of a column, the round counter and the casting of stratagems.
+class ColumnStepper : public Stepper {
+ public:
+  Next startingCompute() override;
+  void restartColumns() override { column_ = 1; }
+  std::optional<RoundObject> cast(Camp camp, const StratagemEntry& stratagem) override;
+  int round() const override { return round_no_; }
 
- private:
-  void nextColumn();
-  /// False when a tick or a stun costs the hero its action.
-  bool countDownStatuses(BattleHero& actor, RoundObject& turn);
-  void chooseSkill(BattleHero& actor, RoundObject& turn);
-  bool plainAttack(BattleHero& actor, RoundObject& turn);
+ protected:
+  ColumnStepper(Battlefield& field, Rules rules) : field_(field), rules_(std::move(rules)) {}
+
+  /// Takes the next living hero of the column into `current_actor_`. Otherwise null, with what comes instead.
+  BattleHero* nextActor(Next& instead);
+  virtual void useSkill(RoundObject& object, const SkillEntry& skill, const SkillUser& user) = 0;
 
   Battlefield& field_;
   Rules rules_;
@@ -51,8 +60,51 @@ class Stepper {
   int round_no_ = 1;
   std::deque<BattleHero*> act_queue_;
   BattleHero* current_actor_ = nullptr;
+
+ private:
+  void nextColumn();
+};
+
+/// Today's rules.
+class CurrentStepper final : public ColumnStepper {
+ public:
+  CurrentStepper(Battlefield& field, Rules rules) : ColumnStepper(field, std::move(rules)) {}
+
+  Next juqi(RoundObject& turn) override;
+  Next combatHurtCompute(RoundObject& turn) override;
+
+ private:
+  void useSkill(RoundObject& object, const SkillEntry& skill, const SkillUser& user) override;
+  /// False when a tick or a stun costs the hero its action.
+  bool countDownStatuses(BattleHero& actor, RoundObject& turn);
+  void chooseSkill(BattleHero& actor, RoundObject& turn);
+  bool plainAttack(BattleHero& actor, RoundObject& turn);
+
   /// The skill that the current actor has announced; null for a plain attack.
   const SkillEntry* skill_object_ = nullptr;
 };
+
+/// The rules of the two earlier screens. The turn names a skill for the show only; the strike draws again. Silence
+/// is counted at each strike, a stun that lands during the wind-up costs the strike, and the strike's lifesteal heals
+/// the actor at once, so its record carries no after-effects: `add_hp` there is the heal at the start of the turn.
+class EarlierStepper final : public ColumnStepper {
+ public:
+  EarlierStepper(Battlefield& field, Rules rules) : ColumnStepper(field, std::move(rules)) {}
+
+  Next juqi(RoundObject& turn) override;
+  Next combatHurtCompute(RoundObject& turn) override;
+
+ private:
+  void useSkill(RoundObject& object, const SkillEntry& skill, const SkillUser& user) override;
+  /// The first active skill whose draw comes up; null when none does.
+  const SkillEntry* drawActiveSkill(const BattleHero& actor) const;
+  bool plainAttack(BattleHero& actor, RoundObject& turn);
+};
+
+/// The stepper of a rule set.
+std::unique_ptr<Stepper> makeStepper(RuleSet ruleSet, Battlefield& field, Rules rules);
+
+/// What the earlier screens do to a fight before its first turn.
+void prepareEarlierFight(RuleSet ruleSet, Battlefield& field);
 
 }  // namespace tripod::combat

@@ -47,6 +47,10 @@ inline constexpr auto kSoldierSelectWindow = "soldier_select";
 
 // Fights.
 inline constexpr auto kBattleWindow = "battle_v1_0";
+inline constexpr auto kCallbackBattleWindow = "battle_v2_0";
+inline constexpr auto kQueueBattleWindow = "battle_v3_0";
+inline constexpr auto kBattleTestWindow = "battle_test";
+inline constexpr auto kDuelWindow = "battle";
 inline constexpr auto kArenaWindow = "arena";
 inline constexpr auto kRingContestWindow = "leitai";
 inline constexpr auto kLadderWarWindow = "ladderWar";

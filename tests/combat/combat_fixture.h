@@ -69,7 +69,7 @@ class CombatTest : public testing::Test {
                 return draw;
               }};
   std::optional<Battlefield> field;
-  std::optional<Stepper> stepper;
+  std::optional<CurrentStepper> stepper;
 };
 
 }  // namespace tripod::combat

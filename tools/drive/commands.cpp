@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "drive/driver.h"
+#include "shell/params/battle_params.h"
 
 namespace tripod {
 namespace {
@@ -46,6 +47,35 @@ void drag(Driver& driver, Words& words) {
   driver.drag(from, words.point());
 }
 
+Json parseFields(Words& words);
+
+/// `open WINDOW`, `open BATTLE COMMAND field=value ...` to open a battle screen with a command's reply, or
+/// `open battle d_guid=... type=... map_id=...` for a duel.
+void open(Driver& driver, Words& words) {
+  const std::string window = words.word();
+  if (window == kDuelWindow) {
+    const auto fields = parseFields(words);
+    return driver.openDuel(fields["d_guid"].toInt(), fields["type"].toInt(), fields["map_id"].toInt());
+  }
+  if (words.rest().empty()) return driver.open(window);
+  const std::string command = words.word();
+  driver.openBattle(window, command, parseFields(words));
+}
+
+/// `field=value ...`
+Json parseFields(Words& words) {
+  Json fields = Json::record();
+  while (!words.rest().empty()) {
+    const std::string field = words.word();
+    const auto equals = field.find('=');
+    if (equals == std::string::npos) throw DriverError(field + " is no field=value");
+    const std::string value = field.substr(equals + 1);
+    const auto number = parseNumber(value);
+    fields.set(field.substr(0, equals), number ? Json(*number) : Json(value));
+  }
+  return fields;
+}
+
 void type(Driver& driver, Words& words) {
   const std::string path = words.word();
   driver.type(path, words.rest());
@@ -62,7 +92,7 @@ Json carryOut(Driver& driver, Words words) {
       {"back", [](Driver& driver, Words&) { driver.back(); }},
       {"shake", [](Driver& driver, Words&) { driver.shake(); }},
       {"login", [](Driver& driver, Words&) { driver.login(); }},
-      {"open", [](Driver& driver, Words& words) { driver.open(words.word()); }},
+      {"open", open},
       {"shot", [](Driver& driver, Words& words) { driver.shot(words.rest()); }},
   };
 

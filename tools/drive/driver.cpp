@@ -8,7 +8,11 @@
 #include "drive/widget_search.h"
 #include "engine/sdl/headless_backend.h"
 #include "engine/stage.h"
+#include "proxy/combat_proxy.h"
+#include "proxy/outcomes.h"
+#include "proxy/remoting_client.h"
 #include "realm/server.h"
+#include "shell/params/battle_params.h"
 #include "shell/window.h"
 
 namespace tripod {
@@ -185,6 +189,29 @@ void Driver::open(const std::string& name, WindowParams params) {
   auto& windows = get<WindowFactory>();
   if (!windows.isRegistered(name)) throw DriverError("there is no window " + name);
   log_.guard([&] { windows.replaceWindow(name, std::move(params)); });
+  wait(kSettleSeconds);
+}
+
+BattleParams Driver::openBattle(const std::string& window, const std::string& command, Json fields) {
+  if (!get<WindowFactory>().isRegistered(window)) throw DriverError("there is no window " + window);
+  std::optional<BattleParams> opened;
+  get<RemotingClient>().doCall(command, std::move(fields), [this, window, &opened](const Reply& reply) {
+    opened = BattleParams{.result = takeFight(player(), reply.body)};
+    if (opened->result.retval) opened->result.retval->items_list = reply.gains.items_list;
+    log_.guard([&] { get<WindowFactory>().replaceWindow(window, *opened); });
+  });
+  until(command, [&] { return opened.has_value(); });
+  wait(kSettleSeconds);
+  return *opened;
+}
+
+void Driver::openDuel(Guid d_guid, int type, int map_id) {
+  bool answered = false;
+  get<CombatProxy>().fight(d_guid, type, map_id, [this, &answered](const DuelParams& duel) {
+    answered = true;
+    log_.guard([&] { get<WindowFactory>().replaceWindow(kDuelWindow, duel); });
+  });
+  until("combat.go", [&] { return answered; });
   wait(kSettleSeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include "data/units.h"
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -14,6 +15,8 @@
 #include "shell/window_params.h"
 
 namespace tripod {
+
+struct BattleParams;
 
 class Backend;
 class Widget;
@@ -84,6 +87,11 @@ class Driver {
   void back();
   void shake();
   void open(const std::string& window, WindowParams params = {});
+  /// Sends the command and opens the battle screen with its reply as the fight, to return to the campaign. Returns
+  /// what the screen was opened with.
+  BattleParams openBattle(const std::string& window, const std::string& command, Json fields);
+  /// Asks the server for a duel and opens it.
+  void openDuel(Guid d_guid, int type, int map_id);
 
   /// The current window's name.
   std::string window() const;

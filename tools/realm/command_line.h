@@ -17,6 +17,10 @@ inline void addOptions(CLI::App& program, Options& options) {
   program.add_option("--now", options.now, "The server time at the start, in seconds since the epoch");
   program.add_option("--seed", options.seed, "The seed of the dice");
   program.add_flag("--veteran", options.veteran, "New characters start at level 60, rich, with a wide collection");
+  program
+      .add_option("--replay-rules", options.replayRules,
+                  "Stored fights follow today's rules (0) or those of an earlier battle screen (1, 2)")
+      ->check(CLI::Range(0, 2));
 }
 
 }  // namespace tripod::realm

@@ -20,7 +20,8 @@ Replay fight(World& world, combat::Side attacker, combat::Side defender, int rou
   const combat::Rules rules{.combat_crit_hurt = world.config()["combat_crit_hurt"].toNumber(),
                             .combat_block_hurt = world.config()["combat_block_hurt"].toNumber(),
                             .draw = combat::drawsFrom(world.random())};
-  return {combat::fightToTheEnd({std::move(attacker), std::move(defender)}, world.tables(), rules, rounds)};
+  const auto ruleSet = static_cast<combat::RuleSet>(world.options().replayRules);
+  return {combat::fightToTheEnd({std::move(attacker), std::move(defender)}, world.tables(), rules, rounds, ruleSet)};
 }
 
 Replay spar(Call& call, combat::Side defender, Amount exp) {

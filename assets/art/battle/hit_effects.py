@@ -2,6 +2,7 @@
 
 from art.armatures import armature
 from art.battle.motion import *
+from art.battle.skill_movements import skill_armature
 
 STEEL_LIGHT, EMBER, VENOM, LIFE, GILDING, HEX = "#80c0ff", "#ff7a28", "#74e030", "#70f088", "#ffd860", "#b45cff"
 
@@ -148,12 +149,18 @@ def charge(tint, emblem):
             ring(0.58, 0.22, WHITE, 1, 2.4)]
 
 
+TINTS = {fire: EMBER, poison: VENOM, heal: LIFE, curse: HEX, blade: STEEL_LIGHT}
+
+
 def declare(out):
     hits = {1029: blade, 1014: spear, 1001: arrows, 1002: smash, 1003: fire, 1004: lightning, 1005: water,
             1006: whirlwind,
             1007: poison, 1008: heal, 1009: shield, 1010: rally, 1011: curse, 1012: stun, 1013: charm}
+    # The older screens' further moves look like these.
+    hits.update({1015: blade, 1016: spear, 1017: smash, 1018: fire, 1019: lightning, 1020: water, 1021: whirlwind,
+                 1022: poison, 1023: heal, 1024: shield, 1025: rally, 1026: curse, 1027: stun, 1028: charm})
     for number, effect in hits.items():
-        out.json(f"ani/skill_{number}.json", armature("effect", effect(), end_event="effectEnd"))
+        out.json(f"ani/skill_{number}.json", skill_armature(effect(), TINTS.get(effect, GILDING)))
 
     charges = {
         1000: ring(0, 0.26, "#8a7038", 1.7, 1.1),

@@ -1,8 +1,8 @@
 """What a stratagem does to the whole field. The origin is the middle of the enemy's front row."""
 
-from art.armatures import armature
 from art.battle import hit_effects as hit
 from art.battle.motion import *
+from art.battle.skill_movements import skill_armature
 
 FIELD = 640
 SECONDS = 0.9
@@ -56,7 +56,16 @@ def declare(out):
         2012: assault("#c09020", [ring(0.12 * n, 0.5, "#ffe080", 0.4, 5)
                                   for n in range(4)], impact(0.05, hit.GILDING, 2.6),
                       hit.rising("ui_star.png", 10, FIELD, 170, 1.6, spin=260)),
+        # The older screens' further stratagems.
+        2013: assault("#a07838", hit.arrows(20, FIELD, 150, 0.2, 0.4), rockfall()),
+        2014: assault(hit.EMBER, hit.fire(12, FIELD, 1.5), hit.lightning(0.2, (0, 0), 1.3)),
+        2015: assault("#2080e0", flood(), hit.whirlwind(0, 0, 1.5, SECONDS)),
+        2016: assault("#50a020", hit.poison(7, FIELD, 1.6), great_seal()),
+        2017: blessing("#40c060", "cross", 24, 1.2),
+        2018: blessing("#d0a030", "trigrams", 10, 1.1),
+        2019: assault("#c09020", [ring(0.1 * n, 0.5, "#ffd060", 0.4, 5) for n in range(5)]),
+        2020: assault("#7028c0", great_seal(), hit.rising("ui_star.png", 12, FIELD, 170, 1.4, spin=200)),
     }
     dusk = particle("band", 0, SECONDS, scale=[11, 40], tint="#000000", opacity=120, hold=0.75)
     for number, sprites in effects.items():
-        out.json(f"ani/skill_{number}.json", armature("effect", dusk, sprites, end_event="effectEnd"))
+        out.json(f"ani/skill_{number}.json", skill_armature([dusk, sprites], "#ffd060", hit.impact(0.05, hit.GILDING)))

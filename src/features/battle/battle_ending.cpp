@@ -57,7 +57,8 @@ bool BattleEnding::mayBeSkipped() const {
   const std::optional<int> id = battle_retval().map_id;
   if (!id) return false;
   const MapRow* row = tables().BasicMapInfo.getMapByID(*id);
-  return *id <= player().role.map || (row && row->isTreasure() && player().maps.stars(*row) > 0);
+  if (*id <= player().role.map) return true;
+  return !hooks_.skipClearedStagesOnly && row && row->isTreasure() && player().maps.stars(*row) > 0;
 }
 
 void BattleEnding::skip() {

@@ -18,6 +18,8 @@ class BattleEnding final : public Service {
     std::function<void()> stop;
     /// Whether a skip has just been reported, during which no new clash should begin.
     std::function<void(bool pending)> onSkipPending;
+    /// Skip is offered on cleared stages and on no others.
+    bool skipClearedStagesOnly = false;
   };
 
   /// The parameters must have a `retval`.

@@ -26,7 +26,7 @@ double coolDownHeight(const combat::StratagemEntry& stratagem) {
 
 BattleStage::BattleStage(Widget& screen, const Tables& tables, const combat::BaseInfo& sides,
                          const combat::Battlefield& field, const Handlers& handlers)
-    : screen_(screen), tables_(tables), field_(field) {
+    : screen_(screen), tables_(tables), field_(field), graded_frames_(handlers.gradedFrames) {
   showLord(screen.find("pnl_top"), sides.def.guidInfo, "???");
   showLord(screen.find("pnl_bottom"), sides.att.guidInfo, "");
   for (int slot = 0; slot < kStratagemSlots; ++slot) {
@@ -96,14 +96,14 @@ void BattleStage::showLord(Widget& panel, const combat::GuidInfo& lord, std::str
 void BattleStage::showStratagem(Camp camp, int slot) const {
   const auto* entry = stratagem(camp, slot);
   Widget& frame = button(camp, slot);
-  frame.setImage(framePicture(1));
+  if (graded_frames_) frame.setImage(framePicture(1));
   for (const char* part : {"img_skill", "lbl_amount", "img_spirit_1_Copy0"}) {
     if (Widget* widget = frame.tryFind(part)) widget->setVisible(entry != nullptr);
   }
   if (!entry) return;
 
   const MiceRow& row = tables_.BasicMice[entry->skill.id];
-  frame.setImage(framePicture(row.grade));
+  if (graded_frames_) frame.setImage(framePicture(row.grade));
   showRecordIcon(frame.find("img_skill"), row.picture());
   frame.setText("skill_name", row.name);
   if (camp == Camp::kAttacker) frame.setText("lbl_amount", row.energy);

@@ -17,6 +17,8 @@ class BattleStage {
     std::function<void(int slot, const Node& button)> onStratagem;
     std::function<void(bool on, const Node& box)> onAuto;
     std::function<void()> onSkip;
+    /// A stratagem's button takes the frame of its grade; otherwise the layout's.
+    bool gradedFrames = true;
   };
 
   BattleStage(Widget& screen, const Tables& tables, const combat::BaseInfo& sides, const combat::Battlefield& field,
@@ -44,6 +46,7 @@ class BattleStage {
   Widget& screen_;
   const Tables& tables_;
   const combat::Battlefield& field_;
+  bool graded_frames_;
 };
 
 }  // namespace tripod

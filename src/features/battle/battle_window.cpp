@@ -29,19 +29,31 @@ combat::Rules rulesOf(const Config& config, Random& random) {
   return {config.combat_crit_hurt, config.combat_block_hurt, combat::drawsFrom(random)};
 }
 
+/// The field as the screen's rules have it before the first turn.
+const combat::Battlefield& prepared(combat::Battlefield& field, combat::RuleSet ruleSet) {
+  combat::prepareEarlierFight(ruleSet, field);
+  return field;
+}
+
 }  // namespace
 
 /// What lasts for one fight.
 struct BattleWindow::Battle {
-  Battle(BattleWindow& window, const BattleParams& params, const combat::BattleRetval& record)
-      : random(static_cast<std::uint64_t>(window.client().clock().now())),
+  Battle(BattleWindow& window, const BattleParams& params, const combat::BattleRetval& record, const ScreenRules& rules)
+      : random(window.seed_ = static_cast<std::uint64_t>(window.client().clock().now())),
         field(record.baseInfo, window.tables()),
-        stage(window.ui(), window.tables(), record.baseInfo, field, window.controls()),
+        stage(window.ui(), window.tables(), record.baseInfo, prepared(field, rules.ruleSet), window.controls()),
         formation(window.ui(), field, window.player().config.soldier_ratio),
         steps(field, stage, formation, window.tables(), window.se()),
-        processes(field, steps, formation, record.combat, rulesOf(window.player().config, random), window.hooks()),
+        earlier(rules.earlier ? std::make_unique<EarlierSteps>(steps, field, *rules.earlier, record.combat.has_value())
+                              : nullptr),
+        stepper(combat::makeStepper(rules.ruleSet, field, rulesOf(window.player().config, random))),
+        processes(field, earlier ? static_cast<RoundSteps&>(*earlier) : steps, formation, record.combat, *stepper,
+                  rules.castRule, window.hooks()),
         ending(window.client(), stage, field, params,
-               {[this] { loop.cancel(); }, [this](bool pending) { processes.holdNextClash(pending); }}) {}
+               {.stop = [this] { loop.cancel(); },
+                .onSkipPending = [this](bool pending) { processes.holdNextClash(pending); },
+                .skipClearedStagesOnly = rules.skipClearedStagesOnly}) {}
 
   Random random;
   /// The pictures of the effects, each uploaded in a frame of its own before the fight begins.
@@ -51,12 +63,15 @@ struct BattleWindow::Battle {
   BattleStage stage;
   Formation formation;
   DisplaySteps steps;
+  std::unique_ptr<EarlierSteps> earlier;
+  std::unique_ptr<combat::Stepper> stepper;
   ProcessList processes;
   BattleEnding ending;
   Timer loop;
 };
 
-BattleWindow::BattleWindow(Client& client) : WINDOW(client, kName, kLayout) {}
+BattleWindow::BattleWindow(Client& client, std::string_view name, ScreenRules rules)
+    : WINDOW(client, std::string(name), kLayout), rules_(std::move(rules)) {}
 
 BattleWindow::~BattleWindow() = default;
 
@@ -74,12 +89,12 @@ void BattleWindow::onEnter(const WindowParams& params) {
   hideBars();
 
   const auto battle = params.get<BattleParams>();
-  const Scenery scenery = sceneryOf(battle, tables());
+  const Scenery scenery = sceneryOf(battle, tables(), rules_.musicByStageType);
   bgm().fight(scenery.music);
   if (scenery.background) ui().setImage("img_background", *scenery.background);
   if (!battle.result.retval) return offerWayBack(battle);
 
-  battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval);
+  battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval, rules_);
   // The opening banner gives the effects time to be decoded and uploaded.
   battle_->unready = fx::prepare(stage(), battle_->steps.animations());
   std::ranges::reverse(battle_->unready);
@@ -131,7 +146,8 @@ void BattleWindow::warmAnEffect() {
 BattleStage::Handlers BattleWindow::controls() {
   return {.onStratagem = [this](int slot, const Node& button) { tapStratagem(slot, button); },
           .onAuto = [this](bool on, const Node& box) { switchAuto(on, box); },
-          .onSkip = [this] { battle_->ending.skip(); }};
+          .onSkip = [this] { battle_->ending.skip(); },
+          .gradedFrames = rules_.gradedFrames};
 }
 
 ProcessList::Hooks BattleWindow::hooks() {

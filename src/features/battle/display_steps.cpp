@@ -21,23 +21,17 @@ constexpr Vec2 kDefendersStratagem{320, 432};
 constexpr double kSecondTickDrop = 50;
 constexpr double kReflectDrop = 30;
 
+void showAmount(const HeroFigure& figure, fx::Number kind, double amount, double below, AnimationWaits* waits) {
+  Armature& number = fx::showNumber(figure.effects(), kind, amount, below, waits ? waits->ended() : fx::Ended());
+  if (waits) waits->add(number);
+}
+
 /// Shows the amount if it is above 0, and tells whether it is.
 bool popNumber(const HeroFigure& figure, fx::Number kind, std::optional<double> amount, double below,
-               AnimationWaits& waits) {
+               AnimationWaits* waits) {
   if (amount.value_or(0) <= 0) return false;
-  waits.add(fx::showNumber(figure.effects(), kind, *amount, below, waits.ended()));
+  showAmount(figure, kind, *amount, below, waits);
   return true;
-}
-
-void showTicks(const HeroFigure& actor, const RoundObject& action, AnimationWaits& waits) {
-  const bool healed = popNumber(actor, fx::Number::kHeal, action.continueh_hp, 0, waits);
-  popNumber(actor, fx::Number::kDamage, action.dotHurt, healed ? kSecondTickDrop : 0, waits);
-}
-
-void dropSpentMarkers(Node& effects, const RoundObject& action) {
-  if (action.dotRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kDamageOverTime, false);
-  if (action.controlRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kStun, false);
-  if (action.chenmoRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kSilence, false);
 }
 
 void showStatuses(Node& effects, const TargetEntry& entry, combat::AttributeShift shift) {
@@ -52,32 +46,84 @@ void showStatuses(Node& effects, const TargetEntry& entry, combat::AttributeShif
 }  // namespace
 
 void DisplaySteps::playHeroStartAni(const RoundObject& action, AnimationWaits& waits) {
-  if (field_.beginRound(action)) {
-    stage_.showRound(field_.shownRound());
-    stage_.update_spirit();
-  }
+  newRound(action);
   field_.applyTurnStart(action);
-  HeroFigure* actor = formation_.figure(action.a_index);
+  HeroFigure* actor = stepForward(action);
   if (!actor) return;
 
-  const SkillRow* move = moveOf(action);
-  actor->announce(move ? move->name : "");
-  formation_.raise(field_.actingCamp(action));
-  stage_.effectLayer().setVisible(false);
-  showTicks(*actor, action, waits);
+  showTicks(*actor, {{fx::Number::kHeal, action.continueh_hp}, {fx::Number::kDamage, action.dotHurt}}, &waits);
   actor->checkDeath();
-  dropSpentMarkers(actor->effects(), action);
-
+  dropSpentMarkers(*actor, action);
   if (action.controlRound || !action.round) {
     waits.add(actor->recoil(waits.ended()));
   } else {
-    waits.add(actor->chargeUp(move ? move->attack_effect : kPlainChargeUp, waits.ended()));
+    chargeUp(*actor, action, waits);
   }
   actor->updateHeroDisplay();
 }
 
 void DisplaySteps::playHeroHurtAni(const RoundObject& object, AnimationWaits& waits) {
-  for (std::size_t position = 0; position < object.targets().size(); ++position) showHit(object, position, waits);
+  for (std::size_t position = 0; position < object.targets().size(); ++position) {
+    showHit(object, position, HitRule::kToday, waits, &waits);
+  }
+  afterHits(object);
+}
+
+void DisplaySteps::playHeroFanjiAni(const RoundObject& action, AnimationWaits& waits) {
+  field_.applyAfterEffects(action);
+  HeroFigure* actor = formation_.figure(action.a_index);
+  if (!actor) return;
+
+  popNumber(*actor, fx::Number::kHeal, action.add_hp, 0, &waits);
+  if (popNumber(*actor, fx::Number::kDamage, action.dec_hp, kReflectDrop, &waits)) {
+    actor->recoil();
+    actor->checkDeath();
+  }
+  actor->updateHeroDisplay();
+}
+
+void DisplaySteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& waits) {
+  showStratagemEffect(cast, waits);
+}
+
+void DisplaySteps::newRound(const RoundObject& object) {
+  if (!field_.beginRound(object)) return;
+  stage_.showRound(field_.shownRound());
+  stage_.update_spirit();
+}
+
+HeroFigure* DisplaySteps::stepForward(const RoundObject& action) {
+  HeroFigure* actor = formation_.figure(action.a_index);
+  if (!actor) return nullptr;
+  const SkillRow* move = moveOf(action);
+  actor->announce(move ? move->name : "");
+  formation_.raise(field_.actingCamp(action));
+  stage_.effectLayer().setVisible(false);
+  return actor;
+}
+
+void DisplaySteps::showTicks(HeroFigure& actor,
+                             std::initializer_list<std::pair<fx::Number, std::optional<double>>> numbers,
+                             AnimationWaits* waits) {
+  double below = 0;
+  for (const auto& [kind, amount] : numbers) {
+    if (popNumber(actor, kind, amount, below, waits)) below += kSecondTickDrop;
+  }
+}
+
+void DisplaySteps::dropSpentMarkers(HeroFigure& actor, const RoundObject& action) {
+  Node& effects = actor.effects();
+  if (action.dotRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kDamageOverTime, false);
+  if (action.controlRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kStun, false);
+  if (action.chenmoRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kSilence, false);
+}
+
+void DisplaySteps::chargeUp(HeroFigure& actor, const RoundObject& action, AnimationWaits& waits) {
+  const SkillRow* move = moveOf(action);
+  waits.add(actor.chargeUp(move ? move->attack_effect : kPlainChargeUp, waits.ended()));
+}
+
+void DisplaySteps::afterHits(const RoundObject& object) {
   if (!object.targets().empty()) playSound(hitEffectOf(object));
   if (HeroFigure* actor = formation_.figure(object.a_index)) {
     lunge(*actor, object);
@@ -86,20 +132,7 @@ void DisplaySteps::playHeroHurtAni(const RoundObject& object, AnimationWaits& wa
   stage_.update_spirit();
 }
 
-void DisplaySteps::playHeroFanjiAni(const RoundObject& action, AnimationWaits& waits) {
-  field_.applyAfterEffects(action);
-  HeroFigure* actor = formation_.figure(action.a_index);
-  if (!actor) return;
-
-  popNumber(*actor, fx::Number::kHeal, action.add_hp, 0, waits);
-  if (popNumber(*actor, fx::Number::kDamage, action.dec_hp, kReflectDrop, waits)) {
-    actor->recoil();
-    actor->checkDeath();
-  }
-  actor->updateHeroDisplay();
-}
-
-void DisplaySteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& waits) {
+void DisplaySteps::showStratagemEffect(const RoundObject& cast, AnimationWaits& waits) {
   const Camp camp = field_.actingCamp(cast);
   const int id = cast.skill_id.value_or(0);
   field_.applyCast(cast);
@@ -115,9 +148,12 @@ void DisplaySteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& wai
   playSound(effect);
 }
 
-void DisplaySteps::showHit(const RoundObject& object, std::size_t position, AnimationWaits& waits) {
+void DisplaySteps::showHit(const RoundObject& object, std::size_t position, HitRule rule, AnimationWaits& waits,
+                           AnimationWaits* numberWaits) {
   const TargetEntry& entry = object.targets()[position];
-  const combat::AttributeShift shift = field_.applyHit(object, position);
+  const combat::AttributeShift shift = rule == HitRule::kToday
+                                           ? field_.applyHit(object, position)
+                                           : field_.applyEarlierHit(object, position, rule == HitRule::kRecorded);
   HeroFigure* target = formation_.figure(entry.d_index);
   if (!target) return;
 
@@ -128,10 +164,14 @@ void DisplaySteps::showHit(const RoundObject& object, std::size_t position, Anim
   }
   Node& effects = target->effects();
   waits.add(fx::showEffect(effects, hitEffectOf(object), {}, waits.ended([target] { target->checkDeath(); })));
-  const bool hurt = popNumber(*target, entry.crit ? fx::Number::kCritical : fx::Number::kDamage, entry.hurt, 0, waits);
+  const auto kind = entry.crit ? fx::Number::kCritical : fx::Number::kDamage;
+  // The earlier screens show a blow of 0 too.
+  const bool hurt =
+      rule == HitRule::kToday ? popNumber(*target, kind, entry.hurt, 0, numberWaits) : entry.hurt.has_value();
+  if (hurt && rule != HitRule::kToday) showAmount(*target, kind, *entry.hurt, 0, numberWaits);
   if (hurt && entry.crit) jolt(stage_.screen());
   if (entry.block) waits.add(fx::showBlock(effects, waits.ended()));
-  if (entry.add_hp) waits.add(fx::showNumber(effects, fx::Number::kHeal, *entry.add_hp, 0, waits.ended()));
+  if (entry.add_hp) showAmount(*target, fx::Number::kHeal, *entry.add_hp, 0, numberWaits);
   if (!target->isBuried()) showStatuses(effects, entry, shift);
   target->updateHeroDisplay();
 }

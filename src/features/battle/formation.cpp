@@ -46,6 +46,15 @@ const Ground& groundOf(const cTeam& team) {
 
 Formation::Formation(Widget& screen, combat::Battlefield& field, int soldierRatio)
     : screen_(share(screen)), field_(field), soldier_ratio_(soldierRatio) {
+  // The armies may stand in another order than the layout's.
+  for (const Camp camp : {Camp::kAttacker, Camp::kDefender}) {
+    const cTeam& team = field_.team(camp);
+    for (int place = kFront; place <= kBack; ++place) {
+      Widget& army = panel(team, place);
+      army.setZ(kFrontZ - place);
+      army.setPosition({0, groundOf(team).heights[place]});
+    }
+  }
   display();
 }
 

@@ -8,13 +8,15 @@ using combat::Camp;
 using Next = combat::Stepper::Next;
 using Type = BattleProcess::Type;
 
-ProcessList::ProcessList(combat::Battlefield& field, DisplaySteps& steps, Formation& formation,
-                         std::optional<std::vector<combat::Clash>> clashes, combat::Rules rules, Hooks hooks)
+ProcessList::ProcessList(combat::Battlefield& field, RoundSteps& steps, Formation& formation,
+                         std::optional<std::vector<combat::Clash>> clashes, combat::Stepper& stepper, CastRule castRule,
+                         Hooks hooks)
     : field_(field),
       steps_(steps),
       formation_(formation),
       cursor_(std::move(clashes)),
-      stepper_(field, std::move(rules)),
+      stepper_(stepper),
+      cast_rule_(castRule),
       hooks_(std::move(hooks)) {}
 
 void ProcessList::step() {
@@ -26,12 +28,25 @@ void ProcessList::step() {
   }
 
   castQueuedStratagem();
-  for (BattleProcess& process : process_list_) step(process);
+  const int round = field_.shownRound();
+  const bool held = cast_rule_ == CastRule::kOneAtATime && stratagemPlaying();
+  for (BattleProcess& process : process_list_) {
+    if (!held || process.type == Type::kSkill) step(process);
+  }
   std::erase_if(process_list_, [](const BattleProcess& process) { return process.method == Method::kEnded; });
+  if (field_.shownRound() != round) hooks_.onRound(field_.shownRound());
 
+  if (cast_rule_ == CastRule::kQueued) chooseStratagems();
+}
+
+void ProcessList::chooseStratagems() {
   if (replay_mode()) return;
   queueFirstReady(Camp::kDefender);
   if (auto_fight_) queueFirstReady(Camp::kAttacker);
+}
+
+bool ProcessList::stratagemPlaying() const {
+  return std::ranges::any_of(process_list_, [](const BattleProcess& process) { return process.type == Type::kSkill; });
 }
 
 void ProcessList::addSkillInQueue(Camp camp, const combat::StratagemEntry& stratagem) {
@@ -47,6 +62,7 @@ bool ProcessList::resumeFromGuide() {
 
 void ProcessList::castQueuedStratagem() {
   if (skill_queue_.empty()) return;
+  if (cast_rule_ == CastRule::kOneAtATime && stratagemPlaying()) return;
   const Cast next = skill_queue_.front();
   skill_queue_.pop_front();
   auto cast = stepper_.cast(next.camp, *next.stratagem);
@@ -70,11 +86,12 @@ void ProcessList::step(BattleProcess& process) {
     case Method::kJuqi: return beginTurn(process);
     case Method::kPlayHeroStartAni: return startAction(process);
     case Method::kCombatHurtCompute:
+      steps_.beforeStrike(process.roundObject);
       follow(process, replay_mode() ? Next::kHits : stepper_.combatHurtCompute(process.roundObject));
       return steps_.showEnergy();
     case Method::kPlayHeroHurtAni: return playHits(process);
-    case Method::kPlayHeroFanjiAni: return display(process, &DisplaySteps::playHeroFanjiAni, nextObject());
-    case Method::kPlayMiceSkillAni: return display(process, &DisplaySteps::playMiceSkillAni, Method::kPlayHeroHurtAni);
+    case Method::kPlayHeroFanjiAni: return display(process, &RoundSteps::playHeroFanjiAni, nextObject());
+    case Method::kPlayMiceSkillAni: return display(process, &RoundSteps::playMiceSkillAni, Method::kPlayHeroHurtAni);
     case Method::kResume:
       for (const BattleProcess& other : process_list_) other.ani_playing.resume();
       process.method = Method::kEnded;
@@ -93,16 +110,16 @@ void ProcessList::display(BattleProcess& process, Step step, Method next) {
 }
 
 void ProcessList::startAction(BattleProcess& process) {
-  const int round = field_.shownRound();
-  display(process, &DisplaySteps::playHeroStartAni, Method::kCombatHurtCompute);
-  if (field_.shownRound() != round) hooks_.onRound(field_.shownRound());
+  display(process, &RoundSteps::playHeroStartAni, Method::kCombatHurtCompute);
 }
 
 void ProcessList::playHits(BattleProcess& process) {
   if (replay_mode()) field_.applyRecordedEnergy(process.roundObject);
   const Method afterStratagem = process.type == Type::kSkill ? Method::kResume : nextObject();
-  display(process, &DisplaySteps::playHeroHurtAni,
+  const bool started = process.waiting;
+  display(process, &RoundSteps::playHeroHurtAni,
           process.roundObject.isStratagem() ? afterStratagem : Method::kPlayHeroFanjiAni);
+  if (!started && cast_rule_ == CastRule::kOneAtATime) chooseStratagems();
 }
 
 void ProcessList::walkReplay(BattleProcess& process) {

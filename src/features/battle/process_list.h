@@ -40,6 +40,14 @@ struct BattleProcess {
   AnimationWaits ani_playing;
 };
 
+/// When the sides may cast their stratagems in a computed fight.
+enum class CastRule {
+  /// Beside the heroes' actions, as often as a stratagem is ready, the enemy's choice made in every frame.
+  kQueued,
+  /// One at a time, holding the heroes' turns while it plays; the sides choose after each display of hits.
+  kOneAtATime,
+};
+
 /// Advances a fight frame by frame: replays a record, or computes it and lets both sides cast their stratagems.
 class ProcessList {
  public:
@@ -56,9 +64,11 @@ class ProcessList {
     std::function<void()> onEnd;
   };
 
-  /// Replays `clashes` where there are any, and else computes the fight by `rules`.
-  ProcessList(combat::Battlefield& field, DisplaySteps& steps, Formation& formation,
-              std::optional<std::vector<combat::Clash>> clashes, combat::Rules rules, Hooks hooks);
+  /// Replays `clashes` where there are any, and else computes the fight with `stepper`. Reports a new round wherever
+  /// a step begins one.
+  ProcessList(combat::Battlefield& field, RoundSteps& steps, Formation& formation,
+              std::optional<std::vector<combat::Clash>> clashes, combat::Stepper& stepper, CastRule castRule,
+              Hooks hooks);
 
   bool replay_mode() const { return cursor_.has_value(); }
   /// Whether the attacker's stratagems are cast for the player; always so in a replay.
@@ -79,7 +89,7 @@ class ProcessList {
 
  private:
   using Method = BattleProcess::Method;
-  using Step = void (DisplaySteps::*)(const combat::RoundObject&, AnimationWaits&);
+  using Step = void (RoundSteps::*)(const combat::RoundObject&, AnimationWaits&);
 
   struct Cast {
     combat::Camp camp;
@@ -87,7 +97,9 @@ class ProcessList {
   };
 
   void castQueuedStratagem();
+  void chooseStratagems();
   void queueFirstReady(combat::Camp camp);
+  bool stratagemPlaying() const;
   void step(BattleProcess& process);
   void display(BattleProcess& process, Step step, Method next);
   void startAction(BattleProcess& process);
@@ -101,10 +113,11 @@ class ProcessList {
   Method nextObject() const { return replay_mode() ? Method::kStartingCompute : Method::kJuqi; }
 
   combat::Battlefield& field_;
-  DisplaySteps& steps_;
+  RoundSteps& steps_;
   Formation& formation_;
   std::optional<ReplayCursor> cursor_;
-  combat::Stepper stepper_;
+  combat::Stepper& stepper_;
+  CastRule cast_rule_;
   Hooks hooks_;
 
   std::list<BattleProcess> process_list_;

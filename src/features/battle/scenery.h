@@ -16,6 +16,7 @@ struct Scenery {
   std::optional<std::string> background;
 };
 
-Scenery sceneryOf(const BattleParams& params, const Tables& tables);
+/// `byStageType`: the music follows the stage's type alone, whatever the kind of fight.
+Scenery sceneryOf(const BattleParams& params, const Tables& tables, bool byStageType = false);
 
 }  // namespace tripod

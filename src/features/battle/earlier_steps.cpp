@@ -1,0 +1,46 @@
+#include "features/battle/earlier_steps.h"
+
+namespace tripod {
+
+using combat::RoundObject;
+
+void EarlierSteps::playHeroStartAni(const RoundObject& action, AnimationWaits& waits) {
+  if (style_.roundAtPlayStep) parts_.newRound(action);
+  field_.applyEarlierTurnStart(action);
+  HeroFigure* actor = parts_.stepForward(action);
+  if (!actor) return;
+
+  parts_.showTicks(
+      *actor,
+      {{fx::Number::kHeal, action.add_hp}, {fx::Number::kDamage, action.dotHurt}, {fx::Number::kDamage, action.dec_hp}},
+      numberWaits(waits));
+  parts_.dropSpentMarkers(*actor, action);
+  if (action.controlRound) {
+    actor->checkDeath();
+  } else if (action.round) {
+    actor->checkDeath();
+    parts_.chargeUp(*actor, action, waits);
+  } else {
+    // Its tick has taken its last health: it falls at the end of its recoil.
+    waits.add(actor->recoil(waits.ended()));
+  }
+  actor->updateHeroDisplay();
+}
+
+void EarlierSteps::beforeStrike(const RoundObject& action) {
+  if (!style_.roundAtPlayStep) parts_.newRound(action);
+}
+
+void EarlierSteps::playHeroHurtAni(const RoundObject& object, AnimationWaits& waits) {
+  for (std::size_t position = 0; position < object.targets().size(); ++position) {
+    parts_.showHit(object, position, rule_, waits, numberWaits(waits));
+  }
+  parts_.afterHits(object);
+}
+
+void EarlierSteps::playMiceSkillAni(const RoundObject& cast, AnimationWaits& waits) {
+  if (style_.roundAtPlayStep) parts_.newRound(cast);
+  parts_.showStratagemEffect(cast, waits);
+}
+
+}  // namespace tripod

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/battle/display_steps.h"
+
+namespace tripod {
+
+/// Where the earlier screens differ in playing a round object.
+struct EarlierStyle {
+  /// A round begins where a hero steps forward or a stratagem is shown; otherwise only at the strike.
+  bool roundAtPlayStep = false;
+  /// Numbers are waited for, as well as wind-ups and effects.
+  bool waitForNumbers = true;
+};
+
+/// Plays round objects as the earlier screens did, from today's parts: the heal, the tick and further damage at the
+/// start of a turn, a stunned hero that only shows its numbers, hits that set the health a record gives or take the
+/// damage off the present health, and no after-effects.
+class EarlierSteps final : public RoundSteps {
+ public:
+  EarlierSteps(DisplaySteps& parts, combat::Battlefield& field, EarlierStyle style, bool replay)
+      : parts_(parts), field_(field), style_(style), rule_(replay ? HitRule::kRecorded : HitRule::kComputed) {}
+
+  void playHeroStartAni(const combat::RoundObject& action, AnimationWaits& waits) override;
+  void beforeStrike(const combat::RoundObject& action) override;
+  void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits) override;
+  void playHeroFanjiAni(const combat::RoundObject&, AnimationWaits&) override {}
+  void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits) override;
+  std::vector<std::string> animations() const override { return parts_.animations(); }
+  void showEnergy() const override { parts_.showEnergy(); }
+
+ private:
+  AnimationWaits* numberWaits(AnimationWaits& waits) const { return style_.waitForNumbers ? &waits : nullptr; }
+
+  DisplaySteps& parts_;
+  combat::Battlefield& field_;
+  EarlierStyle style_;
+  HitRule rule_;
+};
+
+}  // namespace tripod

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tripod {
+
+class Client;
+
+void registerCallbackBattle(Client& client);
+
+}  // namespace tripod

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tripod {
+
+class Client;
+
+void registerQueueBattle(Client& client);
+
+}  // namespace tripod

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tripod {
+
+class Client;
+
+void registerDuel(Client& client);
+
+}  // namespace tripod

@@ -1,0 +1,16 @@
+#include "proxy/combat_proxy.h"
+
+#include "data/fields.h"
+
+namespace tripod {
+
+void CombatProxy::fight(Guid d_guid, int type, int map_id, std::function<void(const DuelParams&)> fought) {
+  Json body{{"assembly", 0}, {"d_guid", d_guid}, {"type", type}, {"map_id", map_id}};
+  doCall("combat.go", std::move(body), [fought = std::move(fought)](const Reply& reply) {
+    DuelParams duel{.result = readRecord<combat::DuelRecord>(reply.body)};
+    if (duel.result.retval) duel.result.retval->items_list = reply.gains.items_list;
+    fought(duel);
+  });
+}
+
+}  // namespace tripod

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "proxy/proxy.h"
+#include "shell/params/duel_params.h"
+
+namespace tripod {
+
+/// Asks for a duel that the server fights.
+class CombatProxy final : public PROXY {
+ public:
+  using PROXY::PROXY;
+
+  /// Against the rival `d_guid`, or the stage `map_id`. Nothing on failure.
+  void fight(Guid d_guid, int type, int map_id, std::function<void(const DuelParams&)> fought);
+};
+
+}  // namespace tripod

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "base/random.h"
+#include "combat/fight.h"
+#include "data/fields.h"
+#include "engine/stage.h"
+#include "engine/widgets.h"
+#include "features/battle/battle_fixture.h"
+#include "model/config.h"
+#include "realm/fights.h"
+#include "realm/world.h"
+
+namespace tripod {
+
+/// The battle fixture on one of the earlier screens, whose rule set it names.
+template <class Window>
+class EarlierBattleTest : public BattleTest {
+ protected:
+  const combat::Battlefield& field() const { return *game.get<Window>().battlefield(); }
+  double health(int index) const { return field().heroes()[index].hp; }
+
+  void open() {
+    combat::numberHeroes(fight().baseInfo);
+    game.open(Window::kName, params);
+  }
+
+  /// The fight as the screen's rules fight it without a screen, with its luck.
+  combat::Fight headless(const combat::BaseInfo& sides, std::uint64_t seed) const {
+    Random random(seed);
+    const Config& config = game.player().config;
+    return combat::fightToTheEnd(sides, game.tables(),
+                                 {config.combat_crit_hurt, config.combat_block_hurt, combat::drawsFrom(random)},
+                                 combat::kRoundLimit, Window::kRuleSet);
+  }
+
+  void untilEnergy(int energy) {
+    game.until("the energy", [&] { return field().team(combat::Camp::kAttacker).power_v >= energy; });
+  }
+
+  /// A stage of the stand-in, fought to its report, which must be that of the same fight without a screen.
+  void fightAStandInStage() {
+    Game fresh(Lord::kNewcomer);
+    fresh.enterGame();
+    fresh.player().role.first_guide = game.player().role.first_guide;
+    const BattleParams opened = fresh.openBattle(Window::kName, "map.combat_1", {{"map_id", 1}});
+    const combat::BattleRetval& record = *opened.result.retval;
+    ASSERT_TRUE(record.baseInfo.att.role_skill.empty() && record.baseInfo.def.role_skill.empty());
+    const combat::Fight fight = headless(record.baseInfo, fresh.get<Window>().seed());
+    fresh.until("the report", [&] { return fresh.network().count("map.save") == 1; });
+    const Json report = fresh.network().lastBody("map.save");
+    EXPECT_EQ(report["hp"].toText(), fight.healthReport);
+    EXPECT_EQ(report["result"].toInt(), fight.attackerWon() ? 1 : 0);
+  }
+
+  /// A stand-in that stores its fights by the screen's rules: one of them replays to its health and winner.
+  void replayAStandInRecord() {
+    DriverOptions options;
+    options.realm.replayRules = static_cast<int>(Window::kRuleSet);
+    Game fresh(Lord::kVeteran, options);
+    fresh.enterGame();
+    std::optional<realm::Replay> replay;
+    fresh.realm().editCharacter([&](const realm::Character& veteran) {
+      const auto rivals = veteran.world().rivals();
+      replay = realm::fight(veteran.world(), sideOf(veteran), sideOf(rivals[rivals.size() / 2]));
+    });
+    BattleParams stored{.result = readRecord<combat::BattleRecord>(Json::parse(replay->record().dump()).value())};
+    fresh.open(Window::kName, stored);
+    fresh.until("pnl_result");
+    const combat::Battlefield& shown = *fresh.get<Window>().battlefield();
+    for (std::size_t index = 0; index < replay->health.size(); ++index) {
+      EXPECT_EQ(std::max(0.0, shown.heroes()[index].hp), replay->health[index]) << "hero " << index;
+    }
+    EXPECT_EQ(fresh.isVisible("Label_15165"), replay->attackerWon());
+  }
+
+  /// A record in the screen's own form, replayed to the same health and winner.
+  void replayAnOlderRecord() {
+    fight().baseInfo.att.square[0] = {hero(1000), hero(300)};
+    combat::numberHeroes(fight().baseInfo);
+    const combat::Fight fought = headless(fight().baseInfo, 5);
+    params.result.retval = fought.retval;
+    open();
+    EXPECT_FALSE(game.canTap("btn_auto"));
+    game.until("the rotation", [&] { return game.find("pnl_army_top_2").position() == Vec2(0, 580); });
+    game.until("pnl_result");
+    for (std::size_t index = 0; index < fought.health.size(); ++index) {
+      EXPECT_EQ(std::max(0.0, health(static_cast<int>(index))), fought.health[index]) << "hero " << index;
+    }
+    EXPECT_EQ(game.isVisible("Label_15165"), fought.attackerWon());
+  }
+
+  /// By hand once, then by Auto, which the next fight remembers.
+  void castByHandAndByAuto() {
+    fight().baseInfo.def.square[0] = {hero(5000)};
+    fight().baseInfo.att.role_skill = {flood(20, 2)};
+    open();
+    // The buttons keep the layout's frames.
+    const auto layout = game.client().stage().layouts().load("brisko/combat_v1_0_ui.json");
+    EXPECT_EQ(game.find("pnl_skill_bottom/skill_1").image(), layout->find("pnl_skill_bottom/skill_1").image());
+    untilEnergy(2);
+    game.tap("pnl_skill_bottom/skill_1");
+    game.until("the flood", [&] { return health(1) <= 4000; });
+    game.until("the hits", [&] { return game.find("skill_1/pnl_coldown").isVisible(); });
+    EXPECT_GT(field().team(combat::Camp::kAttacker).role_skill[0].cold_down, 0);
+
+    game.tap("btn_auto");
+    const double before = health(1);
+    game.until("Auto's flood", [&] { return health(1) < before - 900; });
+    open();
+    EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("btn_auto")).isSelected());
+  }
+
+  /// Skip comes in the second round of a cleared stage and reports everyone whole.
+  void skip() {
+    fight().baseInfo.def.square[0] = {hero(5000)};
+    game.player().role.map = 1;
+    open();
+    game.until("btn_skip");
+    EXPECT_EQ(game.text("lbl_round"), "第2轮");
+    game.network().answer("map.save", {{"results", 1}});
+    game.tap("btn_skip");
+    const Json report = game.network().lastBody("map.save");
+    EXPECT_EQ(report["skip"].toInt() + report["result"].toInt(), 2);
+    EXPECT_EQ(report["hp"].toText(), ",1 1 1");
+    game.until("pnl_result");
+    // A battle ends once: nothing steps on behind the panel.
+    const double shown = health(1);
+    game.wait(3);
+    EXPECT_EQ(health(1), shown);
+    EXPECT_EQ(game.network().count("map.save"), 1);
+  }
+
+  /// One that adds no entry goes on as after its last hit, and so does the fight.
+  void castAStratagemWithoutTargets() {
+    combat::StratagemEntry nothing = flood(20, 1);
+    nothing.skill.type = 99;
+    fight().baseInfo.att.role_skill = {nothing};
+    game.network().answer("map.save", {{"results", 1}});
+    open();
+    game.tap("btn_auto");
+    game.until("pnl_result");
+    EXPECT_GT(field().team(combat::Camp::kAttacker).role_skill[0].cold_down + 1, 0);
+    EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 1);
+  }
+};
+
+}  // namespace tripod

@@ -1,0 +1,134 @@
+#include "data/fields.h"
+#include "features/battle/battle_fixture.h"
+#include "features/duel/duel_window.h"
+#include "shell/params/movie_params.h"
+
+namespace tripod {
+namespace {
+
+using combat::DuelHero;
+
+class DuelTest : public testing::Test {
+ protected:
+  DuelTest() {
+    game.enterGame();
+    game.get<WindowFactory>().add<Caller<kAdventure>>();
+  }
+
+  /// What each hero has left once the record has run, by battle index.
+  static std::vector<double> lastHealth(const combat::DuelRetval& duel) {
+    std::vector<double> health;
+    for (const DuelHero& hero : duel.heroes()) health.push_back(hero.hp);
+    for (const combat::DuelEntry& entry : duel.combat) {
+      for (const combat::DuelAction& action : entry.round_arr) {
+        for (const combat::DuelHit& hit : action.round) health.at(static_cast<std::size_t>(hit.d_index)) = hit.hp;
+      }
+    }
+    for (double& each : health) each = std::max(0.0, each);
+    return health;
+  }
+
+  const DuelWindow& window() const { return game.get<DuelWindow>(); }
+
+  void untilTheEnd() {
+    game.until("the health", [&] { return !window().health().empty(); });
+    last_ = window().health();
+    game.until("pnl_result", [&] {
+      if (!window().health().empty()) last_ = window().health();
+      return game.isVisible("pnl_result");
+    });
+  }
+
+  /// One side of two heroes against one of one, who deals 10 with a blow and takes 100 a blow.
+  DuelParams handMade() {
+    DuelParams params;
+    combat::DuelRetval& duel = params.result.retval.emplace();
+    duel.baseInfo.att.guidInfo.char_name = "刘备";
+    duel.baseInfo.def.guidInfo.char_name = "黄巾";
+    duel.baseInfo.att.square = {DuelHero{0, "关羽", 300, 100, 10, 1}.write(),
+                                DuelHero{1, "张飞", 300, 90, 11, 0}.write()};
+    duel.baseInfo.def.square = {DuelHero{2, "张角", 500, 80, 47, 3}.write()};
+    duel.combat = {{.a_troops = {0, 1},
+                    .d_troops = {2},
+                    .round_arr = {{.a_index = 0, .round = {{2, 100, 400}}},
+                                  {.a_index = 2, .round = {}},
+                                  {.a_index = 1, .magic = 99999, .round = {{2, 100, 300}}},
+                                  {.a_index = 2, .round = {{0, 10, 290}}}}}};
+    duel.results = 1;
+    return params;
+  }
+
+  Game game;
+  std::vector<double> last_;
+};
+
+TEST_F(DuelTest, PlaysTheStandInsDuelToItsHealthAndWinnerThenReplaysAndGoesBack) {
+  std::string reply;
+  game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    if (request.command == "combat.go") reply = text;
+    return text;
+  });
+  game.openDuel(0, 2, 3);
+  ASSERT_EQ(game.window(), kDuelWindow);
+  const auto duel = readRecord<combat::DuelRetval>(Json::parse(reply).value()["retval"]);
+  untilTheEnd();
+  EXPECT_EQ(last_, lastHealth(duel));
+  EXPECT_EQ(game.isVisible("img_win"), duel.won());
+  EXPECT_EQ(game.isVisible("img_lose"), !duel.won());
+  EXPECT_FALSE(game.isVisible("pnl_9"));
+
+  game.tap("btn_replay");
+  EXPECT_FALSE(game.isVisible("pnl_result"));
+  untilTheEnd();
+  EXPECT_EQ(last_, lastHealth(duel));
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), kAdventure);
+  EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
+}
+
+TEST_F(DuelTest, ARecordWhoseRoundsRanOutEndsInTheTugOfWar) {
+  DuelParams params = handMade();
+  params.result.retval->a_surplusValue = combat::Surplus{1200, 400, 400, 400};
+  params.result.retval->d_surplusValue = combat::Surplus{900, 300, 300, 300};
+  game.open(kDuelWindow, params);
+  game.until("the tug of war", [&] { return window().tugOfWar() != nullptr; });
+  game.until("pnl_result");
+  EXPECT_EQ(window().tugOfWar()->winner(), combat::TugOfWar::Winner::kAttacker);
+  EXPECT_TRUE(game.isVisible("img_win"));
+}
+
+TEST_F(DuelTest, AnActionWithoutHitsAndAnUnknownMoveGoOn) {
+  game.open(kDuelWindow, handMade());
+  untilTheEnd();
+  EXPECT_EQ(last_, (std::vector<double>{290, 300, 300}));
+  EXPECT_EQ(game.text("lbl_power_right"), "???");
+}
+
+constexpr char kMovie[] = "movie";
+
+TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRunning) {
+  game.get<WindowFactory>().add<Caller<kMovie>>();
+  DuelParams params = handMade();
+  params.parent = kMovie;
+  game.open(kDuelWindow, params);
+  game.until("the movie", [&] { return game.window() == kMovie; });
+  EXPECT_EQ(game.get<Caller<kMovie>>().params.get<MovieParams>().scene, 4);
+  game.wait(6);
+  EXPECT_EQ(game.window(), kMovie);
+}
+
+TEST_F(DuelTest, SkipShowsTheResultAtOnceAndNothingStepsBehindIt) {
+  DuelParams params = handMade();
+  auto& actions = params.result.retval->combat[0].round_arr;
+  for (int blow = 0; blow < 40; ++blow) actions.push_back({.a_index = 0, .round = {{2, 1, 300}}});
+  game.open(kDuelWindow, params);
+  game.until("btn_skip");
+  game.tap("btn_skip");
+  EXPECT_TRUE(game.isVisible("pnl_result"));
+  EXPECT_TRUE(window().health().empty());
+  game.wait(3);
+  EXPECT_TRUE(window().health().empty());
+}
+
+}  // namespace
+}  // namespace tripod
