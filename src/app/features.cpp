@@ -8,6 +8,7 @@
 #include "features/events/feature.h"
 #include "features/heroes/feature.h"
 #include "features/home/feature.h"
+#include "features/legion/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
 #include "features/moves/feature.h"
@@ -26,6 +27,7 @@ void registerFeatures(Client& client) {
   registerEvents(client);
   registerHeroes(client);
   registerHome(client);
+  registerLegion(client);
   registerLineup(client);
   registerLogin(client);
   registerMoves(client);

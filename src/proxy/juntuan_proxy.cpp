@@ -1,15 +1,203 @@
 #include "proxy/juntuan_proxy.h"
 
+#include <algorithm>
+
 #include "data/fields.h"
+#include "engine/scheduler.h"
+#include "engine/stage.h"
 #include "model/player.h"
+#include "model/role.h"
 #include "model/role_juntuan.h"
 
 namespace tripod {
+namespace {
+
+constexpr double kRetrySeconds = 0.25;
+
+RoleJunTuan& legion(Player& player) {
+  return player.juntuan;
+}
+
+}  // namespace
+
+void LegionApplication::fields(Fields& f) {
+  f("id", id)("playerguid", playerguid)("char_name", char_name)("level", level)("power", power);
+  f("hero_id", hero_id);
+}
+
+void storeLegionList(Player& player, const Reply& reply) {
+  RoleJunTuan& state = legion(player);
+  state.guild_list_info = readRecord<LegionListInfo>(reply.retval());
+  state.listFetched = true;
+  const LegionListInfo& listed = state.guild_list_info;
+  // The application follows the reply, which names none when it has no id.
+  state.apply_id = listed.apply_id > 0 && listed.apply_name ? listed.apply_id : 0;
+  if (state.apply_id > 0) state.apply_name = *listed.apply_name;
+  if (listed.last_1) state.last_1 = *listed.last_1;
+  if (listed.last_2) state.last_2 = *listed.last_2;
+}
 
 void JunTuanProxy::onDataInitCompleteHandler(const Reply& reply) {
-  std::optional<LegionInfo>& info = player().juntuan.info;
-  info.reset();
-  if (reply["info"].isRecord()) info = readRecord<LegionInfo>(reply["info"]);
+  legion(player()).setInfo(reply["info"]);
+}
+
+void JunTuanProxy::getInfo(std::function<void()> entered, bool whenFree) {
+  const bool sent = doCall("guild.getInfo", {}, [this, entered](const Reply& reply) {
+    onGetInfoCompleteHandler(reply, entered);
+  });
+  if (!sent && whenFree) {
+    stage().scheduler().after(lifetime(), kRetrySeconds, [this, entered] { getInfo(entered, true); });
+  }
+}
+
+void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered) {
+  if (!reply.hasRetval()) return;
+  RoleJunTuan& state = legion(player());
+  state.guild_war = reply["guild_war"].isRecord() ? reply["guild_war"] : Json::record();
+  state.setInfo(reply["info"]);
+  if (state.info) {
+    doCall("guild.getMembers", {}, [this, entered](const Reply& members) {
+      if (members["list"].isList()) legion(player()).list = readRecord<std::vector<LegionMember>>(members["list"]);
+      entered();
+    });
+    return;
+  }
+  state.list.clear();
+  doCall("guild.getList", {}, [this, entered](const Reply& list) {
+    if (!list.hasRetval()) return;
+    storeLegionList(player(), list);
+    entered();
+  });
+}
+
+void JunTuanProxy::getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay) {
+  Json fields = Json::record();
+  if (name) fields.set("guild_name", *name);
+  doCall(
+      "guild.getList", fields,
+      [this, listed](const Reply& reply) {
+        if (!reply.hasRetval()) return;
+        storeLegionList(player(), reply);
+        listed();
+      },
+      {.overlay = overlay ? Overlay::kHint : Overlay::kNone});
+}
+
+void JunTuanProxy::create_guild(const std::string& name, std::function<void()> created) {
+  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [created](const Reply& reply) {
+    if (reply.hasRetval()) created();
+  });
+}
+
+void JunTuanProxy::apply(int id) {
+  doCall("guild.apply", {{"id", id}}, [this](const Reply& reply) {
+    if (!reply.hasRetval()) return;
+    RoleJunTuan& state = legion(player());
+    const int applied = reply["apply_id"].toInt();
+    if (applied > 0 && reply.retval().has("apply_name")) {
+      state.apply_id = applied;
+      state.apply_name = reply["apply_name"].toText();
+    }
+    notify(LegionApplied{.submitted = reply.retval().has("apply_id")});
+  });
+}
+
+void JunTuanProxy::view(int id, std::function<void(const std::vector<LegionMember>&)> viewed) {
+  doCall("guild.view", {{"guild_id", id}}, [viewed](const Reply& reply) {
+    viewed(readRecord<std::vector<LegionMember>>(reply["list"]));
+  });
+}
+
+void JunTuanProxy::getApply(std::function<void(const std::vector<LegionApplication>&)> listed) {
+  doCall("guild.getApply", {}, [listed](const Reply& reply) {
+    listed(readRecord<std::vector<LegionApplication>>(reply["list"]));
+  });
+}
+
+void JunTuanProxy::getApplyAmount() {
+  doCallInBackground("guild.getApplyAmount", {}, [this](const Reply& reply) {
+    const Json& amount = reply["amount"];
+    if (reply.ok && (amount.isNumber() || amount.isText())) legion(player()).apply_amount = amount.toInt();
+    notify(LegionApplicationsCounted{});
+  });
+}
+
+void JunTuanProxy::apply_manage(int id, int type) {
+  doCall("guild.apply_manage", {{"id", id}, {"type", type}}, [this](const Reply& reply) {
+    if (!reply.hasRetval()) return;
+    if (reply["role"].isRecord()) legion(player()).list.push_back(readRecord<LegionMember>(reply["role"]));
+    notify(LegionApplicationHandled{reply["id"].toInt()});
+  });
+}
+
+void JunTuanProxy::quit() {
+  doCall("guild.quit", {}, [this](const Reply& reply) { onDismissCompleteHandler(reply); });
+}
+
+void JunTuanProxy::dismiss() {
+  doCall("guild.dismiss", {}, [this](const Reply& reply) { onDismissCompleteHandler(reply); });
+}
+
+void JunTuanProxy::onDismissCompleteHandler(const Reply& reply) {
+  if (!reply.hasRetval()) return;
+  // Cleared before the home screen shows, so that the power it uploads has no legion skills in it.
+  legion(player()).info.reset();
+  notify(LegionLeft{});
+}
+
+void JunTuanProxy::changeNotice(const std::string& text) {
+  doCall("guild.changeNotice", {{"notice", text}}, [this](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    info->notice = reply["notice"].toText(info->notice);
+    notify(LegionNoticeChanged{});
+  });
+}
+
+void JunTuanProxy::titleUp(Guid playerguid) {
+  doCall("guild.titleUp", {{"playerguid", playerguid}}, [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    if (reply.retval().has("d_guid")) {
+      const Guid promoted = reply["d_guid"].toInt64();
+      for (LegionMember& member : state.list) {
+        if (member.playerguid == promoted) member.title = reply["d_title"].toInt();
+      }
+    }
+    std::optional<int> own;
+    if (reply.retval().has("title")) {
+      own = reply["title"].toInt();
+      state.info->title = *own;
+      if (LegionMember* self = state.member(player().role.guid)) self->title = *own;
+    }
+    notify(LegionTitleChanged{own});
+  });
+}
+
+void JunTuanProxy::titleDown(Guid playerguid) {
+  doCall("guild.titleDown", {{"playerguid", playerguid}}, [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    if (reply.retval().has("d_guid")) {
+      if (LegionMember* member = state.member(reply["d_guid"].toInt64())) member->title = reply["d_title"].toInt();
+    }
+    notify(LegionTitleLowered{});
+  });
+}
+
+void JunTuanProxy::fired(Guid playerguid) {
+  doCall("guild.fired", {{"playerguid", playerguid}}, [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    if (reply.retval().has("d_guid")) {
+      const auto gone = std::ranges::find(state.list, reply["d_guid"].toInt64(), &LegionMember::playerguid);
+      if (gone != state.list.end()) {
+        state.list.erase(gone);
+        --state.info->number;
+      }
+    }
+    notify(LegionMemberFired{});
+  });
 }
 
 }  // namespace tripod

@@ -1,8 +1,59 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "proxy/proxy.h"
 
 namespace tripod {
+
+class Fields;
+class Player;
+struct LegionMember;
+
+/// Someone who has asked to join the player's legion.
+struct LegionApplication {
+  int id = 0;
+  Guid playerguid = 0;
+  std::string char_name;
+  int level = 0;
+  double power = 0;
+  int hero_id = 0;
+
+  void fields(Fields& f);
+};
+
+// What the legion's replies have changed. The legion window turns them into refreshes and boxes.
+
+struct LegionApplied {
+  static constexpr auto kMethod = "apply";
+  /// Whether the server names the legion applied to.
+  bool submitted = false;
+};
+struct LegionApplicationHandled {
+  static constexpr auto kMethod = "apply_manage";
+  int id = 0;
+};
+/// The count of pending applications has come; only a main page in sight redraws.
+struct LegionApplicationsCounted {};
+struct LegionNoticeChanged {
+  static constexpr auto kMethod = "changeNotice";
+};
+struct LegionTitleChanged {
+  static constexpr auto kMethod = "titleUp";
+  /// The player's own new title, as when the leadership has passed.
+  std::optional<int> data;
+};
+struct LegionTitleLowered {
+  static constexpr auto kMethod = "titleDown";
+};
+struct LegionMemberFired {
+  static constexpr auto kMethod = "fired";
+};
+/// The player has quit or dismissed the legion.
+struct LegionLeft {};
 
 /// The requests about the legion.
 class JunTuanProxy final : public PROXY {
@@ -11,8 +62,33 @@ class JunTuanProxy final : public PROXY {
 
   void create() override { load("guild.getInfo"); }
 
+  /// The entry load: the legion and its members, or the legion list; then `entered`. With `whenFree` it waits for a
+  /// pending call instead of being dropped.
+  void getInfo(std::function<void()> entered, bool whenFree = false);
+  /// The legions, all or those whose names hold `name`.
+  void getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay);
+  void create_guild(const std::string& name, std::function<void()> created);
+  void apply(int id);
+  void view(int id, std::function<void(const std::vector<LegionMember>&)> viewed);
+  void getApply(std::function<void(const std::vector<LegionApplication>&)> listed);
+  /// In the background; the count goes to `RoleJunTuan::apply_amount`.
+  void getApplyAmount();
+  /// `type` 1 accepts, 2 refuses.
+  void apply_manage(int id, int type);
+  void quit();
+  void dismiss();
+  void changeNotice(const std::string& text);
+  void titleUp(Guid playerguid);
+  void titleDown(Guid playerguid);
+  void fired(Guid playerguid);
+
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
+  void onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered);
+  void onDismissCompleteHandler(const Reply& reply);
 };
+
+/// Stores a reply of "guild.getList" as the legion list and the application.
+void storeLegionList(Player& player, const Reply& reply);
 
 }  // namespace tripod

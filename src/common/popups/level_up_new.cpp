@@ -1,6 +1,7 @@
 #include "common/popups/level_up_new.h"
 
 #include "data/guide_rows.h"
+#include "proxy/juntuan_proxy.h"
 #include "shell/sound_switches.h"
 
 namespace tripod {
@@ -26,6 +27,10 @@ void LevelUpNew::show(const LevelUpNewRow& feature) {
 void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
   signals().emit(LevelUpClosed{});
+  // The legion opens through its entry load, which first learns whether the player has one.
+  if (feature.windows == kLegionWindow) {
+    return get<JunTuanProxy>().getInfo([&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
+  }
   windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
 }
 

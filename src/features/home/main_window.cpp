@@ -21,6 +21,7 @@
 #include "model/role_troops.h"
 #include "native/native.h"
 #include "proxy/camp_proxy.h"
+#include "proxy/juntuan_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/notice_proxy.h"
@@ -119,7 +120,8 @@ void MainWindow::wireBuildings() {
     if (checkLevel(Config::level_limit.ring_contest, ring)) windows().replaceWindow(kRingContestWindow);
   });
   onTap(kLegion, [this](const Widget& gate) {
-    if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow(kLegionWindow);
+    if (!checkLevel(Config::level_limit.legion, gate)) return;
+    get<JunTuanProxy>().getInfo(bind([this] { windows().replaceWindow(kLegionWindow, UpdateParams{}); }));
   });
   onTap(kComingSoon, [this](const Widget& harbour) { floatTexts().showComingSoon(&harbour); });
 }

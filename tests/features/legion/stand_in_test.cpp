@@ -1,0 +1,1 @@
+#include "support/realm_test.h"
