@@ -200,4 +200,62 @@ void JunTuanProxy::fired(Guid playerguid) {
   });
 }
 
+void JunTuanProxy::donate(int type, int times) {
+  doCall("guild.donate", {{"type", type}, {"times", times}}, [this, type](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    updateRecord(state.info->level, reply["level"]);
+    updateRecord(state.info->exp, reply["exp"]);
+    (type == 1 ? state.info->gold_add : state.info->stone_add) += reply["times"].toInt();
+    const Amount integral = reply["integral"].toInt64();
+    state.addIntegral(player().role.guid, integral);
+    notify(LegionDonated{integral});
+  });
+}
+
+void JunTuanProxy::shangxiang(int type) {
+  doCall("guild.shangxiang", {{"type", type}}, [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    updateRecord(state.info->shangxiang, reply["type"]);
+    updateRecord(state.info->level, reply["level"]);
+    updateRecord(state.info->exp, reply["exp"]);
+    state.addIntegral(player().role.guid, reply["integral"].toInt64());
+    notify(LegionIncenseOffered{reply.gains.add_str});
+  });
+}
+
+void JunTuanProxy::daily_reward() {
+  const auto drawn = [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !state.info) return;
+    state.info->daily = 1;
+    if (reply.retval().has("integral")) {
+      if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
+    }
+    notify(LegionSalaryDrawn{});
+  };
+  doCall("guild.daily_reward", {}, drawn, {.showGains = GainsPopup::kByCount});
+}
+
+void JunTuanProxy::shop(int id) {
+  const auto bought = [this](const Reply& reply) {
+    if (reply.hasRetval()) notify(LegionGoodsBought{});
+  };
+  doCall("guild.shop", {{"id", id}}, bought, {.showGains = GainsPopup::kByCount});
+}
+
+void JunTuanProxy::skillUp(int id) {
+  doCall("guild.skillUp", {{"id", id}}, [this](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    if (!reply.hasRetval() || !reply.retval().has("guild_skills")) return;
+    player().role.guild_skills = NumberList::parse(reply["guild_skills"].toText());
+    // A reply without the contribution left keeps the one shown.
+    if (reply.retval().has("integral")) {
+      if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
+    }
+    notify(LegionSkillRaised{});
+  });
+}
+
 }  // namespace tripod

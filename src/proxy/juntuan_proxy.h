@@ -52,6 +52,19 @@ struct LegionTitleLowered {
 struct LegionMemberFired {
   static constexpr auto kMethod = "fired";
 };
+struct LegionDonated {
+  static constexpr auto kMethod = "juanxian";
+  Amount integral = 0;
+};
+struct LegionIncenseOffered {
+  static constexpr auto kMethod = "shangxiang";
+  /// The gains in one line.
+  std::string add_str;
+};
+struct LegionSalaryDrawn {};
+struct LegionGoodsBought {};
+struct LegionSkillRaised {};
+
 /// The player has quit or dismissed the legion.
 struct LegionLeft {};
 
@@ -81,6 +94,16 @@ class JunTuanProxy final : public PROXY {
   void titleUp(Guid playerguid);
   void titleDown(Guid playerguid);
   void fired(Guid playerguid);
+
+  /// `type` 1 with silver, 2 with ingots.
+  void donate(int type, int times);
+  /// `type` 1 to 3.
+  void shangxiang(int type);
+  void daily_reward();
+  /// `id` a row of the legion shop.
+  void shop(int id);
+  /// `id` the skill's number, 1 to 5.
+  void skillUp(int id);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;

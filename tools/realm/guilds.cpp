@@ -163,10 +163,14 @@ void Guild::disband() const {
   record().erase();
 }
 
-void Guild::credit(const Character& member, Amount integral) const {
+void Guild::credit(const Character& member, Amount integral, bool earned) const {
   const Record stored = record().child("members").child(member.guid());
   stored.add("integral", integral);
-  stored.add("integral_max", integral);
+  if (earned) stored.add("integral_max", integral);
+}
+
+Amount Guild::integralOf(const Character& member) const {
+  return record().child("members").child(member.guid())["integral"];
 }
 
 void Guild::addApplication(const Character& applicant) const {

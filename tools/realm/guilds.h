@@ -48,8 +48,9 @@ class Guild {
   void leave(const Character& member) const;
   void setTitle(const Character& member, int title) const;
   void disband() const;
-  /// Adds contribution to a member, spendable and in total.
-  void credit(const Character& member, Amount integral) const;
+  /// Adds contribution to a member, spendable and, unless it is spent, in total.
+  void credit(const Character& member, Amount integral, bool earned = true) const;
+  Amount integralOf(const Character& member) const;
 
   void addApplication(const Character& applicant) const;
   /// Removes an application and returns the applicant; refuses with `kNotFound` when there is none.

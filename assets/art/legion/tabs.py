@@ -28,7 +28,7 @@ def smoke(step):
 
 
 def fire(step):
-    return canvas(40, 64, flame(20, 60, 0.7 + 0.08 * step, RED))
+    return canvas(150, 150, flame(75, 128, 0.75 + 0.06 * step, RED))
 
 
 def declare(out):

@@ -1,5 +1,7 @@
 #include "features/legion/juntuan_window.h"
 
+#include <fmt/core.h>
+
 #include "common/guide/help_nav_overlay.h"
 #include "features/legion/legion_pages.h"
 #include "model/player.h"
@@ -27,6 +29,12 @@ void JuntuanWindow::create(const WindowParams& params) {
   listen<LegionTitleLowered>([this] { updateCurrent(); });
   listen<LegionMemberFired>([this] { refreshWith("踢出成员成功！"); });
   listen<LegionApplicationHandled>([this] { refreshWith("操作成功！"); });
+  listen<LegionDonated>([this](const LegionDonated& donated) {
+    refreshWith(fmt::format("捐献成功，增加{}军团经验和贡献！", donated.integral));
+  });
+  listen<LegionIncenseOffered>([this](const LegionIncenseOffered& offered) {
+    refreshWith(fmt::format("上香成功！获得{}", offered.add_str));
+  });
   listen<LegionLeft>([this] { windows().replaceWindow(kHomeWindow); });
 }
 

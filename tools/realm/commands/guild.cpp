@@ -2,9 +2,12 @@
 #include <array>
 
 #include "base/text.h"
+#include "data/item_rows.h"
 #include "data/legion_rows.h"
 #include "data/tables.h"
+#include "model/calendar.h"
 #include "model/config.h"
+#include "model/config_values.h"
 #include "realm/commands.h"
 #include "realm/guilds.h"
 #include "realm/world.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kNoticeLength = 200;
 constexpr int kNameLength = 12;
+constexpr int kLegionSkills = 5;
 
 void requireOfficer(const Guild& guild, const Character& who) {
   require(guild.titleOf(who.guid()) <= kDeputy, Error::kNotAllowed);
@@ -166,6 +170,95 @@ void fired(Call& call) {
   call.reply("d_guid", member.guid());
 }
 
+/// Legion experience, which raises the level while it reaches the level's need.
+void addExp(const Call& call, const Guild& guild, Amount exp) {
+  const Record record = guild.record();
+  Amount total = record["exp"] + exp;
+  int level = guild.level();
+  while (const JunTuanExpRow* row = call.tables().BasicJunTuanExp.find(level)) {
+    if (total < row->exp || !call.tables().BasicJunTuanExp.find(level + 1)) break;
+    total -= row->exp;
+    ++level;
+  }
+  record.set({{"level", level}, {"exp", total}});
+}
+
+void replyGrowth(Call& call, const Guild& guild, Amount integral) {
+  call.reply("inc_guild_exp", integral);
+  call.reply("level", guild.level());
+  call.reply("exp", guild.record()["exp"]);
+  call.reply("integral", integral);
+}
+
+void donate(Call& call) {
+  const Guild guild = ownGuild(call);
+  const int type = call.number("type", 1, 2);
+  const int times = call.number("times", 1, 10);
+  const Donation& offer = found(call.config().guild_donate.find(type));
+  const Record today = call.me().today("guild");
+  const char* counter = type == 1 ? "gold_add" : "stone_add";
+  require(today[counter] + times <= offer.daily_limit, Error::kNoTimesLeft);
+  today.add(counter, times);
+  call.charge(type == 1 ? Cost{.gold = offer.cost * times} : Cost{.stone = offer.cost * times});
+  addExp(call, guild, offer.gain * times);
+  guild.credit(call.me(), offer.gain * times);
+  replyGrowth(call, guild, offer.gain * times);
+  call.reply("times", times);
+}
+
+void shangxiang(Call& call) {
+  const Guild guild = ownGuild(call);
+  const int type = call.number("type", 1, 3);
+  const Incense& incense = found(call.config().shangxiang.find(type));
+  const Record today = call.me().today("guild");
+  require(today["shangxiang"] == 0, Error::kNoTimesLeft);
+  today.set("shangxiang", type);
+  call.charge({.gold = incense.gold, .stone = incense.stone});
+  call.restore(kActionPoint, incense.action_point);
+  call.grant(Reward{.honour = incense.honour});
+  addExp(call, guild, incense.guild_exp);
+  guild.credit(call.me(), incense.guild_exp);
+  replyGrowth(call, guild, incense.guild_exp);
+  call.reply("type", type);
+}
+
+void dailyReward(Call& call) {
+  const Guild guild = ownGuild(call);
+  call.me().today("guild").claim("daily");
+  const JunTuanRewardRow& salary =
+      legionSalary(call.tables().BasicJunTuanReward, guild.level(), guild.titleOf(call.me().guid()));
+  require(guild.integralOf(call.me()) >= salary.req_integral, Error::kConditionNotMet);
+  guild.credit(call.me(), -salary.req_integral, false);
+  call.grant(salary.reward);
+  call.reply("integral", guild.integralOf(call.me()));
+}
+
+void shop(Call& call) {
+  ownGuild(call);
+  const JunTuanShopRow& offer = found(call.tables().BasicJunTuanShop.find(call.number("id")));
+  require(offer.weeks == calendarOf(call.now()).weekday, Error::kItemNotForSale);
+  call.charge({.items = {{kLegionCoin, offer.req_number}}});
+  call.grant(offer.change);
+}
+
+void skillUp(Call& call) {
+  const Guild guild = ownGuild(call);
+  const int skill = call.number("id", 1, kLegionSkills);
+  NumberList learned = call.role().numbers("guild_skills");
+  const int level = learned.at(skill);
+  const JunTuanSkillRow& now = found(findLegionSkill(call.tables().BasicJunTuanSkills, skill, level));
+  const JunTuanSkillRow* next = findLegionSkill(call.tables().BasicJunTuanSkills, skill, level + 1);
+  require(next != nullptr, Error::kAtLimit);
+  require(next->req_guild_level <= guild.level(), Error::kConditionNotMet);
+  require(guild.integralOf(call.me()) >= now.req_integral, Error::kConditionNotMet);
+  guild.credit(call.me(), -now.req_integral, false);
+  learned.set(skill, level + 1);
+  call.role().set("guild_skills", learned.text());
+  call.me().updatePower();
+  call.reply("guild_skills", learned.text());
+  call.reply("integral", guild.integralOf(call.me()));
+}
+
 }  // namespace
 
 void addGuildCommands(Commands& commands) {
@@ -184,6 +277,11 @@ void addGuildCommands(Commands& commands) {
   commands.add("guild.titleUp", titleUp);
   commands.add("guild.titleDown", titleDown);
   commands.add("guild.fired", fired);
+  commands.add("guild.donate", donate);
+  commands.add("guild.shangxiang", shangxiang);
+  commands.add("guild.daily_reward", dailyReward);
+  commands.add("guild.shop", shop);
+  commands.add("guild.skillUp", skillUp);
 }
 
 }  // namespace tripod::realm
