@@ -8,6 +8,8 @@
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_juntuan.h"
+#include "model/role_troops.h"
+#include "proxy/outcomes.h"
 
 namespace tripod {
 namespace {
@@ -23,6 +25,10 @@ RoleJunTuan& legion(Player& player) {
 void LegionApplication::fields(Fields& f) {
   f("id", id)("playerguid", playerguid)("char_name", char_name)("level", level)("power", power);
   f("hero_id", hero_id);
+}
+
+void LegionDamage::fields(Fields& f) {
+  f("char_name", char_name)("level", level)("power", power)("boss_hurt", boss_hurt)("hero_id", hero_id);
 }
 
 void storeLegionList(Player& player, const Reply& reply) {
@@ -255,6 +261,39 @@ void JunTuanProxy::skillUp(int id) {
       if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
     }
     notify(LegionSkillRaised{});
+  });
+}
+
+void JunTuanProxy::get_fb(std::function<void()> loaded) {
+  const auto onBoss = [this, loaded](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    if (const Json& boss = reply["info"]; boss.isRecord()) {
+      updateRecord(info->boss_id, boss["boss_id"]);
+      updateRecord(info->boss_level, boss["boss_level"]);
+      info->boss = InstanceString::parse(boss["boss"].isText() ? boss["boss"].toText() : "");
+    }
+    loaded();
+  };
+  doCall("guild.get_fb", {}, onBoss, {.overlay = Overlay::kHint});
+}
+
+void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought) {
+  const auto onFight = [this, fought](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    updateRecord(info->boss_stamp, reply["boss_stamp"]);
+    if (reply["troops"].isList()) player().troops.init(reply["troops"]);
+    // A reply without a fight record opens no battle.
+    if (!reply["result"]["retval"].isRecord()) return;
+    fought(takeFight(player(), reply["result"]));
+  };
+  doCall("guild.boss", {}, onFight, {.overlay = Overlay::kHint});
+}
+
+void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
+  doCall("guild.fb_ladder", {}, [listed](const Reply& reply) {
+    listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_record.h"
 #include "proxy/proxy.h"
 
 namespace tripod {
@@ -20,6 +21,17 @@ struct LegionApplication {
   std::string char_name;
   int level = 0;
   double power = 0;
+  int hero_id = 0;
+
+  void fields(Fields& f);
+};
+
+/// A member's damage to the legion boss.
+struct LegionDamage {
+  std::string char_name;
+  int level = 0;
+  double power = 0;
+  Amount boss_hurt = 0;
   int hero_id = 0;
 
   void fields(Fields& f);
@@ -104,6 +116,12 @@ class JunTuanProxy final : public PROXY {
   void shop(int id);
   /// `id` the skill's number, 1 to 5.
   void skillUp(int id);
+
+  /// The boss open now, into the legion record.
+  void get_fb(std::function<void()> loaded);
+  /// Fights the boss open now, and hands on the fight when the reply has one.
+  void boss(std::function<void(const combat::BattleRecord&)> fought);
+  void fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;

@@ -109,7 +109,8 @@ Json Guild::infoFor(const Character& member) const {
                         {"shangxiang", today["shangxiang"]},
                         {"gold_add", today["gold_add"]},
                         {"stone_add", today["stone_add"]},
-                        {"daily", today["daily"]}});
+                        {"daily", today["daily"]},
+                        {"boss_stamp", member.state("guild")["boss_stamp"]}});
 }
 
 Json Guild::listing() const {

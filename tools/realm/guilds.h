@@ -26,6 +26,7 @@ class Guild {
  public:
   Guild(World& world, Amount id) : world_(&world), id_(id) {}
 
+  World& world() const { return *world_; }
   Amount id() const { return id_; }
   Record record() const;
   std::string name() const { return record().text("guild_name"); }

@@ -1,6 +1,7 @@
 #include "features/legion/legion_pages.h"
 
 #include "features/legion/legion_donation_page.h"
+#include "features/legion/legion_dungeon_page.h"
 #include "features/legion/legion_incense_page.h"
 #include "features/legion/legion_list_page.h"
 #include "features/legion/legion_main_page.h"
@@ -14,6 +15,7 @@ namespace tripod {
 std::vector<Page*> legionPages(Client& client, bool member) {
   if (!member) return {&client.get<LegionListPage>()};
   return {&client.get<LegionMainPage>(), &client.get<LegionIncensePage>(), &client.get<LegionDonationPage>(),
+          &client.get<LegionDungeonPage>(),
           &client.get<LegionShopPage>(),  &client.get<LegionSalaryPage>(),  &client.get<LegionSkillsPage>(),
           &client.get<LegionListPage>()};
 }

@@ -9,6 +9,7 @@
 #include "model/config.h"
 #include "model/config_values.h"
 #include "realm/commands.h"
+#include "realm/guild_boss.h"
 #include "realm/guilds.h"
 #include "realm/world.h"
 
@@ -259,6 +260,18 @@ void skillUp(Call& call) {
   call.reply("integral", guild.integralOf(call.me()));
 }
 
+void getFb(Call& call) {
+  call.reply("info", GuildBoss(ownGuild(call)).info());
+}
+
+void boss(Call& call) {
+  call.reply("result", GuildBoss(ownGuild(call)).fight(call));
+}
+
+void fbLadder(Call& call) {
+  call.reply("list", GuildBoss(ownGuild(call)).ladder());
+}
+
 }  // namespace
 
 void addGuildCommands(Commands& commands) {
@@ -282,6 +295,9 @@ void addGuildCommands(Commands& commands) {
   commands.add("guild.daily_reward", dailyReward);
   commands.add("guild.shop", shop);
   commands.add("guild.skillUp", skillUp);
+  commands.add("guild.get_fb", getFb);
+  commands.add("guild.boss", boss);
+  commands.add("guild.fb_ladder", fbLadder);
 }
 
 }  // namespace tripod::realm
