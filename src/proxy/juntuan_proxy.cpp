@@ -31,6 +31,37 @@ void LegionDamage::fields(Fields& f) {
   f("char_name", char_name)("level", level)("power", power)("boss_hurt", boss_hurt)("hero_id", hero_id);
 }
 
+void WarFight::fields(Fields& f) {
+  f("id", id)("rank", rank)("is_over", is_over)("win", win)("a_name", a_name)("a_level", a_level);
+  f("a_power", a_power)("d_name", d_name)("d_level", d_level)("d_power", d_power);
+}
+
+void WarEntrant::fields(Fields& f) {
+  f("guild_id", guild_id)("guild_name", guild_name)("power", power)("level", level);
+}
+
+void WarMember::fields(Fields& f) {
+  f("guild_id", guild_id)("playerguid", playerguid)("char_name", char_name)("power", power)("win_times", win_times);
+  f("troop_hp", troop_hp)("troop_hp_all", troop_hp_all)("war_out", war_out)("hero_id", hero_id);
+}
+
+void WarFightList::fields(Fields& f) {
+  f("id", id)("a_guild_name", a_guild_name)("d_guild_name", d_guild_name)("a_list", a_list)("d_list", d_list);
+}
+
+void WarBattle::fields(Fields& f) {
+  f("id", id)("a_name", a_name)("a_level", a_level)("d_name", d_name)("d_level", d_level)("type", type);
+  f("a_hero_id", a_hero_id)("d_hero_id", d_hero_id);
+}
+
+void WarBattles::fields(Fields& f) {
+  f("a_guild_name", a_guild_name)("d_guild_name", d_guild_name)("list", list);
+}
+
+void LegionRanking::fields(Fields& f) {
+  f("id", id)("guild_name", guild_name)("level", level)("power", power)("ladder", ladder)("hero_id", hero_id);
+}
+
 void storeLegionList(Player& player, const Reply& reply) {
   RoleJunTuan& state = legion(player);
   state.guild_list_info = readRecord<LegionListInfo>(reply.retval());
@@ -294,6 +325,81 @@ void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought)
 void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
   doCall("guild.fb_ladder", {}, [listed](const Reply& reply) {
     listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
+  });
+}
+
+void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
+  const auto onLog = [this, loaded](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    updateRecord(info->troop_save, reply["troop_save"]);
+    updateRecord(info->is_in, reply["is_in"]);
+    loaded({.list = readRecord<std::vector<WarFight>>(reply["list"]),
+            .in_id = reply["in_id"].toInt(),
+            .war_list = readRecord<std::vector<WarEntrant>>(reply["war_list"])});
+  };
+  doCall("guild.getWarLog", {}, onLog, {.overlay = Overlay::kHint});
+}
+
+void JunTuanProxy::getWarFightList(int id, std::function<void(const WarFightList&)> listed) {
+  doCall("guild.getWarFightList", {{"id", id}}, [this, listed](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    updateRecord(info->war_get_reward, reply["war_get_reward"]);
+    listed(readRecord<WarFightList>(reply.retval()));
+  });
+}
+
+void JunTuanProxy::getWarLogList(int id, std::function<void(const WarBattles&)> listed) {
+  doCall("guild.getWarLogList", {{"id", id}}, [listed](const Reply& reply) {
+    if (reply.hasRetval()) listed(readRecord<WarBattles>(reply.retval()));
+  });
+}
+
+void JunTuanProxy::getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded) {
+  doCall("guild.getLogResult", {{"id", id}}, [loaded](const Reply& reply) {
+    if (reply.retval().isRecord()) loaded(readRecord<combat::BattleRecord>(reply.body));
+  });
+}
+
+void JunTuanProxy::fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought) {
+  const auto onFight = [this, fought](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    updateRecord(info->war_stamp, reply["war_stamp"]);
+    if (reply["troops"].isList()) player().troops.init(reply["troops"]);
+    // A reply without a fight record opens no battle.
+    if (!reply["result"]["retval"].isRecord()) return;
+    fought(takeFight(player(), reply["result"]));
+  };
+  doCall("guild.fight", {{"d_guid", playerguid}}, onFight, {.overlay = Overlay::kHint});
+}
+
+void JunTuanProxy::save() {
+  doCall("guild.save_war", {}, [this](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    info->troop_save = 1;
+    notify(LegionWarStateSaved{});
+  });
+}
+
+void JunTuanProxy::war_get_reward() {
+  const auto claimed = [this](const Reply& reply) {
+    auto& info = legion(player()).info;
+    if (!reply.hasRetval() || !info) return;
+    info->war_get_reward = 1;
+    notify(LegionWarRewardClaimed{});
+  };
+  doCall("guild.war_get_reward", {}, claimed, {.showGains = GainsPopup::kByCount});
+}
+
+void JunTuanProxy::power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed) {
+  doCall("guild.power_ladder", {}, [this, listed](const Reply& reply) {
+    RoleJunTuan& state = legion(player());
+    updateRecord(state.last_1, reply["last_1"]);
+    updateRecord(state.last_2, reply["last_2"]);
+    listed(readRecord<std::vector<LegionRanking>>(reply["list"]));
   });
 }
 

@@ -37,6 +37,100 @@ struct LegionDamage {
   void fields(Fields& f);
 };
 
+/// One fight of the legion war between two legions.
+struct WarFight {
+  int id = 0;
+  /// The round, 1 to 3.
+  int rank = 0;
+  int is_over = 0;
+  /// 1 when the left legion won.
+  int win = 0;
+  std::string a_name;
+  int a_level = 0;
+  double a_power = 0;
+  std::string d_name;
+  int d_level = 0;
+  double d_power = 0;
+
+  void fields(Fields& f);
+};
+
+/// A legion of the war's bracket, in bracket order.
+struct WarEntrant {
+  int guild_id = 0;
+  std::string guild_name;
+  double power = 0;
+  int level = 0;
+
+  void fields(Fields& f);
+};
+
+struct WarLog {
+  std::vector<WarFight> list;
+  /// The fight that the player's legion is in now; 0 for none.
+  int in_id = 0;
+  std::vector<WarEntrant> war_list;
+};
+
+struct WarMember {
+  int guild_id = 0;
+  Guid playerguid = 0;
+  std::string char_name;
+  double power = 0;
+  int win_times = 0;
+  /// Each troop's health; a piece may be empty.
+  std::string troop_hp;
+  Amount troop_hp_all = 0;
+  int war_out = 0;
+  int hero_id = 0;
+
+  void fields(Fields& f);
+};
+
+/// Both legions of a fight, member by member.
+struct WarFightList {
+  int id = 0;
+  std::string a_guild_name;
+  std::string d_guild_name;
+  std::vector<WarMember> a_list;
+  std::vector<WarMember> d_list;
+
+  void fields(Fields& f);
+};
+
+struct WarBattle {
+  int id = 0;
+  std::string a_name;
+  int a_level = 0;
+  std::string d_name;
+  int d_level = 0;
+  /// 1 when the left member won.
+  int type = 0;
+  int a_hero_id = 0;
+  int d_hero_id = 0;
+
+  void fields(Fields& f);
+};
+
+struct WarBattles {
+  std::string a_guild_name;
+  std::string d_guild_name;
+  std::vector<WarBattle> list;
+
+  void fields(Fields& f);
+};
+
+struct LegionRanking {
+  int id = 0;
+  std::string guild_name;
+  int level = 0;
+  double power = 0;
+  int ladder = 0;
+  int hero_id = 0;
+
+  void fields(Fields& f);
+};
+
 // What the legion's replies have changed. The legion window turns them into refreshes and boxes.
 
 struct LegionApplied {
@@ -76,6 +170,11 @@ struct LegionIncenseOffered {
 struct LegionSalaryDrawn {};
 struct LegionGoodsBought {};
 struct LegionSkillRaised {};
+
+struct LegionWarStateSaved {
+  static constexpr auto kMethod = "war_troop_save";
+};
+struct LegionWarRewardClaimed {};
 
 /// The player has quit or dismissed the legion.
 struct LegionLeft {};
@@ -122,6 +221,17 @@ class JunTuanProxy final : public PROXY {
   /// Fights the boss open now, and hands on the fight when the reply has one.
   void boss(std::function<void(const combat::BattleRecord&)> fought);
   void fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed);
+
+  void getWarLog(std::function<void(const WarLog&)> loaded);
+  void getWarFightList(int id, std::function<void(const WarFightList&)> listed);
+  void getWarLogList(int id, std::function<void(const WarBattles&)> listed);
+  /// The stored record of one battle, to watch again.
+  void getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded);
+  /// Attacks a member of the other legion, and hands on the fight when the reply has one.
+  void fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought);
+  void save();
+  void war_get_reward();
+  void power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;

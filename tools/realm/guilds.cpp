@@ -35,26 +35,31 @@ Record guildsOf(World& world) {
   return world.shared("guilds");
 }
 
-/// The portrait that stands for a character: a computer's second troop's hero, else the lord.
+}  // namespace
+
 int heroTypeOf(const Character& character) {
   if (const Record second = character.troops().child(2); character.isComputer() && second.exists())
     return static_cast<int>(character.heros().child(second["hero"])["hero_id"]);
   return static_cast<int>(character.lord()["hero_id"]);
 }
 
+namespace {
+
 /// The first legions, each led and filled by the computer crowd; the rest of the crowd stays free to apply.
 void seed(World& world) {
   const Record done = world.shared("guild_seed");
   if (done["done"] != 0) return;
   done.set("done", 1);
-  const std::vector<Character> crowd = world.crowd();
+  // The first legions are the strongest, so that they stand first in the list and in the war.
+  std::vector<Character> crowd = world.crowd();
+  std::ranges::stable_sort(crowd, std::greater<>(), &Character::level);
   std::size_t first = 0;
   for (const Seed& each : kSeeds) {
     const Amount id = world.nextId("guild");
     guildsOf(world).child(id).set({{"id", id}, {"guild_name", each.name}, {"level", each.level}, {"exp", 0},
                                    {"notice", each.notice}, {"created", world.now()}});
     const Guild guild(world, id);
-    // Every tenth of the first part of the crowd, so that a legion mixes names and levels.
+    // Every tenth of the strongest part of the crowd, so that a legion mixes names and levels.
     std::vector<Character> members;
     for (std::size_t i = 0; i < kSeededMembers; ++i) members.push_back(crowd.at(first + i * kSeeds.size()));
     ++first;

@@ -66,6 +66,9 @@ class Guild {
   Amount id_;
 };
 
+/// The hero type whose portrait stands for a character: a computer's second troop's hero, else the lord.
+int heroTypeOf(const Character& character);
+
 /// Every legion, the seeded ones first.
 std::vector<Guild> guilds(World& world);
 std::optional<Guild> findGuild(World& world, Amount id);

@@ -10,6 +10,7 @@
 #include "model/config_values.h"
 #include "realm/commands.h"
 #include "realm/guild_boss.h"
+#include "realm/guild_war.h"
 #include "realm/guilds.h"
 #include "realm/world.h"
 
@@ -33,7 +34,13 @@ Guild ownGuild(const Call& call) {
 void getInfo(Call& call) {
   admitWaitingApplicant(call.me());
   call.reply("guild_war", Json::list());
-  if (const std::optional<Guild> guild = guildOf(call.me())) call.reply("info", guild->infoFor(call.me()));
+  const std::optional<Guild> guild = guildOf(call.me());
+  if (!guild) return;
+  Json info = guild->infoFor(call.me());
+  const Json war = GuildWar(call.world()).warLog(call.me());
+  for (const char* field : {"troop_save", "is_in"}) info.set(field, war[field].toText());
+  info.set("war_stamp", call.me().state("guild")["war_stamp"]);
+  call.reply("info", info);
 }
 
 void getMembers(Call& call) {
@@ -47,6 +54,10 @@ void getList(Call& call) {
     if (wanted.empty() || guild.name().find(wanted) != std::string::npos) list.push(guild.listing());
   }
   call.reply("list", list);
+  if (const auto winners = GuildWar(call.world()).lastWinners()) {
+    call.reply("last_1", winners->first);
+    call.reply("last_2", winners->second);
+  }
   const Record application = call.me().state("guild");
   if (const std::optional<Guild> applied = findGuild(call.world(), application["apply_id"])) {
     call.reply("apply_id", applied->id());
@@ -272,6 +283,46 @@ void fbLadder(Call& call) {
   call.reply("list", GuildBoss(ownGuild(call)).ladder());
 }
 
+void getWarLog(Call& call) {
+  ownGuild(call);
+  call.replyWhole(GuildWar(call.world()).warLog(call.me()));
+}
+
+void getWarFightList(Call& call) {
+  ownGuild(call);
+  call.replyWhole(GuildWar(call.world()).fightList(call.me(), call.number("id")));
+}
+
+void getWarLogList(Call& call) {
+  call.replyWhole(GuildWar(call.world()).logList(call.number("id")));
+}
+
+void getLogResult(Call& call) {
+  call.replyWhole(GuildWar(call.world()).logResult(call.number("id")));
+}
+
+void fight(Call& call) {
+  const GuildWar war(call.world());
+  call.reply("result", war.attack(call, call.number("d_guid")));
+}
+
+void saveWar(Call& call) {
+  GuildWar(call.world()).save(call.me());
+}
+
+void warGetReward(Call& call) {
+  GuildWar(call.world()).claimReward(call);
+}
+
+void powerLadder(Call& call) {
+  const GuildWar war(call.world());
+  call.reply("list", war.powerLadder());
+  if (const auto winners = war.lastWinners()) {
+    call.reply("last_1", winners->first);
+    call.reply("last_2", winners->second);
+  }
+}
+
 }  // namespace
 
 void addGuildCommands(Commands& commands) {
@@ -298,6 +349,14 @@ void addGuildCommands(Commands& commands) {
   commands.add("guild.get_fb", getFb);
   commands.add("guild.boss", boss);
   commands.add("guild.fb_ladder", fbLadder);
+  commands.add("guild.getWarLog", getWarLog);
+  commands.add("guild.getWarFightList", getWarFightList);
+  commands.add("guild.getWarLogList", getWarLogList);
+  commands.add("guild.getLogResult", getLogResult);
+  commands.add("guild.fight", fight);
+  commands.add("guild.save_war", saveWar);
+  commands.add("guild.war_get_reward", warGetReward);
+  commands.add("guild.power_ladder", powerLadder);
 }
 
 }  // namespace tripod::realm
