@@ -79,9 +79,8 @@ void JunTuanProxy::onDataInitCompleteHandler(const Reply& reply) {
 }
 
 void JunTuanProxy::getInfo(std::function<void()> entered, bool whenFree) {
-  const bool sent = doCall("guild.getInfo", {}, [this, entered](const Reply& reply) {
-    onGetInfoCompleteHandler(reply, entered);
-  });
+  const bool sent =
+      doCall("guild.getInfo", {}, [this, entered](const Reply& reply) { onGetInfoCompleteHandler(reply, entered); });
   if (!sent && whenFree) {
     stage().scheduler().after(lifetime(), kRetrySeconds, [this, entered] { getInfo(entered, true); });
   }
@@ -110,14 +109,13 @@ void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply, const std::funct
 void JunTuanProxy::getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay) {
   Json fields = Json::record();
   if (name) fields.set("guild_name", *name);
-  doCall(
-      "guild.getList", fields,
-      [this, listed](const Reply& reply) {
-        if (!reply.hasRetval()) return;
-        storeLegionList(player(), reply);
-        listed();
-      },
-      {.overlay = overlay ? Overlay::kHint : Overlay::kNone});
+  doCall("guild.getList", fields,
+         [this, listed](const Reply& reply) {
+           if (!reply.hasRetval()) return;
+           storeLegionList(player(), reply);
+           listed();
+         },
+         {.overlay = overlay ? Overlay::kHint : Overlay::kNone});
 }
 
 void JunTuanProxy::create_guild(const std::string& name, std::function<void()> created) {
@@ -140,15 +138,13 @@ void JunTuanProxy::apply(int id) {
 }
 
 void JunTuanProxy::view(int id, std::function<void(const std::vector<LegionMember>&)> viewed) {
-  doCall("guild.view", {{"guild_id", id}}, [viewed](const Reply& reply) {
-    viewed(readRecord<std::vector<LegionMember>>(reply["list"]));
-  });
+  doCall("guild.view", {{"guild_id", id}},
+         [viewed](const Reply& reply) { viewed(readRecord<std::vector<LegionMember>>(reply["list"])); });
 }
 
 void JunTuanProxy::getApply(std::function<void(const std::vector<LegionApplication>&)> listed) {
-  doCall("guild.getApply", {}, [listed](const Reply& reply) {
-    listed(readRecord<std::vector<LegionApplication>>(reply["list"]));
-  });
+  doCall("guild.getApply", {},
+         [listed](const Reply& reply) { listed(readRecord<std::vector<LegionApplication>>(reply["list"])); });
 }
 
 void JunTuanProxy::getApplyAmount() {
@@ -323,9 +319,8 @@ void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought)
 }
 
 void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
-  doCall("guild.fb_ladder", {}, [listed](const Reply& reply) {
-    listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
-  });
+  doCall("guild.fb_ladder", {},
+         [listed](const Reply& reply) { listed(readRecord<std::vector<LegionDamage>>(reply["list"])); });
 }
 
 void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {

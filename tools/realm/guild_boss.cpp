@@ -1,7 +1,7 @@
 #include "realm/guild_boss.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "combat/lineup.h"
 #include "data/hero_rows.h"
@@ -36,7 +36,8 @@ combat::Side bossSide(const Tables& tables, const JunTuanBossRow& row, Amount he
   Stats stats;
   for (const Stat stat : kStats) stats[stat] = kBossStatsPerLevel * row.npc_level;
   stats.hp = static_cast<double>(row.hp_max);
-  combat::HeroEntry boss = combat::heroEntry(tables, type ? *type : tables.BasicHeros[1], stats, 1 + row.npc_level / 15);
+  combat::HeroEntry boss =
+      combat::heroEntry(tables, type ? *type : tables.BasicHeros[1], stats, 1 + row.npc_level / 15);
   boss.name = row.name;
   boss.icon = row.icon;
   boss.attribute_list = boss.basic_list;
@@ -67,8 +68,8 @@ GuildBoss::GuildBoss(const Guild& guild) : guild_(guild) {
   const Seconds opening = openingOf(world.now());
   if (boss["opening"] != opening || boss["row"] != row_) {
     boss.erase();
-    state().set({{"opening", opening}, {"row", row_}, {"hp", world.tables().BasicJunTuanBoss[row_].hp_max},
-                 {"tick", opening}});
+    state().set(
+        {{"opening", opening}, {"row", row_}, {"hp", world.tables().BasicJunTuanBoss[row_].hp_max}, {"tick", opening}});
   }
   letComputersFight();
 }
@@ -83,10 +84,12 @@ void GuildBoss::letComputersFight() const {
   const Amount minutes = (world.now() - boss["tick"]) / 60;
   if (minutes <= 0) return;
   boss.add("tick", minutes * 60);
-  const auto floor = static_cast<Amount>(static_cast<double>(world.tables().BasicJunTuanBoss[row_].hp_max) * kComputersLeave);
+  const auto floor =
+      static_cast<Amount>(static_cast<double>(world.tables().BasicJunTuanBoss[row_].hp_max) * kComputersLeave);
   for (const Character& member : guild_.members()) {
     if (!member.isComputer()) continue;
-    const Amount hurt = std::min(minutes * kComputerDamagePerLevel * member.level(), std::max<Amount>(boss["hp"] - floor, 0));
+    const Amount hurt =
+        std::min(minutes * kComputerDamagePerLevel * member.level(), std::max<Amount>(boss["hp"] - floor, 0));
     if (hurt <= 0) return;
     boss.add("hp", -hurt);
     boss.child("hurt").add(std::to_string(member.guid()), hurt);
@@ -114,7 +117,8 @@ Json GuildBoss::fight(Call& call) const {
 
   const combat::Side attacker = sideOf(call.me());
   const int bossIndex = heroCount(attacker);
-  const Replay replay = realm::fight(call.world(), attacker, bossSide(call.tables(), call.tables().BasicJunTuanBoss[row_], before));
+  const Replay replay =
+      realm::fight(call.world(), attacker, bossSide(call.tables(), call.tables().BasicJunTuanBoss[row_], before));
   const auto left = static_cast<Amount>(bossIndex < std::ssize(replay.health) ? replay.health[bossIndex] : before);
   const Amount hurt = std::clamp<Amount>(before - left, 0, before);
   boss.set("hp", before - hurt);

@@ -1,8 +1,8 @@
 #include "realm/guild_war.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
-#include <fmt/core.h>
 
 #include "data/item_rows.h"
 #include "model/calendar.h"
@@ -141,8 +141,8 @@ void GuildWar::startRound(int round) const {
   for (std::size_t i = 0; i < entrants.size(); i += 2) {
     const Amount id = world_->nextId("guild_war_fight");
     const Amount defender = i + 1 < entrants.size() ? entrants[i + 1] : 0;
-    fights().child(id).set({{"id", id}, {"rank", round}, {"a_id", entrants[i]}, {"d_id", defender},
-                            {"is_over", 0}, {"win", 0}});
+    fights().child(id).set(
+        {{"id", id}, {"rank", round}, {"a_id", entrants[i]}, {"d_id", defender}, {"is_over", 0}, {"win", 0}});
     // A legion without an opponent goes on at once.
     if (defender == 0 || !findGuild(*world_, defender)) decide(fights().child(id), true);
   }
@@ -198,12 +198,18 @@ bool GuildWar::battle(const Record& fight, const Character& attacker, const Char
   (won ? d : a).set("war_out", 1);
 
   const Amount id = world_->nextId("guild_war_battle");
-  world_->shared("guild_war_battles").child(id).set({{"id", id}, {"fight", fight["id"]}, {"a_name", attacker.name()},
-                                                      {"a_level", attacker.level()}, {"d_name", defender.name()},
-                                                      {"d_level", defender.level()}, {"type", won ? 1 : 2},
-                                                      {"a_hero_id", heroTypeOf(attacker)},
-                                                      {"d_hero_id", heroTypeOf(defender)},
-                                                      {"record", replay.record()["retval"]}});
+  world_->shared("guild_war_battles")
+      .child(id)
+      .set({{"id", id},
+            {"fight", fight["id"]},
+            {"a_name", attacker.name()},
+            {"a_level", attacker.level()},
+            {"d_name", defender.name()},
+            {"d_level", defender.level()},
+            {"type", won ? 1 : 2},
+            {"a_hero_id", heroTypeOf(attacker)},
+            {"d_hero_id", heroTypeOf(defender)},
+            {"record", replay.record()["retval"]}});
   if (stored) *stored = replay.record();
   return won;
 }
@@ -364,8 +370,7 @@ Json GuildWar::attack(Call& call, Guid target) const {
   const std::optional<Guild> enemy = findGuild(*world_, other);
   require(enemy && enemy->titleOf(target) != kOutsider, Error::kNotAllowed);
   const Character defender = world_->character(target);
-  require(stateOf(*fight, call.me())["war_out"] == 0 && stateOf(*fight, defender)["war_out"] == 0,
-          Error::kNotAllowed);
+  require(stateOf(*fight, call.me())["war_out"] == 0 && stateOf(*fight, defender)["war_out"] == 0, Error::kNotAllowed);
   const Record own_state = call.me().state("guild");
   require(call.now() >= own_state["war_stamp"] + call.config().guild_tz_stamp, Error::kCoolingDown);
   own_state.set("war_stamp", call.now());
@@ -376,8 +381,10 @@ Json GuildWar::attack(Call& call, Guid target) const {
     return std::ranges::all_of(legion.members(),
                                [&](const Character& member) { return stateOf(*fight, member)["war_out"] != 0; });
   };
-  if (beaten(*enemy)) decide(*fight, (*fight)["a_id"] == own->id());
-  else if (beaten(*own)) decide(*fight, (*fight)["a_id"] != own->id());
+  if (beaten(*enemy))
+    decide(*fight, (*fight)["a_id"] == own->id());
+  else if (beaten(*own))
+    decide(*fight, (*fight)["a_id"] != own->id());
   call.reply("war_stamp", call.now());
   return stored;
 }

@@ -56,8 +56,12 @@ void seed(World& world) {
   std::size_t first = 0;
   for (const Seed& each : kSeeds) {
     const Amount id = world.nextId("guild");
-    guildsOf(world).child(id).set({{"id", id}, {"guild_name", each.name}, {"level", each.level}, {"exp", 0},
-                                   {"notice", each.notice}, {"created", world.now()}});
+    guildsOf(world).child(id).set({{"id", id},
+                                   {"guild_name", each.name},
+                                   {"level", each.level},
+                                   {"exp", 0},
+                                   {"notice", each.notice},
+                                   {"created", world.now()}});
     const Guild guild(world, id);
     // Every tenth of the strongest part of the crowd, so that a legion mixes names and levels.
     std::vector<Character> members;
@@ -96,7 +100,8 @@ Character Guild::leader() const {
 
 std::vector<Character> Guild::members() const {
   std::vector<Character> all;
-  for (const Record& member : record().child("members").children()) all.push_back(world_->character(member["playerguid"]));
+  for (const Record& member : record().child("members").children())
+    all.push_back(world_->character(member["playerguid"]));
   return all;
 }
 

@@ -29,7 +29,8 @@ void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   signals().emit(LevelUpClosed{});
   // The legion opens through its entry load, which first learns whether the player has one.
   if (feature.windows == kLegionWindow) {
-    return get<JunTuanProxy>().getInfo([&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
+    return get<JunTuanProxy>().getInfo(
+        [&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
   }
   windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
 }

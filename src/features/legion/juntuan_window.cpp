@@ -10,8 +10,7 @@
 
 namespace tripod {
 
-JuntuanWindow::JuntuanWindow(Client& client)
-    : PageHost(client, kName, "brisko/juntuan_ui.json", "PageView_juntuan") {}
+JuntuanWindow::JuntuanWindow(Client& client) : PageHost(client, kName, "brisko/juntuan_ui.json", "PageView_juntuan") {}
 
 std::vector<Page*> JuntuanWindow::listPages() {
   listedForMember_ = player().juntuan.info.has_value();
@@ -32,9 +31,9 @@ void JuntuanWindow::create(const WindowParams& params) {
   listen<LegionDonated>([this](const LegionDonated& donated) {
     refreshWith(fmt::format("捐献成功，增加{}军团经验和贡献！", donated.integral));
   });
-  listen<LegionIncenseOffered>([this](const LegionIncenseOffered& offered) {
-    refreshWith(fmt::format("上香成功！获得{}", offered.add_str));
-  });
+  listen<LegionIncenseOffered>(
+      [this](const LegionIncenseOffered& offered) { refreshWith(fmt::format("上香成功！获得{}", offered.add_str)); });
+  listen<LegionWarStateSaved>([this] { refreshWith("更新参战状态成功！"); });
   listen<LegionLeft>([this] { windows().replaceWindow(kHomeWindow); });
 }
 
@@ -63,7 +62,10 @@ void JuntuanWindow::prepareExit() {
 void JuntuanWindow::showFirstVisitHint() const {
   const FingerHint hint{{
       {.x = 550, .y = 690, .tips_y = 100, .text = "主公，军团功能已开启，可以建立自己的军团，或者申请加入其他军团。"},
-      {.x = 500, .y = 600, .tips_y = 100, .text = "创建或加入军团后，可以参加军团战，军团副本战斗，还有军团商店可兑换道具。"},
+      {.x = 500,
+       .y = 600,
+       .tips_y = 100,
+       .text = "创建或加入军团后，可以参加军团战，军团副本战斗，还有军团商店可兑换道具。"},
   }};
   get<HelpNavOverlay>().showOnce(GuideProxy::FIRST_JUNTUAN, hint);
 }

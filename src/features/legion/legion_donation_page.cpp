@@ -35,7 +35,8 @@ void LegionDonationPage::create() {
   for (const Offer& offer : kOffers) {
     Widget& row = find(panel(offer.type));
     const Donation donation = player().config.guild_donate[offer.type];
-    row.setText("lbl_name", fmt::format("花费{}{}，获得{}军团经验和贡献", donation.cost, offer.currency, donation.gain));
+    row.setText("lbl_name",
+                fmt::format("花费{}{}，获得{}军团经验和贡献", donation.cost, offer.currency, donation.gain));
     showIcon(row.find("img_head"), offer.picture, 0);
     row.onTap("btn_get", [this, type = offer.type] { get<JunTuanProxy>().donate(type, 1); });
   }

@@ -96,9 +96,8 @@ void LegionDungeonPage::showCoolDown() const {
 
 void LegionDungeonPage::fight() const {
   get<JunTuanProxy>().boss(bind([this](const combat::BattleRecord& result) {
-    windows().replaceWindow(kBattleWindow,
-                            BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage},
-                            Leave::kKeep);
+    windows().replaceWindow(
+        kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage}, Leave::kKeep);
   }));
 }
 

@@ -1,9 +1,9 @@
 #include "features/legion/legion_ladder.h"
 
+#include "base/numbers.h"
 #include "common/controls/list_screen.h"
 #include "common/display/player_row.h"
 #include "model/formatters.h"
-#include "base/numbers.h"
 
 namespace tripod {
 

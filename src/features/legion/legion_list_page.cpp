@@ -56,9 +56,10 @@ void LegionListPage::fetch(const std::string& name, bool overlay) {
   std::optional<std::string> named;
   if (!name.empty() || !overlay) named = name;
   get<JunTuanProxy>().getList(named, bind([this] {
-    showApplication();
-    showRows();
-  }), overlay);
+                                showApplication();
+                                showRows();
+                              }),
+                              overlay);
 }
 
 void LegionListPage::showApplication() const {
@@ -108,31 +109,32 @@ void LegionListPage::showAll() {
 void LegionListPage::found() {
   if (player().juntuan.info) return;
   get<LegionCreate>().show(bind([this](const std::string& name) {
-    get<JunTuanProxy>().create_guild(name, bind([this] {
-      messagebox().showText({.text = "主公，军团创建成功，马上进入军团吗？",
-                             .callback = whenOk([&client = client()] {
-                               client.get<WindowFactory>().replaceWindow(kHomeWindow);
-                               client.get<JunTuanProxy>().getInfo(
-                                   [&client] { client.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); },
-                                   true);
-                             })});
-    }));
+    get<JunTuanProxy>().create_guild(
+        name, bind([this] {
+          messagebox().showText(
+              {.text = "主公，军团创建成功，马上进入军团吗？",
+               .callback = whenOk([&client = client()] {
+                 client.get<WindowFactory>().replaceWindow(kHomeWindow);
+                 client.get<JunTuanProxy>().getInfo(
+                     [&client] { client.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); }, true);
+               })});
+        }));
   }));
 }
 
 void LegionListPage::view(int id) const {
   get<JunTuanProxy>().view(id, bind([this](const std::vector<LegionMember>& members) {
-    Ladder ladder{.title = "军团成员列表"};
-    for (const LegionMember& member : members) {
-      ladder.rows.push_back({.guid = member.playerguid,
-                             .name = member.char_name,
-                             .level = member.level,
-                             .power = member.power,
-                             .heroType = member.hero_id,
-                             .note = Config::guild_title(member.title)});
-    }
-    get<LegionLadder>().show(std::move(ladder));
-  }));
+                             Ladder ladder{.title = "军团成员列表"};
+                             for (const LegionMember& member : members) {
+                               ladder.rows.push_back({.guid = member.playerguid,
+                                                      .name = member.char_name,
+                                                      .level = member.level,
+                                                      .power = member.power,
+                                                      .heroType = member.hero_id,
+                                                      .note = Config::guild_title(member.title)});
+                             }
+                             get<LegionLadder>().show(std::move(ladder));
+                           }));
 }
 
 }  // namespace tripod

@@ -15,11 +15,9 @@ namespace tripod {
 
 std::vector<Page*> legionPages(Client& client, bool member) {
   if (!member) return {&client.get<LegionListPage>()};
-  return {&client.get<LegionMainPage>(), &client.get<LegionIncensePage>(), &client.get<LegionDonationPage>(),
-          &client.get<LegionDungeonPage>(),
-          &client.get<LegionWarPage>(),
-          &client.get<LegionShopPage>(),  &client.get<LegionSalaryPage>(),  &client.get<LegionSkillsPage>(),
-          &client.get<LegionListPage>()};
+  return {&client.get<LegionMainPage>(),    &client.get<LegionIncensePage>(), &client.get<LegionDonationPage>(),
+          &client.get<LegionDungeonPage>(), &client.get<LegionWarPage>(),     &client.get<LegionShopPage>(),
+          &client.get<LegionSalaryPage>(),  &client.get<LegionSkillsPage>(),  &client.get<LegionListPage>()};
 }
 
 }  // namespace tripod

@@ -14,8 +14,7 @@
 #include "shell/item_icon.h"
 
 namespace tripod {
-LegionShopPage::LegionShopPage(Client& client)
-    : Page(client, {"brisko/juntuan_shop_ui.json", "jt_btn_shop", "商店"}) {}
+LegionShopPage::LegionShopPage(Client& client) : Page(client, {"brisko/juntuan_shop_ui.json", "jt_btn_shop", "商店"}) {}
 
 void LegionShopPage::onShow() {
   listen<LegionGoodsBought>([this] { showCoins(); });

@@ -50,8 +50,9 @@ void LegionWarFight::update(const WarFightList& list) {
   ui().setText("lbl_left_name", list.a_guild_name);
   ui().setText("lbl_right_name", list.d_guild_name);
   for (const auto& [table, members] : {std::pair{"sv_left", &list.a_list}, {"sv_right", &list.d_list}}) {
-    find<TableView>(table).setRows(static_cast<int>(members->size()),
-                                   [this, members = *members](Widget& row, int index) { fillMember(row, members[index]); });
+    find<TableView>(table).setRows(
+        static_cast<int>(members->size()),
+        [this, members = *members](Widget& row, int index) { fillMember(row, members[index]); });
   }
   changeRewardBtn();
 }

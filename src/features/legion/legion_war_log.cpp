@@ -42,21 +42,22 @@ void LegionWarLog::show(const WarBattles& battles) {
 void LegionWarLog::review(const WarBattle& battle) {
   // The entry goes with its own request, so that a later touch cannot change what this reply replays.
   get<JunTuanProxy>().getLogResult(battle.id, bind([this, battle](const combat::BattleRecord& result) {
-    hideAtOnce();
-    if (get<LegionWarFight>().display()) get<LegionWarFight>().hideAtOnce();
-    windows().replaceWindow(kBattleWindow,
-                            BattleParams{.parent = kLegionWindow,
-                                         .result = result,
-                                         .look = BattleLook{.a_name = battle.a_name,
-                                                            .a_level = battle.a_level,
-                                                            .a_hero_id = battle.a_hero_id,
-                                                            .d_name = battle.d_name,
-                                                            .d_level = battle.d_level,
-                                                            .d_hero_id = battle.d_hero_id,
-                                                            .type = battle.type},
-                                         .index = kWarPage},
-                            Leave::kKeep);
-  }));
+                                     hideAtOnce();
+                                     if (get<LegionWarFight>().display()) get<LegionWarFight>().hideAtOnce();
+                                     windows().replaceWindow(
+                                         kBattleWindow,
+                                         BattleParams{.parent = kLegionWindow,
+                                                      .result = result,
+                                                      .look = BattleLook{.a_name = battle.a_name,
+                                                                         .a_level = battle.a_level,
+                                                                         .a_hero_id = battle.a_hero_id,
+                                                                         .d_name = battle.d_name,
+                                                                         .d_level = battle.d_level,
+                                                                         .d_hero_id = battle.d_hero_id,
+                                                                         .type = battle.type},
+                                                      .index = kWarPage},
+                                         Leave::kKeep);
+                                   }));
 }
 
 void LegionWarLog::onClosed() {

@@ -82,7 +82,8 @@ void LegionWarPage::changeBnt(int round) {
                       .d_power = paired ? log_.war_list[i + 1].power : 0});
     }
   }
-  showList(ui(), rows, [this](Widget& row, const WarFight& fight) { fillRow(row, fight); }, Scroll::kToTop);
+  showList(
+      ui(), rows, [this](Widget& row, const WarFight& fight) { fillRow(row, fight); }, Scroll::kToTop);
   if (participant) ui().setVisible("pnl_empty", false);
 }
 
@@ -98,9 +99,8 @@ std::string LegionWarPage::opponent() const {
 }
 
 void LegionWarPage::fillRow(Widget& row, const WarFight& fight) const {
-  for (const auto& [side, name, level, power] :
-       {std::tuple{"pnl_left", fight.a_name, fight.a_level, fight.a_power},
-        {"pnl_right", fight.d_name, fight.d_level, fight.d_power}}) {
+  for (const auto& [side, name, level, power] : {std::tuple{"pnl_left", fight.a_name, fight.a_level, fight.a_power},
+                                                 {"pnl_right", fight.d_name, fight.d_level, fight.d_power}}) {
     Widget& panel = row.find(side);
     panel.setText("lbl_name", name);
     panel.setText("lbl_level", fmt::format("Lv.{}", level));
@@ -126,16 +126,18 @@ void LegionWarPage::view(const WarFight& fight) const {
 
 void LegionWarPage::openFight(int id) const {
   get<JunTuanProxy>().getWarFightList(id, bind([this](const WarFightList& list) {
-    if (list.a_list.empty() && list.d_list.empty()) return tell("此轮战斗已结束，请刷新军团战后再试！");
-    get<LegionWarFight>().show(list, bind([this](Guid target) { attack(target); }));
-  }));
+                                        if (list.a_list.empty() && list.d_list.empty())
+                                          return tell("此轮战斗已结束，请刷新军团战后再试！");
+                                        get<LegionWarFight>().show(list, bind([this](Guid target) { attack(target); }));
+                                      }));
 }
 
 void LegionWarPage::attack(Guid target) const {
-  get<JunTuanProxy>().fight(target, bind([this](const combat::BattleRecord& result) {
-    windows().replaceWindow(kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage},
-                            Leave::kKeep);
-  }));
+  get<JunTuanProxy>().fight(
+      target, bind([this](const combat::BattleRecord& result) {
+        windows().replaceWindow(
+            kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage}, Leave::kKeep);
+      }));
 }
 
 void LegionWarPage::showPowerLadder() const {

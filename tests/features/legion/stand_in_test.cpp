@@ -1,4 +1,5 @@
 #include "realm/guilds.h"
+#include "realm/mailbox.h"
 #include "realm/world.h"
 #include "support/realm_test.h"
 
@@ -78,6 +79,45 @@ TEST_F(VeteranRealmTest, AComputerLeaderAcceptsAnApplicationAfterAWhile) {
   const Json members = me.call("guild.getMembers")["list"];
   EXPECT_FALSE(ownMember(members, me.login["guid"].toInt64()).isNull());
   EXPECT_EQ(me.refusal("guild.apply", {{"id", seeded.at(1)["id"]}}), Error::kNotAllowed);
+}
+
+TEST_F(VeteranRealmTest, TheWarPlacesTheStrongestAndRunsItsRoundsByTheClock) {
+  // From Monday noon to Wednesday 19:00, and a member of the strongest legion by then.
+  realm.advance(2 * 86400 + 7 * 3600);
+  me.call("guild.apply", {{"id", me.call("guild.getList")["list"].at(0)["id"]}});
+  realm.advance(kAcceptSeconds);
+  const std::string own = me.call("guild.getInfo")["info"]["guild_name"].toText();
+  ASSERT_FALSE(own.empty());
+
+  Json log = me.call("guild.getWarLog");
+  EXPECT_EQ(log["is_in"].toInt(), 1);
+  EXPECT_EQ(log["list"].items().size(), 0);
+  EXPECT_EQ(log["war_list"].items().size(), 8);
+  EXPECT_EQ(me.refusal("guild.war_get_reward"), Error::kConditionNotMet);
+  me.call("guild.save_war");
+  me.call("guild.war_get_reward");
+  EXPECT_EQ(me.refusal("guild.war_get_reward"), Error::kAlreadyClaimed);
+
+  realm.advance(3600);
+  log = me.call("guild.getWarLog");
+  ASSERT_GT(log["in_id"].toInt(), 0);
+  EXPECT_EQ(log["list"].items().size(), 4);
+  const Json sides = me.call("guild.getWarFightList", {{"id", log["in_id"]}});
+  const Json target = (sides["a_guild_name"].toText() == own ? sides["d_list"] : sides["a_list"]).at(0);
+  EXPECT_EQ(me.refusal("guild.fight", {{"d_guid", me.login["guid"]}}), Error::kNotAllowed);
+  EXPECT_TRUE(me.call("guild.fight", {{"d_guid", target["playerguid"]}})["result"]["retval"].isRecord());
+  EXPECT_NE(me.refusal("guild.fight", {{"d_guid", target["playerguid"]}}), Error{});
+
+  const Json battles = me.call("guild.getWarLogList", {{"id", log["in_id"]}})["list"];
+  ASSERT_EQ(battles.items().size(), 1);
+  EXPECT_TRUE(me.call("guild.getLogResult", {{"id", battles.at(0)["id"]}}).isRecord());
+
+  // At 22:00 every fight of the round is decided, and the round's coins come by mail.
+  realm.advance(2 * 3600);
+  log = me.call("guild.getWarLog");
+  for (const Json& fight : log["list"].items()) EXPECT_EQ(fight["is_over"].toInt(), 1);
+  EXPECT_EQ(log["war_list"].items().size(), 4);
+  realm.editCharacter([](const Character& character) { EXPECT_EQ(mailsOf(character).size(), 2); });
 }
 
 }  // namespace
