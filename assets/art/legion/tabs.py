@@ -22,7 +22,7 @@ def badge(word, metal):
 
 
 def smoke(step):
-    puffs = [circle(40 + 10 * ((i + step) % 3 - 1), 100 - 18 * i - 3 * step, 14 + 3 * i, alpha(PAPER, 0.5 - 0.06 * i))
+    puffs = [circle(40 + 10 * ((i + step) % 3 - 1), 100 - 18 * i - 3 * step, 14 + 3 * i, alpha("#7a7068", 0.55 - 0.07 * i))
              for i in range(5)]
     return canvas(80, 120, blur(puffs, radius=3))
 

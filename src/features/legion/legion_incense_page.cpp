@@ -17,6 +17,8 @@ constexpr double kFrameSeconds = 0.1;
 constexpr double kSmokeFadeSeconds = 0.5;
 constexpr double kKindX[kKinds] = {108, 320, 533};
 constexpr double kOfferedX = 320;
+/// Where the caption stands beside the price.
+constexpr double kCaptionX = 50;
 
 std::vector<std::string> frames(std::string_view stem, int count) {
   std::vector<std::string> names;
@@ -66,6 +68,8 @@ void LegionIncensePage::update() {
     offer.setX(offered == 0 ? kKindX[kind - 1] : kOfferedX);
     offer.setVisible("img", offered == 0);
     offer.setVisible("lbl_price", offered == 0);
+    Widget& caption = offer.find("caption_word");
+    caption.setX(offered == 0 ? kCaptionX : offer.size().width / 2);
     Widget& desc = find(description(kind));
     desc.setVisible(offered == 0);
     desc.setX(kKindX[kind - 1]);
