@@ -13,6 +13,7 @@
 #include "features/heroes/feature.h"
 #include "features/home/feature.h"
 #include "features/ladder_war/feature.h"
+#include "features/legion/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
 #include "features/moves/feature.h"
@@ -38,6 +39,7 @@ void registerFeatures(Client& client) {
   registerHeroes(client);
   registerHome(client);
   registerLadderWar(client);
+  registerLegion(client);
   registerLineup(client);
   registerLogin(client);
   registerMoves(client);

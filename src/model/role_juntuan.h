@@ -87,6 +87,8 @@ struct RoleJunTuan {
   std::optional<LegionInfo> info;
   std::vector<LegionMember> list;
   LegionListInfo guild_list_info;
+  /// Whether a legion list has come since the start.
+  bool listFetched = false;
   /// Kept as sent; no screen reads it.
   Json guild_war = Json::record();
   /// The legion applied to; 0 for none.

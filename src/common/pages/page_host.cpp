@@ -57,6 +57,12 @@ void PageHost::prepareExit() {
   listed_ = false;
 }
 
+void PageHost::dropPages() {
+  for (int position = 1; position <= std::ssize(pages_); ++position) tab(position).removeFromParent();
+  pageView().removeAllPages();
+  PageHost::prepareExit();
+}
+
 void PageHost::buildUnderOverlay() {
   if (!loading().display()) {
     ownsOverlay_ = true;

@@ -33,6 +33,8 @@ class PageHost : public WINDOW {
 
   void updateCurrent();
   void updateTips(int position, bool on) const;
+  /// Takes the pages and their tabs away, so that the next entry lists them anew.
+  void dropPages();
 
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;

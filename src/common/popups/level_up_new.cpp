@@ -2,6 +2,7 @@
 
 #include "data/guide_rows.h"
 #include "proxy/challenge_proxy.h"
+#include "proxy/juntuan_proxy.h"
 #include "proxy/ladder_war_proxy.h"
 #include "shell/sound_switches.h"
 
@@ -32,6 +33,11 @@ void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   const auto open = [this, window = feature.windows] { windows().replaceWindow(window); };
   if (feature.windows == kRingContestWindow) return get<ChallengeProxy>().getInfo(open);
   if (feature.windows == kLadderWarWindow) return get<LadderWarProxy>().getInfo(open);
+  // The legion opens through its entry load, which first learns whether the player has one.
+  if (feature.windows == kLegionWindow) {
+    return get<JunTuanProxy>().getInfo(
+        [&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
+  }
   windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
 }
 

@@ -22,6 +22,7 @@
 #include "native/native.h"
 #include "proxy/camp_proxy.h"
 #include "proxy/challenge_proxy.h"
+#include "proxy/juntuan_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/notice_proxy.h"
@@ -121,7 +122,8 @@ void MainWindow::wireBuildings() {
     get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); }));
   });
   onTap(kLegion, [this](const Widget& gate) {
-    if (checkLevel(Config::level_limit.legion, gate)) windows().replaceWindow(kLegionWindow);
+    if (!checkLevel(Config::level_limit.legion, gate)) return;
+    get<JunTuanProxy>().getInfo(bind([this] { windows().replaceWindow(kLegionWindow, UpdateParams{}); }));
   });
   onTap(kComingSoon, [this](const Widget& harbour) { floatTexts().showComingSoon(&harbour); });
 }

@@ -56,7 +56,13 @@ void letRivalsTalk(World& world) {
 
 void read(Call& call) {
   letRivalsTalk(call.world());
-  call.replyWhole(chatOf(call.world()).since(call.body()["index"].toInt64()));
+  Json said = chatOf(call.world()).since(call.body()["index"].toInt64());
+  // One who has been put out of a legion hears of it at the next read.
+  if (const Record guild = call.me().state("guild"); guild["kicked"] != 0) {
+    guild.set("kicked", 0);
+    if (said.isRecord()) said.set("kicked", 1);
+  }
+  call.replyWhole(said);
 }
 
 }  // namespace

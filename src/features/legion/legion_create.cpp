@@ -1,0 +1,26 @@
+#include "features/legion/legion_create.h"
+
+#include "engine/widgets/text_field.h"
+#include "model/config.h"
+#include "model/player.h"
+
+namespace tripod {
+
+LegionCreate::LegionCreate(Client& client) : Popup(client, "brisko/juntuan_create_ui.json") {}
+
+void LegionCreate::show(std::function<void(const std::string& name)> onNamed) {
+  if (!open()) return;
+  ui().setText("lbl_price", player().config.guild_create);
+  ui().onTap("btn_create", [this, onNamed = std::move(onNamed)] {
+    const std::string name = find<TextField>("tf_name").text();
+    if (name.empty()) return;
+    hide();
+    onNamed(name);
+  });
+}
+
+void LegionCreate::onClosed() {
+  announce("juntuan_create_close");
+}
+
+}  // namespace tripod

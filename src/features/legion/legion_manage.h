@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/popup.h"
+
+namespace tripod {
+
+/// The officers' popup: the notice, and dismissing or quitting the legion.
+class LegionManage final : public Popup {
+ public:
+  explicit LegionManage(Client& client);
+  void show();
+
+ private:
+  void save() const;
+  void leave();
+};
+
+}  // namespace tripod

@@ -1,0 +1,153 @@
+#include "engine/widgets/loading_bar.h"
+#include "features/legion/legion_dungeon_page.h"
+#include "features/legion/legion_war_fight.h"
+#include "model/role.h"
+#include "model/role_juntuan.h"
+#include "proxy/juntuan_proxy.h"
+#include "shell/window_factory.h"
+#include "shell/window_names.h"
+#include "support/game.h"
+
+namespace tripod {
+namespace {
+
+Json member(Guid guid, int title, const std::string& name) {
+  return {{"playerguid", guid}, {"char_name", name}, {"level", 30},     {"power", 1000},
+          {"hero_id", 5},       {"title", title},    {"integral", 100}, {"integral_max", 300}};
+}
+
+/// The entry load, as the home's legion building starts it.
+void enterLegion(Game& game) {
+  game.get<JunTuanProxy>().getInfo([&game] { game.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); });
+  game.until("juntuan");
+  game.wait(1);
+}
+
+/// Opens the legion as a member of that title, with one other member of the title `theirs`.
+void enterAs(Game& game, int title, int theirs = 4) {
+  game.player().role.first_guide = FlagString("1111111111");
+  const Guid own = game.player().role.guid;
+  game.network().answer(
+      "guild.getInfo",
+      {{"info", {{"id", 3}, {"guild_name", "虎豹骑"}, {"level", 10}, {"exp", 1}, {"number", 5}, {"title", title}}}});
+  game.network().answer("guild.getMembers",
+                        {{"list", Json::list({member(own, title, "我"), member(101, theirs, "甲")})}});
+  game.network().answer("guild.getApplyAmount", {{"amount", 0}});
+  enterLegion(game);
+}
+
+std::string buttons(Game& game) {
+  std::string shown;
+  for (const char* button : {"btn_up", "btn_down", "btn_dismiss"}) {
+    if (game.canTap(std::string("juntuan_member/") + button)) shown += button + 4;
+    shown += ' ';
+  }
+  return shown;
+}
+
+TEST(Legion, TheMemberPopupOffersWhatTheTitlesAllow) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  struct Case {
+    int mine;
+    int theirs;
+    /// 1 the player's own row, 2 the other member's.
+    int row;
+    const char* offered;
+  };
+  for (const Case& each :
+       {Case{1, 2, 2, "up down dismiss "}, Case{1, 4, 2, "up  dismiss "}, Case{2, 3, 2, " down dismiss "},
+        Case{2, 4, 2, "up  dismiss "}, Case{2, 1, 2, "   "}, Case{2, 2, 2, "   "}, Case{1, 4, 1, "   "}}) {
+    enterAs(game, each.mine, each.theirs);
+    EXPECT_EQ(game.text("pnl_info/lbl_amount"), "5/29");
+    EXPECT_EQ(game.text("pnl_info/lbl_exp"), "999999998");
+    game.tap(fmt::format("pnl_member[{}]/btn_manage", each.row));
+    EXPECT_EQ(buttons(game), each.offered) << each.mine << " on " << each.theirs << ", row " << each.row;
+    game.tap("juntuan_member/btn_close");
+    game.wait(1);
+  }
+}
+
+TEST(Legion, ARecruitQuitsFromTheMainPageAndTheHomeLeavesTheSkillsOut) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  EXPECT_FALSE(game.isVisible("btn_list"));
+  EXPECT_FALSE(game.isVisible("btn_manage"));
+  game.network().answer("guild.quit", Json::record());
+  game.tap("btn_setup");
+  EXPECT_EQ(game.text("messagebox/lbl_msg"), "主公，退出军团后不可恢复，确定要退出军团吗？");
+  game.tap("messagebox/btn_ok");
+  game.until("main");
+  EXPECT_FALSE(game.player().juntuan.info);
+}
+
+TEST(Legion, AKickReadByTheChatUnderABattleLeavesOnlyTheListOnReturn) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  game.tap("tab_4");
+  game.player().juntuan.info.reset();
+  game.open("juntuan", PageParams{3});
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("tab_1"));
+  EXPECT_FALSE(game.isVisible("tab_2"));
+  EXPECT_TRUE(game.isVisible("btn_apply"));
+}
+
+TEST(Legion, TheListTakesTheApplicationAsGiven) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  game.player().juntuan.apply_id = 4;
+  game.player().juntuan.apply_name = "旧军团";
+  game.network().answer("guild.getList", {{"list", Json::list()}, {"apply_name", "旧军团"}});
+  enterLegion(game);
+  EXPECT_EQ(game.player().juntuan.apply_id, 0);
+  EXPECT_EQ(game.text("lbl_desc"), "");
+}
+
+TEST(Legion, ReplyFaultsChangeNothingThatTheyDoNotCarry) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  // A skill beyond its last level leaves the list, and the others keep their pictures. A raise without the
+  // contribution left keeps the one shown; a boss fight without a record opens no battle.
+  game.player().role.guild_skills = NumberList::parse("999 0 0 0 0");
+  game.network().answer("guild.skillUp", {{"guild_skills", "999 1 0 0 0"}});
+  for (const char* tab : {"tab_6", "tab_8"}) game.tap(tab);
+  game.tap("btn_upgrade");
+  game.tap("messagebox/btn_close");
+  EXPECT_EQ(game.player().juntuan.member(game.player().role.guid)->integral, 100);
+  EXPECT_EQ(game.find("pnl_item/img_head/img_picture").image(), "images/juntuan_skills/guild_skill_2.png");
+
+  game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", "1 0,2 0"}}}});
+  game.network().answer("guild.boss", {{"boss_stamp", 5}});
+  game.tap("tab_4");
+  game.wait(1);
+  EXPECT_EQ(dynamic_cast<LoadingBar&>(game.find("pnl_bar/bar_hp")).percent(), 100);
+  game.tap("btn_fight");
+  game.wait(1);
+  EXPECT_EQ(game.window(), "juntuan");
+  EXPECT_EQ(game.player().juntuan.info->boss_stamp, 5);
+}
+
+TEST(Legion, HealthBarsCountInWholePercents) {
+  const auto boss = [](const char* text, Amount full) { return bossHealthPercent(InstanceString::parse(text), full); };
+  EXPECT_EQ(boss("1 500", 1000), 50);
+  EXPECT_EQ(boss("1 0,2 0", 1000), 100);
+  EXPECT_EQ(boss("1 999,3", 1000), 99);
+  EXPECT_EQ(boss("1 2 3,1 10", 1000), 1);
+  EXPECT_EQ(boss("1 5000", 1000), 100);
+  EXPECT_EQ(boss("1 5", 0), 100);
+
+  const auto war = [](const char* hp, Amount full, int out) {
+    return warHealthPercent({.troop_hp = hp, .troop_hp_all = full, .war_out = out});
+  };
+  EXPECT_EQ(war("10  20", 90, 0), 33);
+  EXPECT_EQ(war("10 20", 0, 0), 0);
+  EXPECT_EQ(war("100", 90, 0), 100);
+  EXPECT_EQ(war("100", 90, 1), 0);
+}
+
+}  // namespace
+}  // namespace tripod
