@@ -24,7 +24,7 @@ void QuestProxy::complete_daily(DailyQuest catalog) {
     if (!reply.retval().has("daily_complete")) return;
     updateRecord(player().quest.info.daily_complete, reply["daily_complete"]);
     notify(DailyQuestClaimed{reply.gains.items_list});
-  });
+  }, {.showGains = GainsPopup::kByCount});
 }
 
 void QuestProxy::main_get(int catalog, int index) {
@@ -32,7 +32,7 @@ void QuestProxy::main_get(int catalog, int index) {
     if (!reply.retval().has("main_quest_1")) return;
     updateRecord(player().quest.info.main_quest_1, reply["main_quest_1"]);
     notify(MainQuestClaimed{reply.gains.items_list});
-  });
+  }, {.showGains = GainsPopup::kByCount});
 }
 
 }  // namespace tripod
