@@ -11,6 +11,7 @@
 #include "features/home/pigeons.h"
 #include "features/home/qiandao.h"
 #include "features/home/quest_lists.h"
+#include "features/home/role_info.h"
 #include "features/home/rules.h"
 #include "model/config.h"
 #include "model/formatters.h"
@@ -104,7 +105,7 @@ void MainWindow::wireEntries() {
   ui().onTap("btn_mail", [this] { get<MailProxy>().getList(bind([this] { windows().replaceWindow(kMailWindow); })); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
   ui().onTap("btn_daily", [this] { get<QuestDaily>().show(); });
-  ui().onTap("pnl_role_info", [this] { floatTexts().showComingSoon(); });
+  ui().onTap("pnl_role_info", [this] { get<RoleInfo>().show(); });
   ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
   ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
 }
