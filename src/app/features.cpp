@@ -4,6 +4,7 @@
 #include "features/battle/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
+#include "features/codex/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
 #include "features/heroes/feature.h"
@@ -22,6 +23,7 @@ void registerFeatures(Client& client) {
   registerBattle(client);
   registerCamp(client);
   registerCampaign(client);
+  registerCodex(client);
   registerEquipment(client);
   registerEvents(client);
   registerHeroes(client);
