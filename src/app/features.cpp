@@ -11,6 +11,7 @@
 #include "features/home/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
+#include "features/mail/feature.h"
 #include "features/moves/feature.h"
 #include "features/shop/feature.h"
 #include "features/soldiers/feature.h"
@@ -30,6 +31,7 @@ void registerFeatures(Client& client) {
   registerHome(client);
   registerLineup(client);
   registerLogin(client);
+  registerMail(client);
   registerMoves(client);
   registerShop(client);
   registerSoldiers(client);
