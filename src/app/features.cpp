@@ -3,6 +3,7 @@
 #include "features/arena/feature.h"
 #include "features/battle/feature.h"
 #include "features/camp/feature.h"
+#include "features/chat/feature.h"
 #include "features/campaign/feature.h"
 #include "features/codex/feature.h"
 #include "features/equipment/feature.h"
@@ -23,6 +24,7 @@ void registerFeatures(Client& client) {
   registerArena(client);
   registerBattle(client);
   registerCamp(client);
+  registerChat(client);
   registerCampaign(client);
   registerCodex(client);
   registerEquipment(client);
