@@ -6,6 +6,7 @@
 #include "model/config.h"
 #include "model/role_arena.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 #include "realm/fights.h"
 #include "realm/mailbox.h"
 #include "realm/rivals.h"
@@ -96,11 +97,13 @@ void report(const Character& attacker, const Character& defender, const Replay& 
 
 void climb(const Standings& ladder, int attacker, int loser);
 
-/// The computer character just below the caller may have challenged him since his last visit.
+/// The computer character just below the caller may have challenged him since his last visit, but not before the first.
 void sufferRaid(Call& call) {
   const Record record = recordOf(call.me());
-  if (call.now() < record["raid_stamp"] + kRaidInterval) return;
+  const Seconds lastVisit = record["raid_stamp"];
+  if (lastVisit > 0 && call.now() < lastVisit + kRaidInterval) return;
   record.set("raid_stamp", call.now());
+  if (lastVisit == 0) return;
   const Standings ladder = standings(call);
   const int below = ladder.own + 1;
   if (below >= static_cast<int>(ladder.holders.size()) || !ladder.holders[below].isComputer()) return;
@@ -175,6 +178,7 @@ void challenge(Call& call) {
     call.grant({.gold = kSilverPerLevel * defender.level(), .arena_integral = kPointsPerWin});
   }
   call.role().add("arena_combat_times");
+  serveDaily(call, DailyAction::kArenaFight);
   report(call.me(), defender, replay);
   call.replyWhole({{"result", replay.record()}, {"arena_stamp", recordOf(call.me())["stamp"]}});
   call.replyFields(recordOf(call.me()), {"ladder", "ladder_max"});
