@@ -3,8 +3,8 @@
 #include "features/arena/feature.h"
 #include "features/battle/feature.h"
 #include "features/camp/feature.h"
-#include "features/chat/feature.h"
 #include "features/campaign/feature.h"
+#include "features/chat/feature.h"
 #include "features/codex/feature.h"
 #include "features/equipment/feature.h"
 #include "features/events/feature.h"
@@ -24,8 +24,8 @@ void registerFeatures(Client& client) {
   registerArena(client);
   registerBattle(client);
   registerCamp(client);
-  registerChat(client);
   registerCampaign(client);
+  registerChat(client);
   registerCodex(client);
   registerEquipment(client);
   registerEvents(client);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/fields.h"
-#include "model/player.h"
 #include "model/hero.h"
+#include "model/player.h"
 #include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_mail.h"

@@ -57,7 +57,7 @@ TEST_F(MailboxRealmTest, AMailsRewardIsPaidOnceAndEchoesItsId) {
 TEST_F(MailboxRealmTest, AnArenaFightLeavesAReportForBothSidesThatReplaysFromTheReadersSide) {
   me.call("arena.info");
   const Json competitors = me.call("arena.getCompetitors")["list"]["1"];
-  const Json first = competitors.at(0);
+  const Json& first = competitors.at(0);
   me.call("arena.fight", {{"ladder", first["ladder"]}});
   const Json report = me.call("mail.getList")["a_list"].at(0);
   EXPECT_EQ(report["mail_type"].toText(), "2");
@@ -65,8 +65,7 @@ TEST_F(MailboxRealmTest, AnArenaFightLeavesAReportForBothSidesThatReplaysFromThe
   const std::string outcome = report["type"].toText();
   ASSERT_TRUE(outcome == "1" || outcome == "2") << outcome;
 
-  const Json replay =
-      me.call("mail.getLogResult", {{"id", report["id"]}, {"type", 2}});
+  const Json replay = me.call("mail.getLogResult", {{"id", report["id"]}, {"type", 2}});
   EXPECT_EQ(replay["win"].toText(), outcome == "1" ? "1" : "0");
   EXPECT_EQ(replay["d_name"].toText(), first["name"].toText());
   EXPECT_TRUE(replay.has("combat"));

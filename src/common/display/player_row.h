@@ -8,7 +8,7 @@ namespace tripod {
 
 class Client;
 class Widget;
-struct Tables;
+class Tables;
 
 /// A hero's portrait in the frame of its grade, found by picture number; a number that no hero has shows the
 /// default portrait.

@@ -53,8 +53,8 @@ void QuestWnd::update() {
   std::ranges::stable_sort(steps, std::greater{}, &MainQuestStep::state);
   showList(ui(), std::move(steps), [this](Widget& row, const MainQuestStep& step) {
     showQuest(row, *step.step);
-    row.setText("lbl_progress", fmt::format("进度：{}/{}", numberFormat(step.goal.progress),
-                                            numberFormat(step.goal.progress_max)));
+    row.setText("lbl_progress",
+                fmt::format("进度：{}/{}", numberFormat(step.goal.progress), numberFormat(step.goal.progress_max)));
     showClaim(row.find("btn_get"), row.find("img_isget"), step.state == MainQuestStep::kFinished,
               step.state == MainQuestStep::kClaimable);
     row.onTap("btn_get", [this, catalog = step.step->catalog, sort = step.step->sort] {
@@ -73,8 +73,7 @@ void QuestDaily::update() {
   showList(ui(), std::move(steps), [this](Widget& row, const DailyQuestStep& step) {
     const QuestDailyRow& quest = *step.quest;
     showQuest(row, quest);
-    row.setText("lbl_progress",
-                fmt::format("进度：{}/{}", std::min<Amount>(step.count, quest.require), quest.require));
+    row.setText("lbl_progress", fmt::format("进度：{}/{}", std::min<Amount>(step.count, quest.require), quest.require));
     const bool claimable = step.state == DailyQuestStep::kClaimable;
     showClaim(row.find("btn_get"), row.find("img_isget"), step.state == DailyQuestStep::kTaken, true);
     row.setText("btn_get", claimable ? "领取" : "前往");
@@ -92,9 +91,8 @@ void QuestDaily::goTo(int id) {
   WindowParams page = pageOf(window, quest->index);
   hideAtOnce();
   if (id == kRecruitingQuest) {
-    return get<ShopProxy>().getInfo(ShopTab::kRecruit, [this](const ShopParams& shop) {
-      windows().replaceWindow(kShopWindow, shop);
-    });
+    return get<ShopProxy>().getInfo(ShopTab::kRecruit,
+                                    [this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); });
   }
   windows().replaceWindow(window, std::move(page));
 }

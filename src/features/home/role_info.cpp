@@ -56,8 +56,8 @@ void RoleInfo::refresh() {
                                    config.action_point_refresh_interval, player().now());
     ui().setText(resource.time, left > 0 ? numberToTime(left) + "后恢复满" : "00:00:00");
   }
-  ui().setText("lbl_troops", ratioText(static_cast<Amount>(player().troops.data.size()),
-                                       player().troops.getTroopMax().amount));
+  ui().setText("lbl_troops",
+               ratioText(static_cast<Amount>(player().troops.data.size()), player().troops.getTroopMax().amount));
 }
 
 }  // namespace tripod

@@ -6,9 +6,9 @@
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
 #include "data/tables.h"
-#include "model/player.h"
 #include "model/account.h"
 #include "model/calendar.h"
+#include "model/player.h"
 #include "model/quest_goal.h"
 #include "model/role.h"
 #include "model/role_heros.h"
@@ -53,7 +53,7 @@ std::vector<DailyQuestStep> dailyQuestSteps(const Player& player, bool byLevel) 
     if (byLevel && quest.level > player.level()) continue;
     const Amount count = info.daily_quest.at(position);
     const bool taken = info.daily_complete.isSet(position);
-    const auto state = taken                   ? DailyQuestStep::kTaken
+    const auto state = taken                    ? DailyQuestStep::kTaken
                        : count >= quest.require ? DailyQuestStep::kClaimable
                                                 : DailyQuestStep::kInProgress;
     steps.push_back({&quest, state, count});

@@ -10,8 +10,7 @@ std::string arenaReportText(const Mail& report) {
   switch (report.type) {
     case ReportOutcome::kAttackWon: return "在竞技场中挑战" + report.d_name + "胜利，排名上升至" + report.data;
     case ReportOutcome::kAttackLost: return "在竞技场中挑战" + report.d_name + "失败，排名未变动！";
-    case ReportOutcome::kDefenceHeld:
-      return report.d_name + "在竞技场中自不量力的挑战我方，被我方击退排名未变动！";
+    case ReportOutcome::kDefenceHeld: return report.d_name + "在竞技场中自不量力的挑战我方，被我方击退排名未变动！";
     case ReportOutcome::kDefenceLost:
       return report.d_name + "在竞技场中偷袭我方，我方英雄不敌，排名下降至" + report.data;
     case ReportOutcome::kNone: break;

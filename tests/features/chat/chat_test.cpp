@@ -9,8 +9,13 @@ namespace tripod {
 namespace {
 
 Json line(int index, int channel, int vip, Guid guid = 5) {
-  return {{"index", index}, {"channel", channel}, {"guild", channel == 2 ? 7 : 0}, {"guid", guid},
-          {"name", fmt::format("说话人{}", index)}, {"content", fmt::format("第{}句", index)}, {"vip", vip},
+  return {{"index", index},
+          {"channel", channel},
+          {"guild", channel == 2 ? 7 : 0},
+          {"guid", guid},
+          {"name", fmt::format("说话人{}", index)},
+          {"content", fmt::format("第{}句", index)},
+          {"vip", vip},
           {"icon", 9999}};
 }
 
@@ -40,8 +45,8 @@ TEST_F(Chat, BubblesShowEachNewMessageOnceInTheirTierAndTheNewestAtTheBottom) {
   std::vector<std::string> images;
   for (const Widget* frame : frames) images.push_back(frame->image());
   // The nearest first: the oldest at the top.
-  EXPECT_THAT(images, testing::ElementsAre("chatroom_dialogue_2.png", "chatroom_dialogue_4.png",
-                                           "chatroom_dialogue_4.png"));
+  EXPECT_THAT(images,
+              testing::ElementsAre("chatroom_dialogue_2.png", "chatroom_dialogue_4.png", "chatroom_dialogue_4.png"));
   // A portrait that no hero has falls back to the default.
   EXPECT_EQ(game.findAll("sv_items/img_head").front()->find("img_picture").image(), "items/1-1.png");
 }

@@ -2,17 +2,18 @@
 #include "model/player.h"
 #include "model/role.h"
 #include "model/role_mail.h"
-#include "support/game.h"
 #include "realm/fights.h"
 #include "realm/mailbox.h"
 #include "realm/world.h"
+#include "support/game.h"
 
 namespace tripod {
 namespace {
 
 Json mail(int id, Seconds stamp, const char* reward, int got = 0) {
-  return {{"id", id},         {"mail_type", 1}, {"title", fmt::format("邮件{}", id)}, {"content", "内容"},
-          {"stamp", "今天"}, {"stamp_1", stamp}, {"reward", reward},                  {"get", got}};
+  return {{"id", id},          {"mail_type", 1},  {"title", fmt::format("邮件{}", id)},
+          {"content", "内容"}, {"stamp", "今天"}, {"stamp_1", stamp},
+          {"reward", reward},  {"get", got}};
 }
 
 Json report(int id, int type, const char* outcome, const char* data) {
@@ -48,12 +49,10 @@ TEST_F(Mailbox, RewardsToCollectComeFirstThenTheNewestAndTheReportsReadByTheirOu
                        mail(5, 10, "100 0 0 0 0 0"), mail(6, 400, "100 0 0 0 0 0", 1)}),
            Json::list({report(7, 2, "4", "120"), report(8, 3, "1", "12")}));
   game.tap("btn_page1");
-  EXPECT_THAT(texts("sv_items/lbl_name"),
-              testing::ElementsAre("邮件2", "邮件5", "邮件6", "邮件4", "邮件3", "邮件1"));
+  EXPECT_THAT(texts("sv_items/lbl_name"), testing::ElementsAre("邮件2", "邮件5", "邮件6", "邮件4", "邮件3", "邮件1"));
   game.tap("btn_page2");
-  EXPECT_THAT(texts("sv_items/lbl_desc"),
-              testing::ElementsAre("孙文台在竞技场中偷袭我方，我方英雄不敌，排名下降至120",
-                                   "在天梯中挑战孙文台胜利，上升至12层"));
+  EXPECT_THAT(texts("sv_items/lbl_desc"), testing::ElementsAre("孙文台在竞技场中偷袭我方，我方英雄不敌，排名下降至120",
+                                                               "在天梯中挑战孙文台胜利，上升至12层"));
   EXPECT_THAT(texts("sv_items/lbl_name"), testing::ElementsAre("竞技场战报", "天梯战报"));
 }
 

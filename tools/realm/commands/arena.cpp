@@ -89,10 +89,12 @@ std::string placeText(const Character& character) {
 void report(const Character& attacker, const Character& defender, const Replay& replay) {
   const bool won = replay.attackerWon();
   const Json fight = replay.record();
-  postReport(attacker, defender,
-             {.mailType = kArenaReport, .outcome = won ? "1" : "2", .data = won ? placeText(attacker) : "", .fight = fight});
-  postReport(defender, attacker,
-             {.mailType = kArenaReport, .outcome = won ? "4" : "3", .data = won ? placeText(defender) : "", .fight = fight});
+  postReport(
+      attacker, defender,
+      {.mailType = kArenaReport, .outcome = won ? "1" : "2", .data = won ? placeText(attacker) : "", .fight = fight});
+  postReport(
+      defender, attacker,
+      {.mailType = kArenaReport, .outcome = won ? "4" : "3", .data = won ? placeText(defender) : "", .fight = fight});
 }
 
 void climb(const Standings& ladder, int attacker, int loser);
