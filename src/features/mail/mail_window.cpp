@@ -74,10 +74,21 @@ void MailWindow::fillMail(Widget& row, const Mail& mail) {
 }
 
 void MailWindow::fillReport(Widget& row, const Mail& report) {
-  const bool ladder = report.mail_type == MailType::kLadderReport;
-  row.setText("lbl_name", ladder ? "天梯战报" : "竞技场战报");
   row.setText("lbl_time", report.stamp);
-  row.setText("lbl_desc", ladder ? ladderReportText(report) : arenaReportText(report));
+  switch (report.mail_type) {
+    case MailType::kArenaReport:
+      row.setText("lbl_name", "竞技场战报");
+      row.setText("lbl_desc", arenaReportText(report));
+      break;
+    case MailType::kLadderReport:
+      row.setText("lbl_name", "天梯战报");
+      row.setText("lbl_desc", ladderReportText(report));
+      break;
+    default:
+      // A kind of report that this client does not know.
+      row.setText("lbl_name", "");
+      row.setText("lbl_desc", "");
+  }
   row.onTap("btn_fight", [this, report] { replay(report); });
 }
 
