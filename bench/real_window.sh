@@ -56,9 +56,11 @@ measure() {
   before=$(cpu_ticks "$client")
   sleep "$seconds"
   after=$(cpu_ticks "$client")
+  local resident
+  resident=$(awk '/VmRSS/ { printf "%.0f MB", $2 / 1024 }' "/proc/$client/status")
   kill "$client"
   wait "$client" || true
-  python3 -c "print(f'{100 * ($after - $before) / $(getconf CLK_TCK) / $seconds:.1f} %')"
+  python3 -c "print(f'{100 * ($after - $before) / $(getconf CLK_TCK) / $seconds:.1f} %, $resident resident')"
 }
 
 if [[ ${1:-} == --inside ]]; then
@@ -84,12 +86,15 @@ url=$(head -1 "$work/realm.out")
 # with what it kept.
 printf 'login\n' | build/tripod-drive --server "$url" --home "$work/player" > /dev/null 2>&1
 
-printf '%-8s %-10s %s\n' screen renderer "share of a core over ${seconds} s"
+printf '%-8s %-10s %s\n' screen renderer "share of a core over ${seconds} s, resident at the end"
 for screen in start home; do
-  for renderer in software opengl; do
+  # "default" asks for no renderer, as a player's machine does.
+  for renderer in software opengl default; do
     home=$work/$screen-$renderer
     if [[ $screen == home ]]; then cp -r "$work/player" "$home"; else mkdir -p "$home"; fi
-    share=$(SDL_RENDER_DRIVER=$renderer LIBGL_ALWAYS_SOFTWARE=1 \
+    hint=(SDL_RENDER_DRIVER="$renderer")
+    [[ $renderer == default ]] && hint=()
+    share=$(env "${hint[@]}" LIBGL_ALWAYS_SOFTWARE=1 \
       xvfb-run -a -s "-screen 0 $screen_size" "$0" --inside "$screen" "$home" "$url" "$seconds")
     printf '%-8s %-10s %s\n' "$screen" "$renderer" "$share"
   done

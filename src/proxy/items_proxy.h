@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "model/display_item.h"
 #include "proxy/proxy.h"
 
 namespace tripod {
@@ -19,12 +21,44 @@ struct FragmentsSold {
   static constexpr auto kMethod = "sell_suipian_ok";
 };
 
-/// The requests about the bag.
+/// Boxes have been opened; `gained` is what they held.
+struct BoxesOpened {
+  static constexpr auto kMethod = "open_hezi";
+  DisplayItems gained;
+};
+
+/// A gift pack has been opened.
+struct PackOpened {
+  static constexpr auto kMethod = "open_libao";
+  DisplayItems gained;
+};
+
+/// A pill has been taken; `summary` names its gains, each with a blank before it.
+struct PillTaken {
+  static constexpr auto kMethod = "use_danyao";
+  std::string summary;
+};
+
+/// Items have been sold for silver.
+struct ItemsSold {
+  static constexpr auto kMethod = "sell";
+  DisplayItems gained;
+};
+
+/// How many boxes one request opens.
+enum class BoxCount { kOne = 1, kTen = 2 };
+
+/// The requests about the bag. Each use returns whether the request went out.
 class ItemsProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
   void create() override { load("items.getList"); }
+
+  bool open_hezi(int id, BoxCount count = BoxCount::kOne);
+  bool use_danyao(int id);
+  bool open_libao(int id);
+  bool sell(int id, Amount amount);
 
   /// Recruits the hero of the fragment type `id`.
   void use_suipian(int id);

@@ -81,11 +81,17 @@ JOURNEY(AVeteranUpgradesMovesAndSlotsAStratagem, Lord::kVeteran) {
   tapAll(game, {"bottom/btn_3", "btn_fight"});
   game.until(kBattleWindow);
   game.until("pnl_skill_bottom/skill_3");
-  EXPECT_EQ(game.find("pnl_skill_bottom/skill_3").find("skill_name").text(), slotted);
+  Widget& button = game.find("pnl_skill_bottom/skill_3");
+  EXPECT_EQ(button.find("skill_name").text(), slotted);
+  // Once cast, the stratagem cools down under its shade.
+  bool cast = false;
   for (int tap = 0; tap < kMostTaps && !game.canTap("pnl_result/btn_close"); ++tap) {
+    if (!cast && game.canTap("pnl_skill_bottom/skill_3")) game.tap("pnl_skill_bottom/skill_3");
     game.touch({320, 540});
     game.wait(0.5);
+    cast = cast || button.find("pnl_coldown").isVisible();
   }
+  EXPECT_TRUE(cast);
   tapAll(game, {"pnl_result/btn_close"});
   game.until("adventure");
 }

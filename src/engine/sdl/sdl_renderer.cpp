@@ -1,9 +1,12 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +32,34 @@ void presentSoftwareDirectly() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+/// Whether the machine has a graphics processor that this process may use: a render node of the kernel's graphics
+/// drivers, or the device of the one vendor whose driver has none.
+bool hasGraphicsProcessor() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD") && access(entry.path().c_str(), R_OK | W_OK) == 0) {
+      return true;
+    }
+  }
+  return access("/dev/nvidia0", R_OK | W_OK) == 0;
+}
+
+/// Whether the renderer is a graphics library that draws in software, as on a virtual display or a remote desktop.
+/// That costs several times the processor time and memory of SDL's own software renderer, which paints only what
+/// changed.
+bool isGraphicsLibraryInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kRendererName) : nullptr;
+  if (name == nullptr) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+                             [text](std::string_view kind) { return text.find(kind) != std::string_view::npos; });
+}
+
 }  // namespace
 
 Transform fitDesignInto(Size area) {
@@ -40,8 +71,17 @@ Transform fitDesignInto(Size area) {
 
 SdlRenderer::SdlRenderer(const std::shared_ptr<SDL_Window>& window) : window_(window), inWindow_(true) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (driver != nullptr && std::string_view(driver) == "software") presentSoftwareDirectly();
-  SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+  const bool asked = driver != nullptr;
+  SDL_Renderer* renderer = nullptr;
+  // A graphics library, once loaded, stays resident with its shader compiler, so without a graphics processor to
+  // draw with it is not even tried; one that turns out to draw in software gives way too.
+  if (asked ? std::string_view(driver) != "software" : hasGraphicsProcessor()) {
+    renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && !asked && isGraphicsLibraryInSoftware(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
   if (renderer == nullptr) {
     presentSoftwareDirectly();
     renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
