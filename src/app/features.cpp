@@ -6,6 +6,8 @@
 #include "features/battle_v3/feature.h"
 #include "features/camp/feature.h"
 #include "features/campaign/feature.h"
+#include "features/chat/feature.h"
+#include "features/codex/feature.h"
 #include "features/duel/feature.h"
 #include "features/effect_viewer/feature.h"
 #include "features/equipment/feature.h"
@@ -16,6 +18,7 @@
 #include "features/legion/feature.h"
 #include "features/lineup/feature.h"
 #include "features/login/feature.h"
+#include "features/mail/feature.h"
 #include "features/moves/feature.h"
 #include "features/ring/feature.h"
 #include "features/shop/feature.h"
@@ -34,6 +37,8 @@ void registerFeatures(Client& client) {
   registerDuel(client);
   registerEffectViewer(client);
   registerCampaign(client);
+  registerChat(client);
+  registerCodex(client);
   registerEquipment(client);
   registerEvents(client);
   registerHeroes(client);
@@ -42,6 +47,7 @@ void registerFeatures(Client& client) {
   registerLegion(client);
   registerLineup(client);
   registerLogin(client);
+  registerMail(client);
   registerMoves(client);
   registerRing(client);
   registerShop(client);

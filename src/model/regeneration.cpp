@@ -1,5 +1,7 @@
 #include "model/regeneration.h"
 
+#include <algorithm>
+
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -23,6 +25,11 @@ void regenerateUntil(Seconds now, int& value, Seconds& stamp, int cap, Seconds i
     value += static_cast<int>(points);
     stamp += points * interval;
   }
+}
+
+Seconds untilFull(Seconds stamp, Amount missing, Seconds interval, Seconds now) {
+  if (missing <= 0) return 0;
+  return std::max<Seconds>(stamp + missing * interval - now, 0);
 }
 
 void updateActionPoint(Player& player) {

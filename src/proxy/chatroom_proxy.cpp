@@ -3,6 +3,8 @@
 #include "data/fields.h"
 #include "engine/stage.h"
 #include "model/player.h"
+#include "model/role.h"
+#include "model/role_heros.h"
 #include "model/role_juntuan.h"
 #include "shell/signals.h"
 
@@ -41,6 +43,21 @@ void ChatroomProxy::scheduleFunction() {
 void ChatroomProxy::read(ChatChannel channel, int guild) {
   doCallInBackground("chatroom.read", {{"index", index_}, {"channel", static_cast<int>(channel)}, {"guild", guild}},
                      [this](const Reply& reply) { onRead(reply); });
+}
+
+void ChatroomProxy::write(const std::string& content, ChatChannel channel, int guild,
+                          std::function<void(const ChatWritten&)> done) {
+  const Json body{{"content", content},
+                  {"channel", static_cast<int>(channel)},
+                  {"name", player().role.char_name},
+                  {"guild", guild},
+                  {"vip", player().role.vip},
+                  {"icon", player().heros.lordIcon()}};
+  doCallInBackground("chatroom.write", body, [this, done = std::move(done)](const Reply& reply) {
+    const bool failed = reply.body.isNull() || reply.body["error"]["code"].toInt() != 0;
+    done({.errorno = failed ? 0 : reply["errorno"].toInt(), .failed = failed});
+    scheduleFunction();
+  });
 }
 
 void ChatroomProxy::onRead(const Reply& reply) {

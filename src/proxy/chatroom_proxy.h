@@ -35,12 +35,22 @@ struct ChatRead {
   std::vector<ChatMessage> messages;
 };
 
+/// How a message that was written has fared.
+struct ChatWritten {
+  /// The server's refusal, or 0.
+  int errorno = 0;
+  /// No reply came, it could not be read, or the server failed: the text was not taken and should be kept.
+  bool failed = false;
+};
+
 /// Polls the chat in the background and keeps its newest messages.
 class ChatroomProxy final : public PROXY {
  public:
   explicit ChatroomProxy(Client& client);
 
   void read(ChatChannel channel, int guild);
+  /// Sends a message as the player, and polls at once whatever comes of it.
+  void write(const std::string& content, ChatChannel channel, int guild, std::function<void(const ChatWritten&)> done);
   /// One poll, which brings the messages of both channels.
   void scheduleFunction();
   /// Polls at once and then regularly, until `pause`.

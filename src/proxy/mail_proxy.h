@@ -1,12 +1,20 @@
 #pragma once
 
 #include "proxy/proxy.h"
+#include "shell/params/battle_params.h"
 
 namespace tripod {
+
+enum class MailType;
 
 /// The mailbox has been fetched in the background.
 struct MailRefreshed {
   static constexpr auto kMethod = "get_mail";
+};
+
+/// A mail's reward has been collected, and the mail marked.
+struct MailRewardTaken {
+  static constexpr auto kMethod = "get_reward";
 };
 
 class MailProxy final : public PROXY {
@@ -17,6 +25,10 @@ class MailProxy final : public PROXY {
   void getList(std::function<void()> fetched);
   /// Fetches it in the background, in the server's order.
   void refresh();
+  /// Collects a mail's reward, which is shown wherever the player is by then.
+  void getReward(int id);
+  /// Fetches a report's fight and hands on what the battle screen replays it with, from the reader's side.
+  void getLogResult(int id, MailType type, std::function<void(const BattleParams&)> fetched);
 };
 
 }  // namespace tripod

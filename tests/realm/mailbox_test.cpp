@@ -43,6 +43,41 @@ TEST_F(MailboxRealmTest, OnlyTheNewestReportsAreKeptNewestFirstEachWithItsFight)
   EXPECT_EQ(reports.at(0)["mail_type"].toText(), "2");
 }
 
+TEST_F(MailboxRealmTest, AMailsRewardIsPaidOnceAndEchoesItsId) {
+  const Json welcome = me.call("mail.getList")["list"].at(0);
+  const Amount id = welcome["id"].toInt64();
+  const Json reply = me.call("mail.getReward", {{"id", id}});
+  EXPECT_EQ(reply["id"].toInt64(), id);
+  EXPECT_EQ(reply["inc_stone"].toInt(), 50);
+  EXPECT_EQ(me.refusal("mail.getReward", {{"id", id}}), Error::kAlreadyClaimed);
+  EXPECT_EQ(me.call("mail.getList")["list"].at(0)["get"].toText(), "1");
+  EXPECT_EQ(me.refusal("mail.getReward", {{"id", 999}}), Error::kNotFound);
+}
+
+TEST_F(MailboxRealmTest, AnArenaFightLeavesAReportForBothSidesThatReplaysFromTheReadersSide) {
+  me.call("arena.info");
+  const Json competitors = me.call("arena.getCompetitors")["list"]["1"];
+  const Json& first = competitors.at(0);
+  me.call("arena.fight", {{"ladder", first["ladder"]}});
+  const Json report = me.call("mail.getList")["a_list"].at(0);
+  EXPECT_EQ(report["mail_type"].toText(), "2");
+  EXPECT_EQ(report["d_name"].toText(), first["name"].toText());
+  const std::string outcome = report["type"].toText();
+  ASSERT_TRUE(outcome == "1" || outcome == "2") << outcome;
+
+  const Json replay = me.call("mail.getLogResult", {{"id", report["id"]}, {"type", 2}});
+  EXPECT_EQ(replay["win"].toText(), outcome == "1" ? "1" : "0");
+  EXPECT_EQ(replay["d_name"].toText(), first["name"].toText());
+  EXPECT_TRUE(replay.has("combat"));
+
+  realm.editWorld([&](World& world) {
+    const Character rival = world.character(first["guid"].toInt64());
+    const Json theirs = reportsOf(rival).children().back().json();
+    EXPECT_EQ(theirs["type"].toText(), outcome == "1" ? "4" : "3");
+    EXPECT_EQ(theirs["d_name"].toText(), "阿斗");
+  });
+}
+
 TEST_F(MailboxRealmTest, TheCrowdAreComputerCharactersWithArmiesAndNamesOfTheirOwn) {
   realm.editWorld([](World& world) {
     const std::vector<Character> crowd = world.crowd();

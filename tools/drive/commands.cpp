@@ -81,6 +81,11 @@ void type(Driver& driver, Words& words) {
   driver.type(path, words.rest());
 }
 
+void compose(Driver& driver, Words& words) {
+  const std::string path = words.word();
+  driver.compose(path, words.rest());
+}
+
 Json carryOut(Driver& driver, Words words) {
   static const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
       {"wait", wait},
@@ -89,6 +94,7 @@ Json carryOut(Driver& driver, Words words) {
       {"touch", [](Driver& driver, Words& words) { driver.touch(words.point()); }},
       {"drag", drag},
       {"type", type},
+      {"compose", compose},
       {"back", [](Driver& driver, Words&) { driver.back(); }},
       {"shake", [](Driver& driver, Words&) { driver.shake(); }},
       {"login", [](Driver& driver, Words&) { driver.login(); }},

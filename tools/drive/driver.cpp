@@ -8,6 +8,7 @@
 #include "drive/widget_search.h"
 #include "engine/sdl/headless_backend.h"
 #include "engine/stage.h"
+#include "engine/widgets/input_widget.h"
 #include "proxy/combat_proxy.h"
 #include "proxy/outcomes.h"
 #include "proxy/remoting_client.h"
@@ -169,6 +170,22 @@ void Driver::type(std::string_view path, std::string_view text) {
   for (std::size_t left = characterCount(field->text()); left > 0; --left) stage.pressKey(Key::kBackspace);
   stage.typeText(text);
   stage.setFocus(nullptr);
+  frames(1);
+}
+
+void Driver::compose(std::string_view path, std::string_view text) {
+  Stage& stage = client_->stage();
+  const auto field = share(find(path));
+  const auto focused = [&] { return static_cast<const Widget*>(stage.focus()) == field.get(); };
+  if (!focused()) tap(*field);
+  if (!focused()) throw DriverError(fmt::format("{} takes no text", path));
+  stage.composeText(text);
+  frames(1);
+}
+
+void Driver::commit(std::string_view path, std::string_view text) {
+  compose(path, "");
+  client_->stage().typeText(text);
   frames(1);
 }
 

@@ -84,6 +84,11 @@ class Driver {
   void drag(Vec2 from, Vec2 to);
   /// Taps the text field and replaces its text.
   void type(std::string_view path, std::string_view text);
+  /// Focuses the field, if it lacks the focus, and has the input method show `text` as its composition, not yet
+  /// committed; an empty one ends the composition. Editing goes on.
+  void compose(std::string_view path, std::string_view text);
+  /// The input method commits `text` at the caret, as when the player picks a candidate. Editing goes on.
+  void commit(std::string_view path, std::string_view text);
   void back();
   void shake();
   void open(const std::string& window, WindowParams params = {});

@@ -14,9 +14,7 @@ constexpr int kMostMessages = 8;
 constexpr double kPauseSeconds = 0.3;
 /// A start button that does not lead on this often calls for another realm list or account.
 constexpr int kStartsBeforeAnotherAccount = 3;
-/// A box that offers to send the same again is given up after this many tries, so that the screen offers its other
-/// ways.
-constexpr int kRetries = 1;
+constexpr int kMostRetries = 3;
 
 /// Looks at the screen and does what a player in a hurry would do next.
 class Traveller {
@@ -53,8 +51,9 @@ class Traveller {
   bool closeMessage() {
     if (!driver_.canTap("messagebox/btn_close")) return false;
     if (++messages_ > kMostMessages) throw DriverError("cannot log in: " + driver_.text("messagebox/lbl_msg"));
-    const bool offersRetry = driver_.canTap("messagebox/btn_cancel");
-    if (offersRetry && ++retries_ > kRetries && tapIfPossible("messagebox/btn_cancel")) return true;
+    // Asking again and again where an address is wrong leads nowhere: after a few the player gives up instead, which
+    // fetches the realms afresh.
+    if (messages_ > kMostRetries && tapIfPossible("messagebox/btn_close")) return true;
     return tapIfPossible("messagebox/btn_ok") || tapIfPossible("messagebox/btn_close");
   }
 
@@ -75,8 +74,9 @@ class Traveller {
       const bool isRefused = starts_ >= kStartsBeforeAnotherAccount;
       // Without a list the start button does nothing, and a realm that cannot be reached may have been listed wrongly:
       // asking for the realms again goes on.
-      const bool asksRealms = driver_.text("lbl_server_name").empty() || !std::exchange(askedRealms_, true);
-      if (isRefused && asksRealms && tapIfPossible("btn_change_server")) {
+      const bool hasNoRealm = driver_.text("lbl_server_name").empty();
+      const bool asksRealms = hasNoRealm || !std::exchange(askedRealms_, true);
+      if ((isRefused || hasNoRealm) && asksRealms && tapIfPossible("btn_change_server")) {
         starts_ = 0;
         return;
       }
@@ -104,7 +104,6 @@ class Traveller {
   Driver& driver_;
   int messages_ = 0;
   int starts_ = 0;
-  int retries_ = 0;
   bool triedStoredName_ = false;
   bool askedRealms_ = false;
   bool triedOwnName_ = false;

@@ -8,6 +8,9 @@
 namespace tripod::realm {
 namespace {
 
+/// Silver and ingots to begin with.
+constexpr auto kWelcomeGift = "10000 50 0 0 0 0";
+
 std::string shownTime(Seconds moment) {
   const CalendarTime time = calendarOf(moment);
   return fmt::format("{}-{:02}-{:02} {:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute);
@@ -28,7 +31,7 @@ Record mailsOf(const Character& owner) {
                                {"content", "天下三分，英雄并起。愿主公广纳贤才，早成霸业！"},
                                {"stamp", shownTime(registered)},
                                {"stamp_1", registered},
-                               {"reward", ""},
+                               {"reward", kWelcomeGift},
                                {"get", 0}});
   return mails;
 }

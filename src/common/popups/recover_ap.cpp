@@ -7,6 +7,7 @@
 #include "model/config.h"
 #include "model/formatters.h"
 #include "model/player.h"
+#include "model/regeneration.h"
 #include "model/role.h"
 #include "proxy/shop_proxy.h"
 
@@ -75,9 +76,9 @@ void RecoverAp::showOffer() {
 void RecoverAp::refresh() {
   const Stock stock = stockOf(player(), kind_);
   ui().setText("lbl_time", ratioText(stock.boughtToday, tables().BasicVip[player().role.vip].buy_action_point));
-  const Seconds untilFull =
-      stock.stamp + stock.missing * player().config.action_point_refresh_interval - player().now();
-  ui().setText("lbl_amount", untilFull > 0 ? fmt::format("{}将在{}后恢复满", stock.word, numberToTime(untilFull)) : "");
+  const Seconds left =
+      untilFull(stock.stamp, stock.missing, player().config.action_point_refresh_interval, player().now());
+  ui().setText("lbl_amount", left > 0 ? fmt::format("{}将在{}后恢复满", stock.word, numberToTime(left)) : "");
 }
 
 void RecoverAp::buy() {

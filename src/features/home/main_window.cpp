@@ -10,6 +10,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "features/home/pigeons.h"
 #include "features/home/qiandao.h"
+#include "features/home/quest_lists.h"
+#include "features/home/role_info.h"
 #include "features/home/rules.h"
 #include "model/config.h"
 #include "model/formatters.h"
@@ -26,6 +28,7 @@
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/notice_proxy.h"
+#include "proxy/quest_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "proxy/troops_proxy.h"
 #include "shell/float_texts.h"
@@ -89,7 +92,9 @@ void MainWindow::listenForNews() {
   });
   listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
-  listen<MapUpdated>([this] { floatTexts().showComingSoon(); });
+  listen<MapUpdated>([this] { get<QuestWnd>().show(); });
+  listen<MainQuestClaimed>([this] { ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player())); });
+  listen<DailyQuestClaimed>([this] { ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player())); });
   listen<ItemsGained>([this] { showBagDot(); });
   listen<RoleChanged>([this] { showCurrencies(); });
 }
@@ -101,9 +106,8 @@ void MainWindow::wireEntries() {
   ui().onTap("btn_notice", [this] { get<NoticeProxy>().get_realm(); });
   ui().onTap("btn_mail", [this] { get<MailProxy>().getList(bind([this] { windows().replaceWindow(kMailWindow); })); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
-  for (const char* entry : {"btn_daily", "pnl_role_info"}) {
-    ui().onTap(entry, [this] { floatTexts().showComingSoon(); });
-  }
+  ui().onTap("btn_daily", [this] { get<QuestDaily>().show(); });
+  ui().onTap("pnl_role_info", [this] { get<RoleInfo>().show(); });
   ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
   ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
 }

@@ -5,8 +5,10 @@
 
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
+#include "data/tables.h"
 #include "model/account.h"
 #include "model/calendar.h"
+#include "model/player.h"
 #include "model/quest_goal.h"
 #include "model/role.h"
 #include "model/role_heros.h"
@@ -42,27 +44,50 @@ bool checkSignIn(Player& player) {
   return never || days != 0;
 }
 
-bool hasDailyQuestToClaim(const Player& player) {
+std::vector<DailyQuestStep> dailyQuestSteps(const Player& player, bool byLevel) {
   const QuestInfo& info = player.quest.info;
   const auto& rows = player.tables.BasicQuestDaily;
+  std::vector<DailyQuestStep> steps;
   for (int position = 1; position <= std::min(rows.size(), info.daily_quest.size()); ++position) {
-    const bool done = rows[position].require <= info.daily_quest.at(position);
-    if (done && info.isDailyOpen(position)) return true;
+    const QuestDailyRow& quest = rows[position];
+    if (byLevel && quest.level > player.level()) continue;
+    const Amount count = info.daily_quest.at(position);
+    const bool taken = info.daily_complete.isSet(position);
+    const auto state = taken                    ? DailyQuestStep::kTaken
+                       : count >= quest.require ? DailyQuestStep::kClaimable
+                                                : DailyQuestStep::kInProgress;
+    steps.push_back({&quest, state, count});
   }
-  return false;
+  return steps;
+}
+
+bool hasDailyQuestToClaim(const Player& player) {
+  return std::ranges::any_of(dailyQuestSteps(player, false), [&](const DailyQuestStep& step) {
+    return step.state == DailyQuestStep::kClaimable && player.quest.info.isDailyOpen(step.quest->id);
+  });
+}
+
+std::vector<MainQuestStep> mainQuestSteps(const Player& player) {
+  const RoleQuest& quest = player.quest;
+  std::vector<MainQuestStep> steps;
+  for (int kind = 1; kind <= quest.basic.size(); ++kind) {
+    const auto& chain = quest.basic[kind];
+    if (chain.empty()) break;
+    const int next = std::max(quest.info.main_quest_1.at(kind), 0) + 1;
+    const QuestRow& open = *chain[std::min(next, static_cast<int>(chain.size())) - 1];
+    if (next > open.sort) {
+      steps.push_back({&open, MainQuestStep::kFinished, {.progress = 1, .progress_max = 1}});
+      continue;
+    }
+    const QuestGoal goal = questGoal(player, open);
+    steps.push_back({&open, goal.isMet() ? MainQuestStep::kClaimable : MainQuestStep::kInProgress, goal});
+  }
+  return steps;
 }
 
 bool hasMainQuestToClaim(const Player& player) {
-  const RoleQuest& quest = player.quest;
-  for (int kind = 1; kind <= quest.basic.size(); ++kind) {
-    const auto& chain = quest.basic[kind];
-    // The quest after the claimed ones; past the end, the last one, which then has been claimed too.
-    const int next = quest.info.main_quest_1.at(kind) + 1;
-    if (chain.empty() || next < 1) continue;
-    const QuestRow& open = *chain[std::min(next, static_cast<int>(chain.size())) - 1];
-    if (next <= open.sort && questGoal(player, open).isMet()) return true;
-  }
-  return false;
+  return std::ranges::any_of(mainQuestSteps(player),
+                             [](const MainQuestStep& step) { return step.state == MainQuestStep::kClaimable; });
 }
 
 double experiencePercent(const Player& player) {

@@ -62,7 +62,12 @@ TEST_F(VeteranRealmTest, TheArenaPaysIncomeAndEachRankRewardOnce) {
 
 TEST_F(VeteranRealmTest, QuestsAreClaimedOnceAndOnlyWhenDone) {
   EXPECT_EQ(me.refusal("quest.complete_daily", {{"catalog", 4}}), Error::kConditionNotMet);
-  me.call("quest.update_daily", {{"catalog", 4}, {"amount", 5}});
+  // No more fights count than have been fought today.
+  EXPECT_THAT(me.call("quest.update_daily", {{"catalog", 4}, {"amount", 5}})["daily_quest"].toText(),
+              testing::StartsWith("0 0 0 0 "));
+  for (int fight = 0; fight < 5; ++fight) me.call("arena.fight", {{"ladder", listedAbove(me).at(0)["ladder"]}});
+  EXPECT_THAT(me.call("quest.update_daily", {{"catalog", 4}, {"amount", 9}})["daily_quest"].toText(),
+              testing::StartsWith("0 0 0 5 "));
   EXPECT_THAT(me.call("quest.complete_daily", {{"catalog", 4}})["daily_complete"].toText(),
               testing::StartsWith("0001"));
   EXPECT_EQ(me.refusal("quest.complete_daily", {{"catalog", 4}}), Error::kAlreadyClaimed);

@@ -87,7 +87,7 @@ TEST_F(Home, TheAnnouncementLiesOverTheSignInEvenWhenItComesAtOnce) {
 
 TEST_F(Home, EntriesThatLeadNowhereYetSaySo) {
   enter();
-  for (const char* entry : {"btn_daily", "btn_question", "btn_mail", "img_head", "btn_harbour"}) {
+  for (const char* entry : {"btn_harbour"}) {
     game.touch(game.find(entry).worldBox().center());
     game.wait(0.1);
     EXPECT_EQ(game.text("float_text"), "即将开启") << entry;

@@ -6,7 +6,9 @@
 #include "model/config.h"
 #include "model/role_arena.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 #include "realm/fights.h"
+#include "realm/mailbox.h"
 #include "realm/rivals.h"
 
 namespace tripod::realm {
@@ -15,6 +17,11 @@ namespace {
 constexpr int kFirstNewcomerPlace = 1500;
 constexpr int kListedAbove = 3;
 constexpr int kListedBelow = 2;
+
+/// Between a player's visits, the one below him may try to take his place: at most once in this time, and then by
+/// this chance.
+constexpr Seconds kRaidInterval = 30 * 60;
+constexpr double kRaidChance = 0.5;
 
 constexpr Amount kPointsPerWin = 2500;
 constexpr Amount kSilverPerLevel = 100;
@@ -74,7 +81,43 @@ void bankIncome(const Character& character, Ledger& ledger) {
   recordOf(character).set("stamp", now - std::max<Seconds>(now - info.stamp, 0) % ArenaInfo::kIncomeInterval);
 }
 
+std::string placeText(const Character& character) {
+  return std::to_string(placeOf(character));
+}
+
+/// Tells both sides of the fight in their mail.
+void report(const Character& attacker, const Character& defender, const Replay& replay) {
+  const bool won = replay.attackerWon();
+  const Json fight = replay.record();
+  postReport(
+      attacker, defender,
+      {.mailType = kArenaReport, .outcome = won ? "1" : "2", .data = won ? placeText(attacker) : "", .fight = fight});
+  postReport(
+      defender, attacker,
+      {.mailType = kArenaReport, .outcome = won ? "4" : "3", .data = won ? placeText(defender) : "", .fight = fight});
+}
+
+void climb(const Standings& ladder, int attacker, int loser);
+
+/// The computer character just below the caller may have challenged him since his last visit, but not before the first.
+void sufferRaid(Call& call) {
+  const Record record = recordOf(call.me());
+  const Seconds lastVisit = record["raid_stamp"];
+  if (lastVisit > 0 && call.now() < lastVisit + kRaidInterval) return;
+  record.set("raid_stamp", call.now());
+  if (lastVisit == 0) return;
+  const Standings ladder = standings(call);
+  const int below = ladder.own + 1;
+  if (below >= static_cast<int>(ladder.holders.size()) || !ladder.holders[below].isComputer()) return;
+  if (!call.random().chance(kRaidChance)) return;
+  const Character& raider = ladder.holders[below];
+  const Replay replay = fight(call.world(), sideOf(raider), sideOf(call.me()));
+  if (replay.attackerWon()) climb(ladder, below, ladder.own);
+  report(raider, call.me(), replay);
+}
+
 void info(Call& call) {
+  if (placeOf(call.me()) > 0) sufferRaid(call);
   standings(call);
   call.reply("arena", recordOf(call.me()).wire());
 }
@@ -109,10 +152,11 @@ int requestedOpponent(const Call& call, const Standings& ladder) {
   refuse(Error::kNotFound);
 }
 
-/// The caller takes the loser's place, and those passed move down by one, which keeps the rivals in order of strength.
-void climb(const Standings& ladder, int loser) {
-  const Character& winner = ladder.holders[ladder.own];
-  for (int index = ladder.own - 1; index >= loser; --index) {
+/// The attacker takes the loser's place, and those passed move down by one, which keeps the rivals in order of
+/// strength.
+void climb(const Standings& ladder, int attacker, int loser) {
+  const Character& winner = ladder.holders[attacker];
+  for (int index = attacker - 1; index >= loser; --index) {
     const Character& passed = ladder.holders[index];
     Ledger unseen(passed);
     bankIncome(passed, unseen);
@@ -132,10 +176,12 @@ void challenge(Call& call) {
   const Character& defender = ladder.holders[opponent];
   const Replay replay = spar(call, sideOf(defender), kExpPerLevel * defender.level());
   if (replay.attackerWon()) {
-    climb(ladder, opponent);
+    climb(ladder, ladder.own, opponent);
     call.grant({.gold = kSilverPerLevel * defender.level(), .arena_integral = kPointsPerWin});
   }
   call.role().add("arena_combat_times");
+  serveDaily(call, DailyAction::kArenaFight);
+  report(call.me(), defender, replay);
   call.replyWhole({{"result", replay.record()}, {"arena_stamp", recordOf(call.me())["stamp"]}});
   call.replyFields(recordOf(call.me()), {"ladder", "ladder_max"});
 }

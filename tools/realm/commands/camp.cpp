@@ -10,6 +10,7 @@
 #include "model/config.h"
 #include "model/role_camp.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 #include "realm/fights.h"
 #include "realm/guide.h"
 #include "realm/mailbox.h"
@@ -216,6 +217,7 @@ void turnUpWildMount(Call& call) {
 void doTask(Call& call) {
   const CampTaskRow& task = presentTask(call);
   call.charge({.order = CampInfo::kOrdersPerTask});
+  serveDaily(call, DailyAction::kCampTask);
   call.replyWhole({{"type", static_cast<int>(task.type)}, {"old_gw_id", task.id}});
   if (attempt(call, task)) {
     payTask(call);

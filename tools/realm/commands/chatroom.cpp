@@ -1,9 +1,15 @@
+#include "base/text.h"
 #include "realm/commands.h"
+#include "realm/guilds.h"
 
 namespace tripod::realm {
 namespace {
 
 constexpr int kWorldChannel = 1;
+constexpr int kLegionChannel = 2;
+constexpr std::size_t kLongestMessage = 40;
+/// How often a member of the crowd welcomes someone who speaks for the first time.
+constexpr double kGreetingChance = 0.5;
 constexpr Amount kMessagesKept = 20;
 constexpr Seconds kTalkInterval = 20;
 
@@ -34,10 +40,10 @@ Feed chatOf(World& world) {
   return Feed(world, "chat", kMessagesKept);
 }
 
-void say(const Character& speaker, const std::string& content) {
+void say(const Character& speaker, const std::string& content, int channel = kWorldChannel, Amount guild = 0) {
   chatOf(speaker.world())
-      .add({{"channel", kWorldChannel},
-            {"guild", 0},
+      .add({{"channel", channel},
+            {"guild", guild},
             {"guid", speaker.guid()},
             {"name", speaker.name()},
             {"content", content},
@@ -54,21 +60,54 @@ void letRivalsTalk(World& world) {
   say(world.character(remark.rival), remark.content);
 }
 
+/// The id of the character's legion, 0 for none.
+Amount legionOf(const Character& character) {
+  const std::optional<Guild> guild = guildOf(character);
+  return guild ? guild->id() : 0;
+}
+
 void read(Call& call) {
   letRivalsTalk(call.world());
-  Json said = chatOf(call.world()).since(call.body()["index"].toInt64());
+  Json news = chatOf(call.world()).since(call.body()["index"].toInt64());
+  const Amount legion = legionOf(call.me());
+  Json shown = Json::list();
+  for (const Json& line : news["retval"].items()) {
+    if (line["channel"].toInt() != kLegionChannel || (legion > 0 && line["guild"].toInt64() == legion)) {
+      shown.push(line);
+    }
+  }
+  news.set("retval", shown);
   // One who has been put out of a legion hears of it at the next read.
   if (const Record guild = call.me().state("guild"); guild["kicked"] != 0) {
     guild.set("kicked", 0);
-    if (said.isRecord()) said.set("kicked", 1);
+    news.set("kicked", 1);
   }
-  call.replyWhole(said);
+  call.replyWhole(news);
+}
+
+/// Whatever the body says, the message is the caller's own and goes to his own legion.
+void write(Call& call) {
+  const std::string content = firstCharacters(trim(call.text("content")), kLongestMessage);
+  require(!content.empty(), Error::kConditionNotMet);
+  const int channel = call.number("channel", kWorldChannel, kLegionChannel);
+  const Amount legion = legionOf(call.me());
+  require(channel == kWorldChannel || legion > 0, Error::kConditionNotMet);
+  letRivalsTalk(call.world());
+  say(call.me(), content, channel, channel == kWorldChannel ? 0 : legion);
+
+  const Record spoken = call.me().state("chat");
+  if (spoken["spoken"] == 0 && call.random().chance(kGreetingChance)) {
+    const Character greeter = call.random().pick(call.world().crowd());
+    say(greeter, "欢迎" + call.me().name() + "主公！");
+  }
+  spoken.add("spoken");
 }
 
 }  // namespace
 
 void addChatroomCommands(Commands& commands) {
   commands.add("chatroom.read", read);
+  commands.add("chatroom.write", write);
 }
 
 }  // namespace tripod::realm

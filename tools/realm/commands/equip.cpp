@@ -3,6 +3,7 @@
 #include "model/equip_prices.h"
 #include "model/exp_curve.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 
 namespace tripod::realm {
 namespace {
@@ -19,6 +20,7 @@ void raise(Call& call, const Record& piece, int levels) {
   call.charge({.gold = costOfLevels(call, piece, levels)});
   piece.add("level", levels);
   call.role().add("equip_enchant_times", levels);
+  serveDaily(call, DailyAction::kEnchanting, levels);
 }
 
 void getList(Call& call) {

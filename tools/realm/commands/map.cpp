@@ -10,6 +10,7 @@
 #include "model/config.h"
 #include "model/role_maps.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 #include "realm/stage_army.h"
 
 namespace tripod::realm {
@@ -76,6 +77,7 @@ const MapRow& requestedStage(const Call& call) {
 void chargeFights(Call& call, const MapRow& stage, int fights) {
   require(fightsToday(call, stage) + fights <= stage.battle_number, Error::kNoTimesLeft);
   call.charge({.action_point = Amount{stage.action_point} * fights});
+  serveDaily(call, stage.type == StageType::kTreasure ? DailyAction::kTreasureFight : DailyAction::kStageFight, fights);
 }
 
 void replyProgress(Call& call, const MapRow& stage) {

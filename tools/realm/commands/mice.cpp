@@ -2,6 +2,7 @@
 #include "model/config.h"
 #include "model/exp_curve.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 
 namespace tripod::realm {
 namespace {
@@ -34,6 +35,7 @@ void openMice(Call& call) {
   const bool ten = call.number("type", 1, 2) == 2;
   const DrawPrices& prices = call.config().open_mice_req;
   call.charge({.stone = call.discounted("activity_mice_discount", ten ? prices.ten : prices.one)});
+  serveDaily(call, DailyAction::kUnsealing);
   for (int draw = 0; draw < (ten ? kTenDraws : 1); ++draw) call.grant(ObjectType::kMice, drawType(call));
   call.role().add("mice_times", ten ? kTenDraws : 1);
   call.replyFields(call.role(), {"mice_times"});

@@ -1,6 +1,10 @@
+#include <algorithm>
+
+#include "base/numbers.h"
 #include "data/quest_rows.h"
 #include "model/quest_goal.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 
 namespace tripod::realm {
 namespace {
@@ -15,19 +19,25 @@ Record mainQuests(const Call& call) {
 
 Record dailyQuests(const Call& call) {
   return call.me().today("quest").withDefaults({{"daily_quest", NumberList::zeros(kDailyCounters).text()},
-                                                {"daily_complete", FlagString::zeros(kDailyFlags).text()}});
+                                                {"daily_complete", FlagString::zeros(kDailyFlags).text()},
+                                                {"served", NumberList::zeros(kDailyCounters).text()}});
 }
 
 void getInfo(Call& call) {
   Json info = dailyQuests(call).wire();
+  info.erase("served");
   info.set("main_quest_1", mainQuests(call).text("main_quest_1"));
   call.reply("info", info);
 }
 
+/// Counts no more actions than the character has been served today.
 void updateDaily(Call& call) {
   const Record quests = dailyQuests(call);
   const int catalog = call.number("catalog", 1, kDailyCounters);
-  quests.setNumber("daily_quest", catalog, quests.numbers("daily_quest").at(catalog) + call.number("amount"));
+  const int counted = quests.numbers("daily_quest").at(catalog);
+  const int served = quests.numbers("served").at(catalog);
+  const int added = std::clamp(call.number("amount"), 0, std::max(served - counted, 0));
+  quests.setNumber("daily_quest", catalog, counted + added);
   call.replyFields(quests, {"daily_quest"});
 }
 
@@ -56,6 +66,13 @@ void claimMainStep(Call& call) {
 }
 
 }  // namespace
+
+void serveDaily(Call& call, DailyAction action, Amount amount) {
+  const Record quests = dailyQuests(call);
+  const auto catalog = static_cast<int>(action);
+  const Amount served = quests.numbers("served").at(catalog) + std::max<Amount>(amount, 0);
+  quests.setNumber("served", catalog, clampToInt(static_cast<double>(served)));
+}
 
 void addQuestCommands(Commands& commands) {
   commands.add("quest.getInfo", getInfo);

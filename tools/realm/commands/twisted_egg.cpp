@@ -4,6 +4,7 @@
 #include "data/item_rows.h"
 #include "model/config.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 
 namespace tripod::realm {
 namespace {
@@ -87,6 +88,7 @@ void draw(Call& call, int type) {
   if (!isGuided) spinRoulette(call, offerOf(type));
 
   call.role().add("hero_times");
+  serveDaily(call, DailyAction::kRecruiting);
   call.reply("type", type);
   call.replyFields(call.role(), {"twisted_hero_times", "first_twisted_egg"});
 }

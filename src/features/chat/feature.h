@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tripod {
+
+class Client;
+
+/// The chat room.
+void registerChat(Client& client);
+
+}  // namespace tripod
