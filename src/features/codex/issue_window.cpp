@@ -6,6 +6,7 @@
 #include "common/controls/list_screen.h"
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
+#include "common/popups/horse_info.h"
 #include "common/popups/move_info.h"
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
@@ -14,10 +15,10 @@
 #include "engine/widgets/label.h"
 #include "model/equip.h"
 #include "model/hero.h"
+#include "model/horse.h"
 #include "model/player.h"
 #include "model/role_issue.h"
 #include "model/skill.h"
-#include "shell/float_texts.h"
 #include "shell/item_icon.h"
 
 namespace tripod {
@@ -98,10 +99,10 @@ void IssueWindow::fillCell(Widget& cell, const ObjectRow& row) {
   if (!plainName_) plainName_ = name.style().color;
   name.setText(row.name);
   name.setTextColor(row.grade > 0 ? gradeColor(row.grade) : *plainName_);
-  cell.onTap("img_bg", [this, &row, &frame] { showPreview(row, frame); });
+  cell.onTap("img_bg", [this, &row] { showPreview(row); });
 }
 
-void IssueWindow::showPreview(const ObjectRow& row, const Widget& cell) {
+void IssueWindow::showPreview(const ObjectRow& row) {
   switch (tabs_.current()) {
     case kEquipment:
       return get<EquipmentInfo>().show(
@@ -109,7 +110,8 @@ void IssueWindow::showPreview(const ObjectRow& row, const Widget& cell) {
     case kMoves:
       return get<MoveInfo>().show(
           {.skill = std::make_shared<cSkill>(player(), SkillData{.skill_id = row.id}), .parent = kName});
-    case kMounts: return floatTexts().showComingSoon(&cell);
+    case kMounts:
+      return get<HorseInfo>().show({.horse = std::make_shared<cHorse>(player(), HorseData{.horse_id = row.id})});
     default: return get<HeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = row.id}), kName);
   }
 }

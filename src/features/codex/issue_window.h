@@ -29,7 +29,7 @@ class IssueWindow final : public WINDOW {
   void turnPage(int step);
   void fillCell(Widget& cell, const ObjectRow& row);
   bool isOwned(int id) const;
-  void showPreview(const ObjectRow& row, const Widget& cell);
+  void showPreview(const ObjectRow& row);
 
   TabStrip tabs_;
   std::vector<const ObjectRow*> rows_;

@@ -53,7 +53,7 @@ TEST_F(Codex, PagesByNineStopAtBothEndsAndGreyWhatWasNeverOwned) {
   EXPECT_EQ(game.text("lbl_name"), heroes[(pages - 1) * 9]->name);
 }
 
-TEST_F(Codex, EachTabListsItsTableAndTheMountsWaitForTheirCard) {
+TEST_F(Codex, EachTabListsItsTableAndAMountShowsItsCardWithoutActions) {
   game.open("issue");
   for (const char* tab : {"btn_page2", "btn_page3", "btn_page4"}) {
     game.tap(tab);
@@ -61,7 +61,9 @@ TEST_F(Codex, EachTabListsItsTableAndTheMountsWaitForTheirCard) {
     EXPECT_FALSE(game.find(tab).isEnabled()) << tab;
   }
   game.tap("sv_items/img_bg");
-  EXPECT_EQ(game.text("float_text"), "即将开启");
+  game.until("horse_info");
+  game.wait(0.3);
+  for (const char* action : {"btn_change", "btn_feed", "btn_train"}) EXPECT_FALSE(game.canTap(action)) << action;
 }
 
 }  // namespace

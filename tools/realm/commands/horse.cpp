@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "model/config.h"
 #include "realm/commands.h"
+#include "realm/daily_quests.h"
 
 namespace tripod::realm {
 namespace {
@@ -218,6 +219,7 @@ void catchHorse(Call& call) {
   call.grant(ObjectType::kHorse, static_cast<int>(offer["horse_id"]));
   offer.set("catch_stamp", offer["stamp"]);
   call.role().add("horse_catch_times");
+  serveDaily(call, DailyAction::kMountCatch);
   call.replyFields(offer, {"catch_stamp"});
 }
 
