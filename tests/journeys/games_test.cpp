@@ -12,27 +12,10 @@
 #include "model/role_heros.h"
 #include "model/role_pay.h"
 #include "support/popups.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
-
-constexpr int kStripTurns = 3;
-
-/// Taps the tab with that caption, sliding the strip along until it shows.
-void tapTab(Game& game, std::string_view caption) {
-  for (int turn = 0; turn <= kStripTurns; ++turn) {
-    for (const Widget* label : game.findAll("lbl_tab")) {
-      if (label->text() == caption && label->parent() != nullptr) {
-        game.tap(dynamic_cast<const Widget&>(*label->parent()));
-        game.wait(0.5);
-        return;
-      }
-    }
-    game.drag({600, 860}, {100, 860});
-    game.wait(1);
-  }
-  FAIL() << "no tab " << caption;
-}
 
 void openHall(Game& game) {
   game.tap("bottom/btn_4");

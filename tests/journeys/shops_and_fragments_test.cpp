@@ -8,30 +8,13 @@
 #include "shell/params/battle_params.h"
 #include "support/popups.h"
 #include "support/replays.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
 
 constexpr int kMostRobs = 8;
 constexpr std::size_t kFragmentsPlace = 8;
-
-/// Taps the tab with that caption, sliding the strip along until it is in reach.
-void tapTab(Game& game, std::string_view caption) {
-  game.until("ScrollView_botton/img_bg");
-  for (int slide = 0; slide < 4; ++slide) {
-    for (const Widget* label : game.findAll("ScrollView_botton/lbl_tab")) {
-      const std::string tab = "tab_" + std::to_string(label->parent()->tag());
-      if (label->text() == caption && game.canTap(tab)) {
-        game.tap(tab);
-        game.wait(0.5);
-        return;
-      }
-    }
-    game.drag({560, 870}, {200, 870});
-    game.wait(1);
-  }
-  throw DriverError(std::string(caption) + " has no tab");
-}
 
 std::string selectedCaption(Game& game) {
   for (const Widget* background : game.findAll("ScrollView_botton/img_bg")) {

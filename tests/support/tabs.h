@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/widgets/widget.h"
@@ -21,6 +22,25 @@ inline int tabNamed(Game& game, std::string_view caption) {
     return 0;
   };
   return search(search, game.find("ScrollView_botton"));
+}
+
+/// Taps the tab that bears the caption, sliding the strip along until the tab is in reach.
+inline void tapTab(Game& game, std::string_view caption) {
+  constexpr int kSlides = 4;
+  game.until("ScrollView_botton/img_bg");
+  for (int slide = 0; slide < kSlides; ++slide) {
+    for (const Widget* label : game.findAll("ScrollView_botton/lbl_tab")) {
+      const std::string tab = "tab_" + std::to_string(label->parent()->tag());
+      if (label->text() == caption && game.canTap(tab)) {
+        game.tap(tab);
+        game.wait(0.5);
+        return;
+      }
+    }
+    game.drag({560, 870}, {200, 870});
+    game.wait(1);
+  }
+  throw DriverError(std::string(caption) + " has no tab");
 }
 
 }  // namespace tripod
