@@ -82,7 +82,8 @@ void JunTuanProxy::getInfo(std::function<void()> entered, bool whenFree) {
   const bool sent =
       doCall("guild.getInfo", {}, [this, entered](const Reply& reply) { onGetInfoCompleteHandler(reply, entered); });
   if (!sent && whenFree) {
-    stage().scheduler().after(lifetime(), kRetrySeconds, [this, entered] { getInfo(entered, true); });
+    stage().scheduler().after(lifetime(), kRetrySeconds,
+                              [this, entered = std::move(entered)] { getInfo(entered, true); });
   }
 }
 
@@ -110,7 +111,7 @@ void JunTuanProxy::getList(const std::optional<std::string>& name, std::function
   Json fields = Json::record();
   if (name) fields.set("guild_name", *name);
   doCall("guild.getList", fields,
-         [this, listed](const Reply& reply) {
+         [this, listed = std::move(listed)](const Reply& reply) {
            if (!reply.hasRetval()) return;
            storeLegionList(player(), reply);
            listed();
@@ -119,7 +120,7 @@ void JunTuanProxy::getList(const std::optional<std::string>& name, std::function
 }
 
 void JunTuanProxy::create_guild(const std::string& name, std::function<void()> created) {
-  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [created](const Reply& reply) {
+  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [created = std::move(created)](const Reply& reply) {
     if (reply.hasRetval()) created();
   });
 }
@@ -138,13 +139,15 @@ void JunTuanProxy::apply(int id) {
 }
 
 void JunTuanProxy::view(int id, std::function<void(const std::vector<LegionMember>&)> viewed) {
-  doCall("guild.view", {{"guild_id", id}},
-         [viewed](const Reply& reply) { viewed(readRecord<std::vector<LegionMember>>(reply["list"])); });
+  doCall("guild.view", {{"guild_id", id}}, [viewed = std::move(viewed)](const Reply& reply) {
+    viewed(readRecord<std::vector<LegionMember>>(reply["list"]));
+  });
 }
 
 void JunTuanProxy::getApply(std::function<void(const std::vector<LegionApplication>&)> listed) {
-  doCall("guild.getApply", {},
-         [listed](const Reply& reply) { listed(readRecord<std::vector<LegionApplication>>(reply["list"])); });
+  doCall("guild.getApply", {}, [listed = std::move(listed)](const Reply& reply) {
+    listed(readRecord<std::vector<LegionApplication>>(reply["list"]));
+  });
 }
 
 void JunTuanProxy::getApplyAmount() {
@@ -292,7 +295,7 @@ void JunTuanProxy::skillUp(int id) {
 }
 
 void JunTuanProxy::get_fb(std::function<void()> loaded) {
-  const auto onBoss = [this, loaded](const Reply& reply) {
+  const auto onBoss = [this, loaded = std::move(loaded)](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     if (const Json& boss = reply["info"]; boss.isRecord()) {
@@ -306,7 +309,7 @@ void JunTuanProxy::get_fb(std::function<void()> loaded) {
 }
 
 void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought](const Reply& reply) {
+  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->boss_stamp, reply["boss_stamp"]);
@@ -319,12 +322,13 @@ void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought)
 }
 
 void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
-  doCall("guild.fb_ladder", {},
-         [listed](const Reply& reply) { listed(readRecord<std::vector<LegionDamage>>(reply["list"])); });
+  doCall("guild.fb_ladder", {}, [listed = std::move(listed)](const Reply& reply) {
+    listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
+  });
 }
 
 void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
-  const auto onLog = [this, loaded](const Reply& reply) {
+  const auto onLog = [this, loaded = std::move(loaded)](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->troop_save, reply["troop_save"]);
@@ -337,7 +341,7 @@ void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
 }
 
 void JunTuanProxy::getWarFightList(int id, std::function<void(const WarFightList&)> listed) {
-  doCall("guild.getWarFightList", {{"id", id}}, [this, listed](const Reply& reply) {
+  doCall("guild.getWarFightList", {{"id", id}}, [this, listed = std::move(listed)](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_get_reward, reply["war_get_reward"]);
@@ -346,19 +350,19 @@ void JunTuanProxy::getWarFightList(int id, std::function<void(const WarFightList
 }
 
 void JunTuanProxy::getWarLogList(int id, std::function<void(const WarBattles&)> listed) {
-  doCall("guild.getWarLogList", {{"id", id}}, [listed](const Reply& reply) {
+  doCall("guild.getWarLogList", {{"id", id}}, [listed = std::move(listed)](const Reply& reply) {
     if (reply.hasRetval()) listed(readRecord<WarBattles>(reply.retval()));
   });
 }
 
 void JunTuanProxy::getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded) {
-  doCall("guild.getLogResult", {{"id", id}}, [loaded](const Reply& reply) {
+  doCall("guild.getLogResult", {{"id", id}}, [loaded = std::move(loaded)](const Reply& reply) {
     if (reply.retval().isRecord()) loaded(readRecord<combat::BattleRecord>(reply.body));
   });
 }
 
 void JunTuanProxy::fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought](const Reply& reply) {
+  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_stamp, reply["war_stamp"]);
@@ -390,7 +394,7 @@ void JunTuanProxy::war_get_reward() {
 }
 
 void JunTuanProxy::power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed) {
-  doCall("guild.power_ladder", {}, [this, listed](const Reply& reply) {
+  doCall("guild.power_ladder", {}, [this, listed = std::move(listed)](const Reply& reply) {
     RoleJunTuan& state = legion(player());
     updateRecord(state.last_1, reply["last_1"]);
     updateRecord(state.last_2, reply["last_2"]);

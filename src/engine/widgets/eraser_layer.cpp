@@ -23,7 +23,7 @@ EraserLayer::EraserLayer(Stage& stage, Size size, const std::string& picture, Pr
   setAnchor({0.5, 0.5});
   columns_ = std::max(1, static_cast<int>(std::ceil(size.width / kCell)));
   rows_ = std::max(1, static_cast<int>(std::ceil(size.height / kCell)));
-  cleared_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+  cleared_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false);
   onTouch([this](const Touch& touch) { rub(touch); });
 }
 

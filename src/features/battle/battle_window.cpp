@@ -71,7 +71,7 @@ struct BattleWindow::Battle {
 };
 
 BattleWindow::BattleWindow(Client& client, std::string_view name, ScreenRules rules)
-    : WINDOW(client, std::string(name), kLayout), rules_(std::move(rules)) {}
+    : WINDOW(client, std::string(name), kLayout), rules_(rules) {}
 
 BattleWindow::~BattleWindow() = default;
 

@@ -31,7 +31,6 @@ constexpr Amount kDrillExpPerLevel = 30;
 constexpr int kMoonCakesPerTurn = 5;
 constexpr int kFirstPrizeId = 845;
 constexpr int kWheelSlots = 6;
-constexpr int kLowestSum = 2;
 constexpr int kSums = 11;
 /// In `activity_show`.
 constexpr int kMoonSwitch = 11;
