@@ -104,8 +104,9 @@ void QuadPainter::beginArea(const SDL_Rect& area) {
   SDL_RenderFillRect(renderer_.get(), &area_);
 }
 
-void QuadPainter::paint(const Quad& quad, const SDL_Rect& touched) {
+void QuadPainter::paint(const Quad& quad, const SDL_Rect& touched, bool inSeveralAreas) {
   if (quad.color.a == 0 || !SDL_HasIntersection(&touched, &area_) || !clipTo(quad)) return;
+  inSeveralAreas_ = inSeveralAreas;
   const Transform toPixels = designToPixels_ * quad.transform;
   if (quad.texture) {
     copy(quad, toPixels);
@@ -150,8 +151,7 @@ void QuadPainter::copy(const Quad& quad, const Transform& toPixels) {
   SDL_SetTextureColorMod(pixels, quad.color.r, quad.color.g, quad.color.b);
   SDL_SetTextureAlphaMod(pixels, quad.color.a);
   if (!isUpright(toPixels)) {
-    constexpr int kSmall = 64 * 64;
-    if (prepared_ != nullptr && (source.w * source.h > kSmall || prepared_->isSteady(quad, toPixels))) {
+    if (prepared_ != nullptr && (inSeveralAreas_ || prepared_->isSteady(quad, toPixels))) {
       return copyTurnedOnce(pixels, source, quad, toPixels);
     }
     return copyTurned(pixels, source, quad.box, toPixels);

@@ -31,8 +31,8 @@ class PreparedPictures {
   const Prepared& add(Prepared prepared);
   /// Forgets what the next frame has no need of, and notes the turns that it keeps from the last.
   void keepFor(const DrawList& last, const DrawList& next, const Transform& designToPixels);
-  /// Whether the quad was turned so in the last frame too. A small picture that turns from frame to frame costs less to
-  /// turn as it is painted than to keep.
+  /// Whether the quad was turned so in the last frame too. A picture that turns from frame to frame costs less to turn
+  /// as it is painted than to keep, unless it is painted in several areas of one frame.
   bool isSteady(const Quad& quad, const Transform& toPixels) const;
 
  private:
@@ -49,8 +49,8 @@ class QuadPainter {
 
   /// Paints only within `area` from now on, which it first makes black.
   void beginArea(const SDL_Rect& area);
-  /// `touched` is the quad's `footprint`.
-  void paint(const Quad& quad, const SDL_Rect& touched);
+  /// `touched` is the quad's `footprint`; `inSeveralAreas`, whether it is painted in more than one area of the frame.
+  void paint(const Quad& quad, const SDL_Rect& touched, bool inSeveralAreas = false);
 
  private:
   bool clipTo(const Quad& quad);
@@ -72,6 +72,7 @@ class QuadPainter {
   PreparedPictures* prepared_;
   SDL_Rect area_{};
   SDL_Rect clip_{};
+  bool inSeveralAreas_ = false;
 };
 
 /// The box with its edges on the nearest whole pixels, so that neighbours meet without a seam.

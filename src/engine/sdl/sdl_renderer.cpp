@@ -187,12 +187,18 @@ void SdlRenderer::paint(const std::vector<SDL_Rect>& areas) {
   if (canvas_) SDL_SetRenderTarget(renderer_.get(), canvas_.get());
   const Transform designToPixels = fitDesignInto(size);
   std::vector<SDL_Rect> touched;
+  std::vector<bool> inSeveralAreas;
   touched.reserve(frame_.size());
-  for (const Quad& quad : frame_) touched.push_back(footprint(quad, designToPixels));
+  inSeveralAreas.reserve(frame_.size());
+  for (const Quad& quad : frame_) {
+    const SDL_Rect& footprinted = touched.emplace_back(footprint(quad, designToPixels));
+    const auto meets = [&](const SDL_Rect& area) { return SDL_HasIntersection(&area, &footprinted) == SDL_TRUE; };
+    inSeveralAreas.push_back(areas.size() > 1 && std::ranges::count_if(areas, meets) > 1);
+  }
   QuadPainter painter(renderer_, designToPixels, software_ ? &prepared_ : nullptr);
   for (const SDL_Rect& area : areas) {
     painter.beginArea(area);
-    for (std::size_t i = 0; i < frame_.size(); ++i) painter.paint(frame_[i], touched[i]);
+    for (std::size_t i = 0; i < frame_.size(); ++i) painter.paint(frame_[i], touched[i], inSeveralAreas[i]);
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (canvas_) SDL_SetRenderTarget(renderer_.get(), nullptr);
