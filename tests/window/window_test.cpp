@@ -292,6 +292,10 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
     auto& glow = stage.root().add<Panel>(Size{120, 80}, Color{217, 169, 63});
     stage.root().add<Panel>(Size{640, 960}, Color{0, 0, 0, 150});
     auto& pigeon = stage.root().add<ImageView>("pigeon_1.png");
+    // Grows far beyond the screen, as a picture does that flies at the player.
+    auto& looming = stage.root().add<ImageView>("pigeon_2.png");
+    looming.setPosition(560, 120);
+    looming.setOpacity(90);
     clouds.setPosition(200, 700);
     glow.setPosition(300, 300);
     stage.draw();
@@ -303,8 +307,10 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
       glow.setOpacity(static_cast<std::uint8_t>(100 + frame * 2));
       pigeon.setPosition(400 - frame, 600);
       pigeon.setScale(1 + frame * 0.01);
+      looming.setScale(1 + frame * frame * 0.1);
       stage.draw();
       ASSERT_EQ(unlikeAWholePainting(renderer), 0) << driver << " at " << size.width << ", frame " << frame;
+      ASSERT_LE(renderer.preparedBytes(), PreparedPictures::kMostBytes) << driver << ", frame " << frame;
     }
     EXPECT_GT(renderer.framesDrawn() - before, 20) << driver;
     EXPECT_THAT(log.reports(), testing::IsEmpty());

@@ -85,6 +85,12 @@ void PreparedPictures::keepFor(const DrawList& last, const DrawList& next, const
   }
 }
 
+std::size_t PreparedPictures::bytes() const {
+  std::size_t total = 0;
+  for (const Prepared& prepared : prepared_) total += static_cast<std::size_t>(prepared.at.w) * prepared.at.h * 4;
+  return total;
+}
+
 bool PreparedPictures::isSteady(const Quad& quad, const Transform& toPixels) const {
   return std::ranges::any_of(steady_, [&](const Prepared& turn) { return isPreparedFor(turn, quad, toPixels); });
 }
@@ -92,7 +98,8 @@ bool PreparedPictures::isSteady(const Quad& quad, const Transform& toPixels) con
 QuadPainter::QuadPainter(std::shared_ptr<SDL_Renderer> renderer, const Transform& designToPixels,
                          PreparedPictures* prepared)
     : renderer_(std::move(renderer)), designToPixels_(designToPixels), prepared_(prepared) {
-  SDL_RenderGetViewport(renderer_.get(), &area_);
+  SDL_RenderGetViewport(renderer_.get(), &screen_);
+  area_ = screen_;
 }
 
 void QuadPainter::beginArea(const SDL_Rect& area) {
@@ -191,6 +198,10 @@ void QuadPainter::copyTurnedOnce(SDL_Texture* texture, const SDL_Rect& source, c
     const int top = static_cast<int>(std::floor(bounds.y)) - 1;
     const SDL_Rect at{left, top, static_cast<int>(std::ceil(bounds.right())) + 1 - left,
                       static_cast<int>(std::ceil(bounds.top())) + 1 - top};
+    // It is kept whole, to be moved about, so one larger than the screen is turned as it is painted.
+    if (static_cast<double>(at.w) * at.h > static_cast<double>(screen_.w) * screen_.h) {
+      return copyTurned(texture, source, quad.box, toPixels);
+    }
     turned = prepare(quad, toPixels, at,
                      [&](const Transform& shift) { copyTurned(texture, source, quad.box, shift * toPixels); });
   }
@@ -207,9 +218,11 @@ void QuadPainter::copyTurnedOnce(SDL_Texture* texture, const SDL_Rect& source, c
 void QuadPainter::copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                                     const Quad& quad, const Transform& toPixels, SDL_BlendMode blend) {
   const PreparedPictures::Prepared* stretched = prepared_->find(quad, toPixels);
-  if (stretched == nullptr) {
-    stretched = prepare(quad, toPixels, target, [&](const Transform&) {
-      const SDL_Rect whole{0, 0, target.w, target.h};
+  // Only the part on the screen is kept: a picture that grows far beyond it would need a canvas of its whole size.
+  SDL_Rect seen{};
+  if (stretched == nullptr && SDL_IntersectRect(&target, &screen_, &seen) == SDL_TRUE) {
+    stretched = prepare(quad, toPixels, seen, [&](const Transform&) {
+      const SDL_Rect whole{target.x - seen.x, target.y - seen.y, target.w, target.h};
       SDL_RenderCopyEx(renderer_.get(), texture, &source, &whole, 0, nullptr, mirroring(toPixels));
     });
   }
@@ -218,12 +231,13 @@ void QuadPainter::copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, 0, nullptr, mirroring(toPixels));
     return;
   }
-  copyPrepared(*stretched, target, quad, blend);
+  copyPrepared(*stretched, stretched->at, quad, blend);
 }
 
 const PreparedPictures::Prepared* QuadPainter::prepare(const Quad& quad, const Transform& toPixels, const SDL_Rect& at,
                                                        const std::function<void(const Transform&)>& draw) {
   SDL_Renderer* renderer = renderer_.get();
+  if (prepared_->bytes() + static_cast<std::size_t>(at.w) * at.h * 4 > PreparedPictures::kMostBytes) return nullptr;
   SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
   if (canvas == nullptr) return nullptr;
   PreparedPictures::Prepared prepared{

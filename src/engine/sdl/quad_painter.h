@@ -16,6 +16,9 @@ namespace tripod {
 /// that needs it: turned the same way wherever it has moved, or stretched in the same place.
 class PreparedPictures {
  public:
+  /// Beyond this a picture is turned or stretched as it is painted, not kept.
+  static constexpr std::size_t kMostBytes = 16'000'000;
+
   struct Prepared {
     TexturePtr texture;
     Rect source;
@@ -34,6 +37,7 @@ class PreparedPictures {
   /// Whether the quad was turned so in the last frame too. A picture that turns from frame to frame costs less to turn
   /// as it is painted than to keep, unless it is painted in several areas of one frame.
   bool isSteady(const Quad& quad, const Transform& toPixels) const;
+  std::size_t bytes() const;
 
  private:
   std::vector<Prepared> prepared_;
@@ -60,7 +64,7 @@ class QuadPainter {
   void copyTurnedOnce(SDL_Texture* texture, const SDL_Rect& source, const Quad& quad, const Transform& toPixels);
   void copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, const Quad& quad,
                          const Transform& toPixels, SDL_BlendMode blend);
-  /// Null when the renderer cannot hold it.
+  /// Null when the renderer cannot hold it, or when the pictures kept would then pass `PreparedPictures::kMostBytes`.
   const PreparedPictures::Prepared* prepare(const Quad& quad, const Transform& toPixels, const SDL_Rect& at,
                                             const std::function<void(const Transform&)>& draw);
   void copyPrepared(const PreparedPictures::Prepared& prepared, const SDL_Rect& target, const Quad& quad,
@@ -70,6 +74,7 @@ class QuadPainter {
   std::shared_ptr<SDL_Renderer> renderer_;
   Transform designToPixels_;
   PreparedPictures* prepared_;
+  SDL_Rect screen_{};
   SDL_Rect area_{};
   SDL_Rect clip_{};
   bool inSeveralAreas_ = false;

@@ -34,6 +34,8 @@ class SdlRenderer final : public Renderer {
   void paintWholeFrames(bool whole) { wholeFrames_ = whole; }
   /// How many frames have differed from the one before.
   std::int64_t framesDrawn() const { return framesDrawn_; }
+  /// The bytes of the pictures kept turned or stretched, which stay below `PreparedPictures::kMostBytes`.
+  std::size_t preparedBytes() const { return prepared_.bytes(); }
 
   /// The frame last shown and what draws it, for comparing with bare SDL. Its quads are those painted, which may lag
   /// behind a turn too small to see.
