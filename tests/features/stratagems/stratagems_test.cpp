@@ -86,6 +86,21 @@ TEST(StratagemSlots, ASlotOfAStratagemNotOwnedLooksEmptyAndIgnoresTaps) {
   EXPECT_FALSE(game.isVisible("mice_info"));
 }
 
+TEST(StratagemSlots, TheInfoPopupTellsTheGuideOnceItHasClosed) {
+  Game game;
+  const std::vector<int> ids = enterWithStratagems(game, {1});
+  game.player().mice.equip.role_skill_id1 = ids[0];
+  game.open("mice_list");
+  int announced = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "mice_info_close", [&] { ++announced; });
+  game.tap("img_item_bg_1");
+  game.tap("popup/btn_close");
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("mice_info"));
+  EXPECT_EQ(announced, 1);
+}
+
 TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
   Game game;
   enterWithStratagems(game, {});
