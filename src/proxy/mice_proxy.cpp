@@ -15,6 +15,7 @@ void MiceProxy::open_mice(MiceDraw draw) {
     Role& role = player().role;
     role.mice_times = reply["mice_times"].toInt(role.mice_times);
     notify(StratagemsDrawn{});
+    announce("open_mice");
   };
   doCall("mice.open_mice", {{"type", static_cast<int>(draw)}}, take, {.showGains = GainsPopup::kByCount});
 }

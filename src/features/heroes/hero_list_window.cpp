@@ -180,7 +180,7 @@ void HeroListWindow::fillAdvancing(Widget& row, const std::shared_ptr<cHero>& he
   row.setText("lbl_name", hero->name());
   row.setText("lbl_level", levelText(hero->level()));
   row.setText("lbl_level_0", ratioText(hero->data.up_level, type.up_level));
-  row.setText("lbl_need", fmt::format("进阶需要角色等级：{}", type.req_level));
+  row.setText("lbl_desc_1", fmt::format("进阶需要角色等级：{}", type.req_level));
   row.onTap("img_item_bg", [this, hero] { get<HeroDetail>().show(hero, name()); });
   auto& advance = row.find("btn_god");
   const bool ready = canAdvanceNow(player(), *hero);

@@ -1,4 +1,5 @@
 #include "data/skill_rows.h"
+#include "engine/stage.h"
 #include "engine/widgets/check_box.h"
 #include "features/stratagems/stratagem_params.h"
 #include "model/calendar.h"
@@ -85,13 +86,32 @@ TEST(StratagemSlots, ASlotOfAStratagemNotOwnedLooksEmptyAndIgnoresTaps) {
   EXPECT_FALSE(game.isVisible("mice_info"));
 }
 
+TEST(StratagemSlots, TheInfoPopupTellsTheGuideOnceItHasClosed) {
+  Game game;
+  const std::vector<int> ids = enterWithStratagems(game, {1});
+  game.player().mice.equip.role_skill_id1 = ids[0];
+  game.open("mice_list");
+  int announced = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "mice_info_close", [&] { ++announced; });
+  game.tap("img_item_bg_1");
+  game.tap("popup/btn_close");
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("mice_info"));
+  EXPECT_EQ(announced, 1);
+}
+
 TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
   Game game;
   enterWithStratagems(game, {});
   const Amount stone = game.player().role.stone;
   game.open("mice_list");
   EXPECT_EQ(game.text("lbl_stone_10"), std::to_string(game.player().config.open_mice_req.ten));
+  int announced = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "open_mice", [&] { ++announced; });
   game.tap("btn_open_10");
+  EXPECT_EQ(announced, 1);  // the guide waits for the draw
   EXPECT_EQ(game.player().mice.data.size(), 10U);
   EXPECT_EQ(game.player().role.stone, stone - game.player().config.open_mice_req.ten);
   int counted = 0;
