@@ -1,6 +1,7 @@
 #include "features/legion/legion_create.h"
 
 #include "engine/widgets/text_field.h"
+#include "features/legion/legion_moments.h"
 #include "model/config.h"
 #include "model/player.h"
 
@@ -20,7 +21,7 @@ void LegionCreate::show(std::function<void(const std::string& name)> onNamed) {
 }
 
 void LegionCreate::onClosed() {
-  announce("juntuan_create_close");
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

@@ -1,6 +1,7 @@
 #include "features/legion/legion_war_rules.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "features/legion/legion_moments.h"
 
 namespace tripod {
 namespace {
@@ -33,7 +34,7 @@ void LegionWarRules::show() {
 }
 
 void LegionWarRules::onClosed() {
-  announce("juntuan_create_close");
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod
