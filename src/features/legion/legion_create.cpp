@@ -12,6 +12,7 @@ LegionCreate::LegionCreate(Client& client) : Popup(client, "brisko/juntuan_creat
 void LegionCreate::show(std::function<void(const std::string& name)> onNamed) {
   if (!open()) return;
   ui().setText("lbl_price", player().config.guild_create);
+  find<TextField>("tf_name").onBegan([this] { ui().setText("tf_name", ""); });
   ui().onTap("btn_create", [this, onNamed = std::move(onNamed)] {
     const std::string name = find<TextField>("tf_name").text();
     if (name.empty()) return;

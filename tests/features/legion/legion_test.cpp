@@ -110,6 +110,15 @@ TEST(Legion, TheListTakesTheApplicationAsGiven) {
   enterLegion(game);
   EXPECT_EQ(game.player().juntuan.apply_id, 0);
   EXPECT_EQ(game.text("lbl_desc"), "");
+
+  // A touch on the search field or on the new legion's name starts it afresh.
+  game.type("tf_search", "虎");
+  game.tap("tf_search");
+  EXPECT_EQ(game.text("tf_search"), "");
+  game.tap("btn_create");
+  game.type("tf_name", "铁血营");
+  game.tap("tf_name");
+  EXPECT_EQ(game.text("tf_name"), "");
 }
 
 TEST(Legion, ReplyFaultsChangeNothingThatTheyDoNotCarry) {
