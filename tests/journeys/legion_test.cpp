@@ -193,7 +193,7 @@ JOURNEY(AVeteranFightsTheBossAndTheLegionWar, Lord::kVeteran) {
   game.wait(1);
   game.tap("btn_rule");
   game.until("juntuan_tz_rule");
-  EXPECT_THAT(game.text("lbl_rule"), testing::HasSubstr("八强战"));
+  EXPECT_THAT(game.text("lbl_rule"), testing::HasSubstr("四强赛"));
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ void CashCowPage::showResult(const Shaken& shaken) {
   if (shaken.list.size() > 1) {
     get<CashCowResult>().show(shaken.list);
   } else {
-    tell(shakeText(shaken.list.empty() ? shaken.bouns : shaken.list.front().bouns, shaken.add_str));
+    // A list of one shake is told by the multiplier of the reply itself, like a single shake.
+    tell(shakeText(shaken.bouns, shaken.add_str));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/controls/list_screen.h"
 #include "common/display/player_row.h"
+#include "features/legion/legion_moments.h"
 
 namespace tripod {
 
@@ -34,6 +35,10 @@ void LegionApplyPopup::remove(int id) {
   if (handled == list_.end()) return;
   list_.erase(handled);
   showRows();
+}
+
+void LegionApplyPopup::onClosed() {
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

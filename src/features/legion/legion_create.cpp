@@ -1,6 +1,7 @@
 #include "features/legion/legion_create.h"
 
 #include "engine/widgets/text_field.h"
+#include "features/legion/legion_moments.h"
 #include "model/config.h"
 #include "model/player.h"
 
@@ -11,6 +12,7 @@ LegionCreate::LegionCreate(Client& client) : Popup(client, "brisko/juntuan_creat
 void LegionCreate::show(std::function<void(const std::string& name)> onNamed) {
   if (!open()) return;
   ui().setText("lbl_price", player().config.guild_create);
+  find<TextField>("tf_name").onBegan([this] { ui().setText("tf_name", ""); });
   ui().onTap("btn_create", [this, onNamed = std::move(onNamed)] {
     const std::string name = find<TextField>("tf_name").text();
     if (name.empty()) return;
@@ -20,7 +22,7 @@ void LegionCreate::show(std::function<void(const std::string& name)> onNamed) {
 }
 
 void LegionCreate::onClosed() {
-  announce("juntuan_create_close");
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

@@ -35,6 +35,7 @@ LegionListPage::LegionListPage(Client& client)
 void LegionListPage::create() {
   ui().setVisible("btn_show_all", false);
   ui().setEnabled("btn_show_all", false);
+  find<TextField>("tf_search").onBegan([this] { ui().setText("tf_search", ""); });
   ui().onTap("btn_search", [this] { search(); });
   ui().onTap("btn_show_all", [this] { showAll(); });
   ui().onTap("btn_create", [this] { found(); });

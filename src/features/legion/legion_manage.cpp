@@ -1,6 +1,7 @@
 #include "features/legion/legion_manage.h"
 
 #include "engine/widgets/text_field.h"
+#include "features/legion/legion_moments.h"
 #include "model/player.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
@@ -44,6 +45,10 @@ void LegionManage::leave() {
     get<JunTuanProxy>().quit();
     hide();
   });
+}
+
+void LegionManage::onClosed() {
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

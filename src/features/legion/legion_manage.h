@@ -11,6 +11,7 @@ class LegionManage final : public Popup {
   void show();
 
  private:
+  void onClosed() override;
   void save() const;
   void leave();
 };

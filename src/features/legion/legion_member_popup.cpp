@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "features/legion/legion_moments.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -69,6 +70,10 @@ void LegionMemberPopup::promote() const {
 
 void LegionMemberPopup::kick() const {
   confirm("是否确定踢出该成员？", [this] { get<JunTuanProxy>().fired(member_); });
+}
+
+void LegionMemberPopup::onClosed() {
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

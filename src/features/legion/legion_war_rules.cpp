@@ -1,6 +1,7 @@
 #include "features/legion/legion_war_rules.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "features/legion/legion_moments.h"
 
 namespace tripod {
 namespace {
@@ -9,9 +10,9 @@ constexpr auto kRules =
     "比赛规则：\n"
     "1.军团战每周举行一次，共三轮。\n"
     "2.以周二24:00为准，全服综合战力最高的八个军团\n获得参战资格。\n"
-    "3.第一轮八强战，周三20:00-22:00，胜方军团每位\n成员获得40军团币，败方20军团币。\n"
-    "4.第二轮半决赛，周五20:00-22:00，胜方每位成员\n获得60军团币，败方30军团币。\n"
-    "5.第三轮决赛，周日20:00-22:00，胜方每位成员\n获得80军团币，败方40军团币。\n"
+    "3.第一轮四强赛，周三20:00-22:00，胜方军团每位\n成员获得40军团币，败方20军团币。\n"
+    "4.第二轮预决赛，周五20:00-22:00，胜方每位成员\n获得60军团币，败方30军团币。\n"
+    "5.第三轮冠军赛，周日20:00-22:00，胜方每位成员\n获得80军团币，败方40军团币。\n"
     "6.每赢得一场战斗可获得2军团币；每轮战斗奖励\n在战后通过邮件发放。\n"
     "7.参战军团的成员可在开战前更新参战状态；未更新\n的成员将自动更新。\n"
     "8.开战后玩家战力锁定，不能更换上阵英雄、装备、\n技能和秘策，也不能补充士兵。\n"
@@ -33,7 +34,7 @@ void LegionWarRules::show() {
 }
 
 void LegionWarRules::onClosed() {
-  announce("juntuan_create_close");
+  announce(kLegionPopupClosed);
 }
 
 }  // namespace tripod

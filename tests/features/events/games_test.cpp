@@ -71,9 +71,10 @@ TEST_F(Games, AShakeShowsItsResultAfterASecondAndNotOnceThePageIsLeft) {
   EXPECT_FALSE(game.canTap("btn_shake_10"));
   EXPECT_TRUE(game.canTap("btn_shake"));
 
-  // A list of one shake is told by its own multiplier.
-  game.network().answer("cash_cow.get",
-                        {{"list", Json::list({{{"bouns", "3"}, {"dec_stone", 2}, {"gold", 5}}})}, {"inc_gold", 5}});
+  // A list of one shake goes to the message box, told by the multiplier of the reply, not of the shake.
+  game.network().answer(
+      "cash_cow.get",
+      {{"bouns", "3"}, {"list", Json::list({{{"bouns", "5"}, {"dec_stone", 2}, {"gold", 5}}})}, {"inc_gold", 5}});
   game.tap("btn_shake");
   EXPECT_FALSE(game.isVisible("btn_shake"));
   game.wait(1.1);

@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 #include "features/legion/legion_dungeon_page.h"
 #include "features/legion/legion_war_fight.h"
@@ -48,6 +49,10 @@ std::string buttons(Game& game) {
 TEST(Legion, TheMemberPopupOffersWhatTheTitlesAllow) {
   Game game(Lord::kVeteran);
   game.enterGame();
+  // The guide waits for each management popup to close.
+  const Scope scope;
+  int closed = 0;
+  game.client().stage().notifications().observe(scope, "juntuan_create_close", [&] { ++closed; });
   struct Case {
     int mine;
     int theirs;
@@ -66,6 +71,7 @@ TEST(Legion, TheMemberPopupOffersWhatTheTitlesAllow) {
     game.tap("juntuan_member/btn_close");
     game.wait(1);
   }
+  EXPECT_EQ(closed, 7);
 }
 
 TEST(Legion, ARecruitQuitsFromTheMainPageAndTheHomeLeavesTheSkillsOut) {
@@ -104,6 +110,15 @@ TEST(Legion, TheListTakesTheApplicationAsGiven) {
   enterLegion(game);
   EXPECT_EQ(game.player().juntuan.apply_id, 0);
   EXPECT_EQ(game.text("lbl_desc"), "");
+
+  // A touch on the search field or on the new legion's name starts it afresh.
+  game.type("tf_search", "虎");
+  game.tap("tf_search");
+  EXPECT_EQ(game.text("tf_search"), "");
+  game.tap("btn_create");
+  game.type("tf_name", "铁血营");
+  game.tap("tf_name");
+  EXPECT_EQ(game.text("tf_name"), "");
 }
 
 TEST(Legion, ReplyFaultsChangeNothingThatTheyDoNotCarry) {
