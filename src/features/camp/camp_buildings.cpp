@@ -59,7 +59,7 @@ void CampJubaopen::update() {
   ui().setText("lbl_chanliang", fmt::format("{}/分钟", row.gold));
   ui().setText("lbl_gold", row.req_stone);
   const JuBaoPenRow* next = levels.find(camp.jbp_level + 1);
-  ui().setText("lbl_amount_next", next ? fmt::format("{}/分钟", next->gold) : "max");
+  ui().setText("lbl_amount_next", next ? std::to_string(next->gold) : "max");
   ui().setText("lbl_vip_level", player().role.vip);
   ui().setText("lbl_level_0", player().role.vip * kLevelsPerVip);
   ui().setText("lbl_amount", camp.bowlGoldAt(tables(), player().now()));

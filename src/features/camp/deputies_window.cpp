@@ -42,7 +42,8 @@ bool DeputiesWindow::isOpen(int slot) const {
 
 void DeputiesWindow::showSlot(int slot) const {
   Widget& frame = find(slotName(slot));
-  showIcon(frame, "", 0);
+  frame.setImage("ui_item_bg.png");
+  showPictureIn(frame, "");
   frame.setVisible("img_stars", false);
   frame.setVisible("img_lock", !isOpen(slot));
   const int id = player().camp.info.fujiang.at(slot);

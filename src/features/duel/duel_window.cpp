@@ -6,6 +6,7 @@
 #include "common/bars/bottom.h"
 #include "common/popups/dialogue_overlay.h"
 #include "common/popups/level_up.h"
+#include "common/popups/level_up_new.h"
 #include "data/tables.h"
 #include "engine/armature.h"
 #include "engine/bone.h"
@@ -101,6 +102,8 @@ void DuelWindow::create(const WindowParams&) {
     showFightResult(false);
   });
   ui().setVisible("pnl_skill_effect", false);
+  // The feature that a new level opens is reached from here.
+  listen<LevelUpClosed>([this] { bgm().play(); });
 }
 
 void DuelWindow::onEnter(const WindowParams& given) {
@@ -362,12 +365,17 @@ void DuelWindow::showFightResult(bool delayed) {
   se().stop();
   skip_timer_.cancel();
   ui().setVisible("btn_skip", false);
-  auto& lines = params_.result.dialogue.after;
-  if (!lines.empty()) {
-    return get<DialogueOverlay>().show(std::exchange(lines, {}), bind([this] { showFightResult(false); }));
+  // Once the closing lines have been told, neither set is told again, not even on a replay.
+  if (auto& dialogue = params_.result.dialogue; !dialogue.after.empty()) {
+    dialogue.before.clear();
+    return get<DialogueOverlay>().show(std::exchange(dialogue.after, {}), bind([this] { showFightResult(false); }));
   }
   if (params_.parent == kMovieWindow) {
-    reveal_ = after(0, [this] { windows().replaceWindow(kMovieWindow, MovieParams{kMovieSequel}); });
+    reveal_ = after(0, [this] {
+      Client& game = client();
+      windows().replaceWindow(kMovieWindow, MovieParams{kMovieSequel});
+      game.get<BGM>().play();
+    });
     return;
   }
 

@@ -49,6 +49,7 @@ TEST_F(CampHalls, ADeputyIsAppointedInAnOpenSlotAndAGoneOneIsChanged) {
   game.open("camp_fujiang");
   EXPECT_FALSE(game.isVisible("item_1/lbl_name"));
   EXPECT_EQ(picture("item_1"), "");
+  EXPECT_EQ(game.find("item_1").image(), "ui_item_bg.png");
   game.network().answer("camp.change_fujiang", {{"fujiang", "0 0 0 0 0 0 0 0"}});
   game.tap("item_1");
   game.until("hero_select");
@@ -70,6 +71,8 @@ TEST_F(CampHalls, TheBowlCountsWholeMinutesAndSendsAnUpgradeOnlyBelowTheVipCap) 
     game.tap("sv_buttons_2/btn_3");
     EXPECT_EQ(game.text("lbl_amount"), std::to_string(shown)) << stamp - now;
     EXPECT_EQ(game.text("lbl_level_0"), "15");
+    EXPECT_EQ(game.text("lbl_chanliang"), fmt::format("{}/分钟", levels[14].gold));
+    EXPECT_EQ(game.text("lbl_amount_next"), std::to_string(levels[15].gold));
     game.tap("btn_close_1");
     game.wait(0.5);
   }

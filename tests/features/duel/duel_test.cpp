@@ -1,4 +1,6 @@
 #include "data/fields.h"
+#include "engine/audio.h"
+#include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
 #include "features/duel/duel_window.h"
 #include "shell/params/movie_params.h"
@@ -113,6 +115,7 @@ TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRu
   game.open(kDuelWindow, params);
   game.until("the movie", [&] { return game.window() == kMovie; });
   EXPECT_EQ(game.get<Caller<kMovie>>().params.get<MovieParams>().scene, 4);
+  EXPECT_EQ(game.client().stage().audio().music(), "sounds/bgm.mp3");
   game.wait(6);
   EXPECT_EQ(game.window(), kMovie);
 }
