@@ -8,8 +8,9 @@
 
 #include "bare_frame.h"
 #include "engine/stage.h"
-#include "engine/widgets/table_view.h"
+#include "engine/widgets/free_scrolling_widget.h"
 #include "rig.h"
+#include "shell/loading.h"
 #include "shell/params/battle_params.h"
 #include "shell/window_factory.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using benchmark::State;
 using Scene = void (Rig::*)();
+using ListScene = void (Rig::*)(int rows);
 
 // Counts are fixed, so that a benchmark and its floor draw the very same frames.
 constexpr int kFrames = 120;
@@ -170,11 +172,12 @@ void bareFrame(State& state, Scene show) {
 }
 
 /// Both lists move at one pace. The short one turns round at its ends, while the long one keeps meeting new rows.
-void scroll(State& state, int pieces) {
+void scroll(State& state, ListScene show, int rows) {
   constexpr double kPointsPerFrame = 30;
   Rig rig;
-  rig.showEquipment(pieces);
-  auto& list = dynamic_cast<TableView&>(rig.game().find("sv_items"));
+  (rig.*show)(rows);
+  auto& list = dynamic_cast<FreeScrollingWidget&>(rig.game().find("sv_items"));
+  require(list.maxOffset() > 0, "a list that scrolls");
   list.scrollToPercent(50);
   double pace = kPointsPerFrame;
   for (auto _ : state) {
@@ -185,29 +188,42 @@ void scroll(State& state, int pieces) {
   }
 }
 
+/// A screen of pages builds them under the busy overlay in the frames that follow its entry.
+bool isOpen(Rig& rig, const char* window) {
+  return rig.game().window() == window && !rig.game().get<Loading>().display();
+}
+
+/// The tap, and the frames until the screen is there. Apart, so that callgrind can count it: `openOnce`, and
+/// `openFirst` for a run's first opening.
+[[gnu::noinline]] void openOnce(Rig& rig, Vec2 spot, const char* window) {
+  constexpr int kMostFrames = 10;
+  rig.game().client().stage().touchDown(spot);
+  rig.game().client().stage().touchUp(spot);
+  for (int frame = 0; frame < kMostFrames && (frame == 0 || !isOpen(rig, window)); ++frame) rig.frame();
+}
+
+[[gnu::noinline]] void openFirst(Rig& rig, Vec2 spot, const char* window) {
+  openOnce(rig, spot, window);
+}
+
 /// Always from the home screen, whose opening drops the other screen's textures. A run's first opening also has to
 /// decode the pictures, so it is given apart.
-void openScreen(State& state, const char* button, const char* window) {
+void openScreen(State& state, Scene home, const char* button, const char* window) {
   Rig rig;
-  rig.showHome();
+  (rig.*home)();
   const Vec2 spot = rig.game().find(button).worldBox().center();
-  const auto open = [&] {
-    rig.game().client().stage().touchDown(spot);
-    rig.game().client().stage().touchUp(spot);
-    rig.frame();
-  };
   const auto goBack = [&] {
-    require(rig.game().window() == window, "the tap to open the screen");
+    require(isOpen(rig, window), "the tap to open the screen");
     rig.game().tap("bottom/btn_1");
     rig.settle();
   };
 
   const double start = cpuMilliseconds();
-  open();
+  openFirst(rig, spot, window);
   state.counters["first_ms"] = cpuMilliseconds() - start;
   goBack();
   for (auto _ : state) {
-    open();
+    openOnce(rig, spot, window);
     const Untimed untimed(state);
     countQuads(state, rig);
     goBack();
@@ -246,10 +262,26 @@ void registerBenchmarks() {
   add("floor/lineup", kFrames, bareFrame, &Rig::showLineup);
   add("frame/battle", kBattleFrames, wholeFrame, &Rig::showBattle);
   add("floor/battle", kBattleFrames, bareFrame, &Rig::showBattle);
-  add("scroll/20", 2 * kFrames, scroll, 20);
-  add("scroll/10000", 2 * kFrames, scroll, 10'000);
-  add("open/lineup", kOpenings, openScreen, "bottom/btn_2", "hero_info");
-  add("open/equipment", kOpenings, openScreen, "sv_buttons_2/btn_2", "equipment_list");
+  add("frame/battle_v2", kBattleFrames, wholeFrame, &Rig::showCallbackBattle);
+  add("floor/battle_v2", kBattleFrames, bareFrame, &Rig::showCallbackBattle);
+  add("frame/battle_v3", kBattleFrames, wholeFrame, &Rig::showQueueBattle);
+  add("floor/battle_v3", kBattleFrames, bareFrame, &Rig::showQueueBattle);
+  add("frame/duel", kBattleFrames, wholeFrame, &Rig::showDuel);
+  add("floor/duel", kBattleFrames, bareFrame, &Rig::showDuel);
+  add("scroll/20", 2 * kFrames, scroll, &Rig::showEquipment, 20);
+  add("scroll/10000", 2 * kFrames, scroll, &Rig::showEquipment, 10'000);
+  add("scroll/legion/20", 2 * kFrames, scroll, &Rig::showLegion, 20);
+  add("scroll/legion/10000", 2 * kFrames, scroll, &Rig::showLegion, 10'000);
+  add("scroll/chat/20", 2 * kFrames, scroll, &Rig::showChat, 20);
+  add("scroll/chat/10000", 2 * kFrames, scroll, &Rig::showChat, 10'000);
+  add("scroll/bag/20", 2 * kFrames, scroll, &Rig::showBag, 20);
+  add("scroll/bag/10000", 2 * kFrames, scroll, &Rig::showBag, 10'000);
+  add("scroll/heroes/20", 2 * kFrames, scroll, &Rig::showHeroList, 20);
+  add("scroll/heroes/10000", 2 * kFrames, scroll, &Rig::showHeroList, 10'000);
+  add("open/lineup", kOpenings, openScreen, &Rig::showHome, "bottom/btn_2", "hero_info");
+  add("open/equipment", kOpenings, openScreen, &Rig::showHome, "sv_buttons_2/btn_2", "equipment_list");
+  add("open/legion", kOpenings, openScreen, &Rig::showHomeAsLeader, "btn_legion", "juntuan");
+  add("open/mail", kOpenings, openScreen, &Rig::showHome, "btn_mail", "mail");
   add("start/client", kOpenings, startClient);
 }
 

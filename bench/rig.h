@@ -23,18 +23,34 @@ class Rig {
 
   /// Each makes the client, logs in and leaves the screen drawn and settled.
   void showHome();
+  /// The same for the leader of a legion of one.
+  void showHomeAsLeader();
   /// The start screen of a new player, under the notice that it opens with.
   void showStart();
   void showLineup();
   void showBattle();
   void showEquipment(int pieces);
+  /// The legion of which the player is the leader, with that many members in all.
+  void showLegion(int members);
+  /// The chat after a read that brought that many messages.
+  void showChat(int messages);
+  void showBag(int stacks);
+  void showHeroList(int heroes);
+  /// The earlier battle screens, on the stage that `showBattle` fights, and the duel.
+  void showCallbackBattle();
+  void showQueueBattle();
+  void showDuel();
 
   /// One step and a full draw, even of a frame that equals the last.
   void frame();
   /// Lets what has just opened come to rest, and draws it.
   void settle();
+  /// Makes the player the leader of a legion of one, in the stand-in too.
+  void foundLegion();
 
  private:
+  void showEarlierBattle(const char* window);
+
   RealmProcess realm_;
   WindowBackend window_;
   std::optional<Driver> driver_;

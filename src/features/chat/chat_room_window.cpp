@@ -92,9 +92,12 @@ bool ChatRoomWindow::shows(const ChatMessage& message) const {
 }
 
 void ChatRoomWindow::onRead(const std::vector<ChatMessage>& messages) {
-  for (const ChatMessage& message : messages) {
-    if (shows(message)) addBubble(message);
+  // Only the newest bubbles stay, so a long read makes only those: the older ones would go at once.
+  std::vector<const ChatMessage*> newest;
+  for (auto message = messages.rbegin(); message != messages.rend() && newest.size() < kBubblesKept; ++message) {
+    if (shows(*message)) newest.push_back(&*message);
   }
+  for (auto message = newest.rbegin(); message != newest.rend(); ++message) addBubble(**message);
   layOut();
   if (inLegion()) return;
   sendChannel_ = ChatChannel::kWorld;

@@ -1,3 +1,5 @@
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -49,6 +51,27 @@ TEST_F(Chat, BubblesShowEachNewMessageOnceInTheirTierAndTheNewestAtTheBottom) {
               testing::ElementsAre("chatroom_dialogue_2.png", "chatroom_dialogue_4.png", "chatroom_dialogue_4.png"));
   // A portrait that no hero has falls back to the default.
   EXPECT_EQ(game.findAll("sv_items/img_head").front()->find("img_picture").image(), "items/1-1.png");
+}
+
+TEST_F(Chat, ALongReadLeavesTheNewestBubblesOfTheViewOldestFirst) {
+  game.open("chatroom");
+  game.wait(0.5);
+  Json lines = Json::list();
+  std::vector<std::string> world;
+  for (int index = 101; index <= 140; ++index) {
+    const int channel = index % 4 == 0 ? 2 : 1;
+    lines.push(line(index, channel, 1));
+    if (channel == 1) world.push_back(fmt::format("第{}句", index));
+  }
+  game.network().answer("chatroom.read", {{"index", 140}, {"retval", lines}});
+  game.wait(10);
+  // Also those scrolled out of sight.
+  std::vector<std::string> bubbles;
+  for (const auto& bubble : dynamic_cast<ScrollView&>(game.find("sv_items")).content().children()) {
+    if (bubble->isVisible()) bubbles.push_back(bubble->find<Label>("lbl_text").text());
+  }
+  const std::vector<std::string> newest(world.end() - 21, world.end());
+  EXPECT_EQ(bubbles, newest);
 }
 
 TEST_F(Chat, TheLegionTabWithoutALegionRefusesAndAKickSendsTheViewBackToTheWorld) {
