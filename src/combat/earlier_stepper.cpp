@@ -2,17 +2,6 @@
 #include "combat/stepper.h"
 
 namespace tripod::combat {
-namespace {
-
-/// What a plain attack adds to the anger of both heroes.
-constexpr double kAngerPerBlow = 25;
-
-std::optional<int> marker(bool happened) {
-  return happened ? std::optional(1) : std::nullopt;
-}
-
-}  // namespace
-
 Stepper::Next EarlierStepper::juqi(RoundObject& turn) {
   Next instead;
   BattleHero* found = nextActor(instead);
@@ -23,18 +12,7 @@ Stepper::Next EarlierStepper::juqi(RoundObject& turn) {
   // Silence is counted at the strike; the turn only keeps its mark up.
   if (actor.chenmoRound > 0) turn.chenmoRound = actor.chenmoRound;
   actor.expireTimedChanges();
-  if (actor.continueh_hp_round > 0) {
-    --actor.continueh_hp_round;
-    turn.add_hp = actor.continueh_hp;
-  }
-  if (actor.dotRound > 0) {
-    turn.dotRound = actor.dotRound--;
-    turn.dotHurt = actor.dotHurt;
-    if (actor.healthAfterHeal(turn.add_hp.value_or(0)) - actor.dotHurt < 0) {
-      turn.round.reset();
-      return Next::kAction;
-    }
-  }
+  if (!countDownHealAndBleeding(actor, turn, &RoundObject::add_hp)) return Next::kAction;
   if (actor.controlRound > 0) {
     turn.controlRound = actor.controlRound--;
     return Next::kAction;
@@ -89,19 +67,9 @@ const SkillEntry* EarlierStepper::drawActiveSkill(const BattleHero& actor) const
 }
 
 bool EarlierStepper::plainAttack(BattleHero& actor, RoundObject& turn) {
-  const auto targets = field_.team(opponent(actor.camp)).getObjectives(column_, SkillTarget::kSingle);
-  if (targets.empty()) return false;
-
-  const BattleHero& target = *targets.front();
-  actor.anger += kAngerPerBlow;
-  const PlainHit hit = earlierPlainHit(actor, target, rules_);
-  actor.heal(hit.lifesteal);
-  turn.round = {{.d_index = target.data.index,
-                 .hurt = hit.hurt,
-                 .hp = target.hp - hit.hurt,
-                 .anger = target.anger + kAngerPerBlow,
-                 .crit = marker(hit.crit),
-                 .block = marker(hit.block)}};
+  const std::optional<PlainHit> hit = strikePlainly(actor, turn, earlierPlainHit);
+  if (!hit) return false;
+  actor.heal(hit->lifesteal);
   return true;
 }
 

@@ -104,19 +104,44 @@ void ColumnStepper::nextColumn() {
   if (!field_.frontWipedOut()) ++round_no_;
 }
 
-bool CurrentStepper::countDownStatuses(BattleHero& actor, RoundObject& turn) {
+bool ColumnStepper::countDownHealAndBleeding(BattleHero& actor, RoundObject& turn,
+                                             std::optional<double> RoundObject::*heal) {
   if (actor.continueh_hp_round > 0) {
     --actor.continueh_hp_round;
-    turn.continueh_hp = actor.continueh_hp;
+    turn.*heal = actor.continueh_hp;
   }
   if (actor.dotRound > 0) {
     turn.dotRound = actor.dotRound--;
     turn.dotHurt = actor.dotHurt;
-    if (actor.healthAfterHeal(turn.continueh_hp.value_or(0)) - actor.dotHurt < 0) {
+    if (actor.healthAfterHeal((turn.*heal).value_or(0)) - actor.dotHurt < 0) {
       turn.round.reset();
       return false;
     }
   }
+  return true;
+}
+
+std::optional<PlainHit> ColumnStepper::strikePlainly(BattleHero& actor, RoundObject& turn,
+                                                     PlainHit (*strike)(const BattleHero&, const BattleHero&,
+                                                                        const Rules&)) {
+  const auto targets = field_.team(opponent(actor.camp)).getObjectives(column_, SkillTarget::kSingle);
+  if (targets.empty()) return std::nullopt;
+
+  const BattleHero& target = *targets.front();
+  actor.anger += kAngerPerBlow;
+  const PlainHit hit = strike(actor, target, rules_);
+  turn.round = {{.d_index = target.data.index,
+                 .hurt = hit.hurt,
+                 .hp = target.hp - hit.hurt,
+                 .anger = target.anger + kAngerPerBlow,
+                 .crit = marker(hit.crit),
+                 .miss = marker(hit.miss),
+                 .block = marker(hit.block)}};
+  return hit;
+}
+
+bool CurrentStepper::countDownStatuses(BattleHero& actor, RoundObject& turn) {
+  if (!countDownHealAndBleeding(actor, turn, &RoundObject::continueh_hp)) return false;
   if (actor.controlRound > 0) turn.controlRound = actor.controlRound--;
   return !turn.controlRound;
 }
@@ -143,21 +168,10 @@ void CurrentStepper::chooseSkill(BattleHero& actor, RoundObject& turn) {
 }
 
 bool CurrentStepper::plainAttack(BattleHero& actor, RoundObject& turn) {
-  const auto targets = field_.team(opponent(actor.camp)).getObjectives(column_, SkillTarget::kSingle);
-  if (targets.empty()) return false;
-
-  const BattleHero& target = *targets.front();
-  actor.anger += kAngerPerBlow;
-  const PlainHit hit = plainHit(actor, target, rules_);
-  turn.add_hp = hit.lifesteal;
-  turn.dec_hp = hit.reflected;
-  turn.round = {{.d_index = target.data.index,
-                 .hurt = hit.hurt,
-                 .hp = target.hp - hit.hurt,
-                 .anger = target.anger + kAngerPerBlow,
-                 .crit = marker(hit.crit),
-                 .miss = marker(hit.miss),
-                 .block = marker(hit.block)}};
+  const std::optional<PlainHit> hit = strikePlainly(actor, turn, plainHit);
+  if (!hit) return false;
+  turn.add_hp = hit->lifesteal;
+  turn.dec_hp = hit->reflected;
   return true;
 }
 

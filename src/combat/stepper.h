@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "combat/battlefield.h"
+#include "combat/formulas.h"
 #include "combat/rules.h"
 #include "combat/skills.h"
 
@@ -52,6 +53,13 @@ class ColumnStepper : public Stepper {
 
   /// Takes the next living hero of the column into `current_actor_`. Otherwise null, with what comes instead.
   BattleHero* nextActor(Next& instead);
+  /// Counts down the heal over time, whose amount the turn keeps in `heal`, and the bleeding. False when the bleeding
+  /// ends the hero, whose turn then hits nobody.
+  static bool countDownHealAndBleeding(BattleHero& actor, RoundObject& turn, std::optional<double> RoundObject::*heal);
+  /// A plain attack on the hero facing the actor, struck by the rule set's formula. What the hit gives back to the
+  /// actor (lifesteal, a reflected blow) is the caller's; none when nobody is there to hit.
+  std::optional<PlainHit> strikePlainly(BattleHero& actor, RoundObject& turn,
+                                        PlainHit (*strike)(const BattleHero&, const BattleHero&, const Rules&));
   virtual void useSkill(RoundObject& object, const SkillEntry& skill, const SkillUser& user) = 0;
 
   Battlefield& field_;

@@ -8,13 +8,6 @@
 namespace tripod {
 namespace {
 
-void tapAll(Game& game, std::initializer_list<const char*> controls) {
-  for (const char* control : controls) {
-    game.until(control, [&] { return game.canTap(control); });
-    game.tap(control);
-  }
-}
-
 double shownPower(Game& game) {
   tapAll(game, {"bottom/btn_2"});
   game.until("hero_info");

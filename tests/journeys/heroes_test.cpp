@@ -12,13 +12,6 @@
 namespace tripod {
 namespace {
 
-void tapAll(Game& game, std::initializer_list<const char*> controls) {
-  for (const char* control : controls) {
-    game.until(control, [&] { return game.canTap(control); });
-    game.tap(control);
-  }
-}
-
 void untilText(Game& game, const char* label, const std::string& text) {
   game.until(label, [&] { return game.isVisible(label) && game.text(label) == text; });
 }

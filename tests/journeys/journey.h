@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "support/game.h"
 
 namespace tripod {
@@ -13,6 +15,14 @@ struct Journey {
 
 inline void PrintTo(const Journey& journey, std::ostream* out) {
   *out << journey.name;
+}
+
+/// Taps each control in turn, as soon as it can be tapped.
+inline void tapAll(Game& game, std::initializer_list<const char*> controls) {
+  for (const char* control : controls) {
+    game.until(control, [&] { return game.canTap(control); });
+    game.tap(control);
+  }
 }
 
 /// All that `JOURNEY` has declared, so that they can be played again under worse conditions.

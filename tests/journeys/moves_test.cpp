@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kMostTaps = 600;
 
-void tapAll(Game& game, std::initializer_list<const char*> controls) {
-  for (const char* control : controls) {
-    game.until(control, [&] { return game.canTap(control); });
-    game.tap(control);
-  }
-}
-
 /// Ticks one more candidate of the feeding grid.
 void tickOneMore(Game& game) {
   for (Widget* cell : game.findAll("sv_skills/pnl_cell")) {

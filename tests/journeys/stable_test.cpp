@@ -9,13 +9,6 @@
 namespace tripod {
 namespace {
 
-void tapAll(Game& game, std::initializer_list<const char*> controls) {
-  for (const char* control : controls) {
-    game.until(control, [&] { return game.canTap(control); });
-    game.tap(control);
-  }
-}
-
 /// Taps `control` and waits until the player's mounts have changed.
 void tapAndAwait(Game& game, const char* control, const std::function<bool()>& changed) {
   tapAll(game, {control});

@@ -1,34 +1,12 @@
-#include "features/battle/earlier_fixture.h"
+#include "features/battle/earlier_battle_tests.h"
 #include "features/battle_v2/callback_battle_window.h"
 
 namespace tripod {
 namespace {
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Callback, EarlierBattle, CallbackBattleWindow);
+
 using CallbackBattle = EarlierBattleTest<CallbackBattleWindow>;
-
-TEST_F(CallbackBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen) {
-  fightAStandInStage();
-}
-
-TEST_F(CallbackBattle, ReplaysARecordInItsOwnFormToItsHealthAndWinner) {
-  replayAnOlderRecord();
-}
-
-TEST_F(CallbackBattle, ReplaysAStandInsFightStoredByItsRules) {
-  replayAStandInRecord();
-}
-
-TEST_F(CallbackBattle, CastsByHandAndByAuto) {
-  castByHandAndByAuto();
-}
-
-TEST_F(CallbackBattle, SkipsOnceAndStopsThere) {
-  skip();
-}
-
-TEST_F(CallbackBattle, AStratagemWithoutTargetsHoldsNothing) {
-  castAStratagemWithoutTargets();
-}
 
 TEST_F(CallbackBattle, ALivingArmyComesForwardBeforeTheFight) {
   combat::HeroEntry fallen = hero(1000);

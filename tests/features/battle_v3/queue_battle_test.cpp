@@ -1,34 +1,12 @@
-#include "features/battle/earlier_fixture.h"
+#include "features/battle/earlier_battle_tests.h"
 #include "features/battle_v3/queue_battle_window.h"
 
 namespace tripod {
 namespace {
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Queue, EarlierBattle, QueueBattleWindow);
+
 using QueueBattle = EarlierBattleTest<QueueBattleWindow>;
-
-TEST_F(QueueBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen) {
-  fightAStandInStage();
-}
-
-TEST_F(QueueBattle, ReplaysARecordInItsOwnFormToItsHealthAndWinner) {
-  replayAnOlderRecord();
-}
-
-TEST_F(QueueBattle, ReplaysAStandInsFightStoredByItsRules) {
-  replayAStandInRecord();
-}
-
-TEST_F(QueueBattle, CastsByHandAndByAuto) {
-  castByHandAndByAuto();
-}
-
-TEST_F(QueueBattle, SkipsOnceAndStopsThere) {
-  skip();
-}
-
-TEST_F(QueueBattle, AStratagemWithoutTargetsHoldsNothing) {
-  castAStratagemWithoutTargets();
-}
 
 TEST_F(QueueBattle, EveryHeroStartsWhole) {
   combat::HeroEntry wounded = hero(1000);

@@ -1,3 +1,4 @@
+#include "support/home.h"
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
 #include "data/reward_rows.h"
@@ -28,13 +29,6 @@ class Home : public testing::Test {
  protected:
   Home() { game.enterGame(); }
 
-  /// Opens the home screen with no popup over it.
-  void enter() {
-    player.role.sign_in_stamp = player.now();
-    game.network().answer("notice.get", Json::record());
-    game.open("main");
-  }
-
   Game game;
   Player& player = game.player();
 };
@@ -55,7 +49,7 @@ TEST_F(Home, AsksForTheSignInOnceADayAndEndsTheRunAfterAMissedDay) {
 }
 
 TEST_F(Home, TheSignInListMarksTheRunAndCountsACompleteOneAsFresh) {
-  enter();
+  openQuietHome(game);
   player.role.sign_in_stamp -= kSecondsPerDay;
   player.role.sign_in_day = 5;
   game.open("main");
@@ -86,7 +80,7 @@ TEST_F(Home, TheAnnouncementLiesOverTheSignInEvenWhenItComesAtOnce) {
 }
 
 TEST_F(Home, EntriesThatLeadNowhereYetSaySo) {
-  enter();
+  openQuietHome(game);
   for (const char* entry : {"btn_harbour"}) {
     game.touch(game.find(entry).worldBox().center());
     game.wait(0.1);
@@ -114,7 +108,7 @@ TEST_F(Home, OffersAnOpeningGiftForEachHalfOfADay) {
 TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
   const auto& gifts = game.tables().BasicRewards[static_cast<int>(Catalog::kOnline)];
   player.config.open_time = 0;
-  enter();
+  openQuietHome(game);
   EXPECT_FALSE(game.isVisible("btn_open"));
   EXPECT_EQ(game.find("btn_online_gift").position().y, 604);
   game.tap("btn_online_gift");
@@ -132,7 +126,7 @@ TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
 }
 
 TEST_F(Home, PigeonsFlyClearOfTheButtonsAndTheBuildingsNames) {
-  enter();
+  openQuietHome(game);
   std::vector<Widget*> kept = game.findAll("ScrollView_home_button/lbl_name");
   for (const char* button : {"btn_open", "btn_online_gift", "btn_time_limit", "btn_notice", "btn_mail", "btn_question",
                              "btn_daily", "btn_charge", "btn_rewards"}) {
@@ -193,7 +187,7 @@ TEST_F(Home, StaysQuietDuringTheGuideAndKeepsLockedBuildingsShut) {
 TEST_F(Home, ALevelWithoutExperienceShowsZeroAndTheReportEscapesNames) {
   player.heros.getPlayer()->data.level = 100'000;
   player.heros.getPlayer()->data.exp = 5;
-  enter();
+  openQuietHome(game);
   EXPECT_EQ(game.text("lbl_exp"), "0.00%");
 
   player.role = {.guid = 9, .char_name = "a'b\\", .vip = 2, .stone = 40};
@@ -208,7 +202,7 @@ TEST_F(Home, TheTickerShowsEachChatLineOnceAndPollsOnlyWhileTheScreenLives) {
   network.answer("chatroom.read", {{"index", 2}, {"retval", Json::list({chatLine(1, "一"), chatLine(2, "二")})}});
   network.answer("chatroom.read", {{"kicked", 1}, {"retval", Json::list({chatLine(2, "二"), chatLine(3, "三")})}});
   network.answerText("chatroom.read", "");
-  enter();
+  openQuietHome(game);
   EXPECT_EQ(network.lastBody("chatroom.read")["guild"], 4);
   game.wait(6);
   EXPECT_EQ(game.text("sv_chatroom/lbl_text1"), "[孙文台]:二");
@@ -233,7 +227,7 @@ TEST_F(Home, AWaitingMailLightsTheDotAndSortsFirst) {
                                           {{"id", 3}, {"stamp_1", 9}}})}};
   game.network().answer("mail.getList", mailbox);
   game.network().answer("mail.getList", mailbox);
-  enter();
+  openQuietHome(game);
   game.until("btn_mail/img_tips");
   game.tap("btn_mail");
   using testing::Field;

@@ -7,6 +7,7 @@
 #include "model/role_heros.h"
 #include "model/role_quest.h"
 #include "support/game.h"
+#include "support/home.h"
 
 namespace tripod {
 namespace {
@@ -18,9 +19,7 @@ class Quests : public testing::Test {
  protected:
   Quests() {
     game.enterGame();
-    player.role.sign_in_stamp = player.now();
-    game.network().answer("notice.get", Json::record());
-    game.open("main");
+    openQuietHome(game);
   }
 
   void claimed(int chain, int steps) {

@@ -2,6 +2,7 @@
 #include "model/player.h"
 #include "model/role.h"
 #include "support/game.h"
+#include "support/home.h"
 
 namespace tripod {
 namespace {
@@ -10,9 +11,7 @@ TEST(RoleInfo, CountsDownToFullAtTheSharedPaceAndReadsZeroOnceFull) {
   Game game;
   game.enterGame();
   Player& player = game.player();
-  player.role.sign_in_stamp = player.now();
-  game.network().answer("notice.get", Json::record());
-  game.open("main");
+  openQuietHome(game);
   game.wait(1);
 
   player.config.action_point_refresh_interval = 330;

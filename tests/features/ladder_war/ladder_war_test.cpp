@@ -1,10 +1,8 @@
-#include "common/popups/level_up_new.h"
-#include "data/guide_rows.h"
-#include "data/tables.h"
 #include "model/config.h"
 #include "model/role.h"
 #include "model/role_ladder_war.h"
 #include "support/game.h"
+#include "support/home.h"
 #include "support/popups.h"
 
 namespace tripod {
@@ -93,17 +91,11 @@ TEST_F(LadderWarTest, OnTheStandInAnEmptyPlaceIsTakenAndTheNextChallengeWaitsFor
 TEST(LadderWarEntries, TheUnlockPopupOfLevelThirtyTwoOpensTheLadder) {
   Game game;
   game.enterGame();
-  game.player().role.sign_in_stamp = game.player().now();
-  game.network().answer("notice.get", Json::record());
-  game.open("main");
+  openQuietHome(game);
   game.wait(1);
-  const LevelUpNewRow* unlock =
-      game.tables().BasicLevelUpNew.firstWhere([](const LevelUpNewRow& row) { return row.windows == "ladderWar"; });
-  ASSERT_NE(unlock, nullptr);
-  EXPECT_EQ(unlock->level, 32);
-  game.get<LevelUpNew>().show(*unlock);
-  awaitPopup(game, "level_up_new");
-  game.tap("level_up_new/btn_go");
+  const LevelUpNewRow& unlock = unlockNoticeOf(game, "ladderWar");
+  EXPECT_EQ(unlock.level, 32);
+  goFromUnlockNotice(game, unlock);
   game.until("ladderWar");
   EXPECT_EQ(game.network().count("ladder_war.getInfo"), 1);
 }

@@ -6,6 +6,7 @@
 #include "realm/mailbox.h"
 #include "realm/world.h"
 #include "support/game.h"
+#include "support/home.h"
 
 namespace tripod {
 namespace {
@@ -24,9 +25,7 @@ class Mailbox : public testing::Test {
  protected:
   Mailbox() {
     game.enterGame();
-    game.player().role.sign_in_stamp = game.player().now();
-    game.network().answer("notice.get", Json::record());
-    game.open("main");
+    openQuietHome(game);
   }
 
   std::vector<std::string> texts(std::string_view path) const {

@@ -1,6 +1,3 @@
-#include "common/popups/level_up_new.h"
-#include "data/guide_rows.h"
-#include "data/tables.h"
 #include "model/config.h"
 #include "model/role.h"
 #include "model/role_leitai.h"
@@ -8,7 +5,7 @@
 #include "realm/rivals.h"
 #include "realm/world.h"
 #include "support/game.h"
-#include "support/popups.h"
+#include "support/home.h"
 #include "support/replays.h"
 
 namespace tripod {
@@ -121,31 +118,22 @@ TEST_F(RingTest, ABeatenHolderGivesTheRingAndTheBattleReturnsToTheTier) {
 TEST(RingEntries, TheHomesRingAndTheUnlockPopupOpenTheRingsOnceTheyHaveCome) {
   Game game;
   game.enterGame();
-  game.player().role.sign_in_stamp = game.player().now();
-  game.network().answer("notice.get", Json::record());
-  game.open("main");
+  openQuietHome(game);
   game.wait(1);
   game.tap("btn_ring");
   game.until("leitai");
   EXPECT_EQ(game.network().count("challenge.getInfo"), 1);
   EXPECT_FALSE(game.player().leitai.info.empty());
 
-  const LevelUpNewRow* unlock =
-      game.tables().BasicLevelUpNew.firstWhere([](const LevelUpNewRow& row) { return row.windows == "leitai"; });
-  ASSERT_NE(unlock, nullptr);
-  EXPECT_EQ(unlock->level, 3);
-  game.network().answer("notice.get", Json::record());
-  game.open("main");
+  const LevelUpNewRow& unlock = unlockNoticeOf(game, "leitai");
+  EXPECT_EQ(unlock.level, 3);
+  openQuietHome(game);
   game.wait(1);
   game.network().answer("challenge.getInfo", {{"rings", "none"}});
-  game.get<LevelUpNew>().show(*unlock);
-  awaitPopup(game, "level_up_new");
-  game.tap("level_up_new/btn_go");
+  goFromUnlockNotice(game, unlock);
   game.wait(1);
   EXPECT_EQ(game.window(), "main");
-  game.get<LevelUpNew>().show(*unlock);
-  awaitPopup(game, "level_up_new");
-  game.tap("level_up_new/btn_go");
+  goFromUnlockNotice(game, unlock);
   game.until("leitai");
   EXPECT_EQ(game.network().count("challenge.getInfo"), 3);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/battle/earlier_fixture.h"
+
+// What both earlier battle screens must do alike. A screen's test program includes this once and instantiates the
+// suite with its window: INSTANTIATE_TYPED_TEST_SUITE_P(Callback, EarlierBattle, CallbackBattleWindow).
+
+namespace tripod {
+
+template <class Window>
+class EarlierBattle : public EarlierBattleTest<Window> {};
+
+TYPED_TEST_SUITE_P(EarlierBattle);
+
+TYPED_TEST_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen) {
+  this->fightAStandInStage();
+}
+
+TYPED_TEST_P(EarlierBattle, ReplaysARecordInItsOwnFormToItsHealthAndWinner) {
+  this->replayAnOlderRecord();
+}
+
+TYPED_TEST_P(EarlierBattle, ReplaysAStandInsFightStoredByItsRules) {
+  this->replayAStandInRecord();
+}
+
+TYPED_TEST_P(EarlierBattle, CastsByHandAndByAuto) {
+  this->castByHandAndByAuto();
+}
+
+TYPED_TEST_P(EarlierBattle, SkipsOnceAndStopsThere) {
+  this->skip();
+}
+
+TYPED_TEST_P(EarlierBattle, AStratagemWithoutTargetsHoldsNothing) {
+  this->castAStratagemWithoutTargets();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
+                            ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
+                            CastsByHandAndByAuto, SkipsOnceAndStopsThere, AStratagemWithoutTargetsHoldsNothing);
+
+}  // namespace tripod
