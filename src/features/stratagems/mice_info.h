@@ -15,6 +15,9 @@ class MiceInfo final : public Popup {
 
   /// `slot` is the lord's slot that holds it, 1 to 3.
   void show(const std::shared_ptr<cMice>& stratagem, int slot);
+
+ private:
+  void onClosed() override { announce("mice_info_close"); }
 };
 
 }  // namespace tripod

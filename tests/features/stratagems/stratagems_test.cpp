@@ -1,4 +1,5 @@
 #include "data/skill_rows.h"
+#include "engine/stage.h"
 #include "engine/widgets/check_box.h"
 #include "features/stratagems/stratagem_params.h"
 #include "model/calendar.h"
@@ -83,6 +84,22 @@ TEST(StratagemSlots, ASlotOfAStratagemNotOwnedLooksEmptyAndIgnoresTaps) {
   game.tap("img_item_bg_1");
   EXPECT_EQ(game.window(), "mice_list");
   EXPECT_FALSE(game.isVisible("mice_info"));
+}
+
+TEST(StratagemSlots, TheInfoPopupTellsTheGuideWhenItHasClosed) {
+  Game game;
+  enterWithStratagems(game, {1});
+  game.open("mice_list");
+  game.tap("img_item_bg_1");
+  game.tap("cb_selected");
+  game.tap("btn_ok");
+  int closed = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "mice_info_close", [&] { ++closed; });
+  game.tap("img_item_bg_1");
+  EXPECT_EQ(closed, 0);
+  game.tap("popup/btn_close");
+  EXPECT_EQ(closed, 1);
 }
 
 TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
