@@ -14,6 +14,7 @@ class LegionApplyPopup final : public Popup {
   void show(std::vector<LegionApplication> list);
 
  private:
+  void onClosed() override { announce("juntuan_create_close"); }
   void showRows();
   void remove(int id);
 

@@ -11,6 +11,7 @@ class LegionManage final : public Popup {
   void show();
 
  private:
+  void onClosed() override { announce("juntuan_create_close"); }
   void save() const;
   void leave();
 };

@@ -12,6 +12,7 @@ class LegionMemberPopup final : public Popup {
   void show(Guid member);
 
  private:
+  void onClosed() override { announce("juntuan_create_close"); }
   /// Redraws the member from the member list.
   void update();
   void updateBtn() const;
