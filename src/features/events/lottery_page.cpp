@@ -60,8 +60,10 @@ void LotterySelect::show(int box) {
                   {.amount = amount_, .max = unit > 0 ? most / unit : 1, .onShow = [this, unit](Amount amount) {
                      amount_ = amount;
                      ui().setText("lbl_amount", amount * unit);
-                   }});
+                   },
+                   .onMax = [this] { announce("soldier_info_max_click"); }});
   ui().onTap("btn_save", [this] { save(); });
+  announce("soldier_info");
 }
 
 void LotterySelect::save() {
