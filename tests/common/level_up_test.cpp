@@ -2,7 +2,6 @@
 
 #include "common/popups/level_up_new.h"
 #include "data/guide_rows.h"
-
 #include "data/hero_rows.h"
 #include "data/tables.h"
 #include "model/role_items.h"
