@@ -115,7 +115,8 @@ std::string Tables::heroPicture(int heroId) const {
 
 std::string Tables::errorText(const std::string& code, const std::optional<std::string>& fallback) const {
   if (const auto known = BasicErrorMsg.find(code); known != BasicErrorMsg.end()) return known->second;
-  if (fallback) return *fallback;
+  // A box never stands empty for a code.
+  if (fallback && !fallback->empty()) return *fallback;
   const auto unknown = BasicErrorMsg.find(kUnknownErrorCode);
   return (unknown != BasicErrorMsg.end() ? unknown->second : "") + "(" + code + ")";
 }

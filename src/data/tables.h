@@ -50,7 +50,8 @@ class Tables {
   const ObjectRow* findObject(ObjectType type, int id) const;
   /// The small picture of a hero type, or the default picture when the type has no row.
   std::string heroPicture(int heroId) const;
-  /// The message of an error code; else `fallback`; else the unknown-error text with the code in parentheses.
+  /// The message of an error code; else a `fallback` that is not empty; else the unknown-error text with the code in
+  /// parentheses.
   std::string errorText(const std::string& code, const std::optional<std::string>& fallback = std::nullopt) const;
   std::string errorText(int code, const std::optional<std::string>& fallback = std::nullopt) const;
   /// A family name followed by a given name from pool 1 or 2.

@@ -1,5 +1,7 @@
 #include "common/popups/level_up.h"
 
+#include "common/popups/level_up_new.h"
+#include "data/guide_rows.h"
 #include "data/hero_rows.h"
 #include "data/tables.h"
 #include "model/role_items.h"
@@ -7,6 +9,7 @@
 #include "proxy/camp_proxy.h"
 #include "proxy/map_proxy.h"
 #include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -25,6 +28,21 @@ TEST(LevelUp, ShowsOneLevelAndCreditsNothing) {
 
   game.tap("btn_share");
   EXPECT_FALSE(game.isVisible("popup")) << "level 11 opens no feature";
+}
+
+TEST(LevelUp, EachUnlockedFeatureOpensFromItsGoButton) {
+  Game game;
+  game.enterGame();
+  for (const LevelUpNewRow& feature : game.tables().BasicLevelUpNew) {
+    SCOPED_TRACE(feature.name);
+    game.open(kHomeWindow);
+    game.wait(1);
+    game.get<LevelUpNew>().show(feature);
+    awaitPopup(game, "level_up_new");
+    game.tap("level_up_new/btn_go");
+    game.until(feature.windows);
+    EXPECT_EQ(game.window(), feature.windows);
+  }
 }
 
 TEST(LevelUp, AReplyCreditsTheRewardOnceWhereverThePlayerIs) {

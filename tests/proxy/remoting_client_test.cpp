@@ -94,6 +94,7 @@ TEST_F(Remoting, ErrorsAreShownAndSkipTheHandler) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"error": {"code": 987654, "msg": "维护中"}})", "维护中"},
       {R"({"error": {"code": 987654}})", "未知错误！(987654)"},
+      {R"({"error": {"code": 987654, "msg": ""}})", "未知错误！(987654)"},
       {R"({"error": {"code": "1", "msg": "维护中"}})", "服务器繁忙，请稍后再试！"},
       {R"({"error": {"code": 0}, "retval": {"errorno": 202}})", "帐号或密码错误！"},
       {R"({"error": {"code": 0}, "retval": {"errorno": "4", "inc_gold": 5}})", "未知错误！"},

@@ -8,6 +8,7 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
+#include "engine/stage.h"
 #include "features/events/cash_cow_page.h"
 #include "features/events/hero_train_page.h"
 #include "features/events/lottery_page.h"
@@ -244,6 +245,20 @@ TEST_F(Games, TheLotteryRollsTheDrawAndWantsSilverForOneUnit) {
   player.activity.data.lottery.now_number = 12;
   game.open("activity", BackParams{});
   EXPECT_FALSE(game.canTap("cb_1"));
+}
+
+TEST_F(Games, TheLotteryStakeTellsTheGuideWhenItShowsAndWhenItIsMaximised) {
+  game.player().config.lottery_info = {.base_max = 10000, .max_per_vip = 5000, .unit = 1000};
+  game.player().role.gold = 30000;
+  openPage(Event::kLottery);
+  std::vector<std::string> heard;
+  const Scope listening;
+  for (const std::string moment : {"soldier_info", "soldier_info_max_click"}) {
+    game.client().stage().notifications().observe(listening, moment, [&heard, moment] { heard.push_back(moment); });
+  }
+  game.tap("cb_3");
+  game.tap("lottery_select/btn_max");
+  EXPECT_EQ(heard, (std::vector<std::string>{"soldier_info", "soldier_info_max_click"}));
 }
 
 TEST_F(Games, TrainingYieldsByTheFullHourUpToADay) {

@@ -74,6 +74,20 @@ TEST(Legion, TheMemberPopupOffersWhatTheTitlesAllow) {
   EXPECT_EQ(closed, 7);
 }
 
+TEST(Legion, TheMemberPopupTellsTheGuideWhenItHasClosed) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 1, 4);
+  int closed = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "juntuan_create_close", [&] { ++closed; });
+  game.tap("pnl_member[2]/btn_manage");
+  EXPECT_EQ(closed, 0);
+  game.tap("juntuan_member/btn_close");
+  game.wait(1);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST(Legion, ARecruitQuitsFromTheMainPageAndTheHomeLeavesTheSkillsOut) {
   Game game(Lord::kVeteran);
   game.enterGame();
