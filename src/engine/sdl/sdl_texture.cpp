@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace tripod {
@@ -45,10 +47,15 @@ std::vector<bool> solidCells(const Bitmap& bitmap, int columns) {
   constexpr int kCell = SdlTexture::kSolidCell;
   const int rows = (bitmap.height + kCell - 1) / kCell;
   std::vector<bool> solid(static_cast<std::size_t>(columns * rows), true);
+  // A cell found clear is not looked at again.
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.at(x, y).a != 255)
-        solid[static_cast<std::size_t>(y / kCell) * columns + static_cast<std::size_t>(x / kCell)] = false;
+    const auto row = static_cast<std::size_t>(y / kCell) * static_cast<std::size_t>(columns);
+    for (int column = 0; column < columns; ++column) {
+      if (!solid[row + static_cast<std::size_t>(column)]) continue;
+      const Color* first = &bitmap.at(column * kCell, y);
+      const Color* last = first + std::min(kCell, bitmap.width - column * kCell);
+      if (std::any_of(first, last, [](const Color& pixel) { return pixel.a != 255; }))
+        solid[row + static_cast<std::size_t>(column)] = false;
     }
   }
   return solid;
@@ -58,7 +65,12 @@ std::vector<bool> solidCells(const Bitmap& bitmap, int columns) {
 /// texture has 32 bits a pixel: a game that asks for 16-bit textures with alpha gets this deeper format, so there is
 /// nothing to ask for.
 SDL_Texture* createTexture(SDL_Renderer* renderer, Bitmap& bitmap) {
-  for (Color& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
+  // As whole words, which the compiler can do several at a time.
+  static_assert(sizeof(Color) == sizeof(std::uint32_t));
+  for (Color& pixel : bitmap.pixels) {
+    const auto word = std::bit_cast<std::uint32_t>(pixel);
+    pixel = std::bit_cast<Color>((word & 0xff00ff00U) | ((word >> 16) & 0xffU) | ((word & 0xffU) << 16));
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
@@ -86,11 +98,14 @@ const SdlTexture::Upload& SdlTexture::upload(const std::shared_ptr<SDL_Renderer>
   // The deleter holds the renderer, which has to outlive its textures.
   upload_ = {.texture = {texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); }},
              .pixels = {bitmap.width, bitmap.height},
-             .opaque = isOpaque(bitmap),
              .inked = sharp_ ? std::vector<Rect>{} : inkedCells(bitmap, size_)};
-  if (!sharp_) {
+  if (sharp_) {
+    upload_.opaque = isOpaque(bitmap);
+  } else {
     upload_.solidColumns = (bitmap.width + kSolidCell - 1) / kSolidCell;
     upload_.solid = solidCells(bitmap, upload_.solidColumns);
+    // The cells cover every pixel.
+    upload_.opaque = std::ranges::all_of(upload_.solid, [](bool solid) { return solid; });
   }
   return upload_;
 }
