@@ -1,12 +1,15 @@
 // Seeded random play on a veteran account.
 
 #include "journeys/restless_player.h"
+#include "data/fields.h"
 #include "model/calendar.h"
 #include "model/role_equip.h"
 #include "model/role_heros.h"
 #include "model/role_horse.h"
 #include "model/role_items.h"
+#include "model/role_juntuan.h"
 #include "model/role_mice.h"
+#include "model/role_quest.h"
 #include "model/role_skills.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
@@ -32,7 +35,9 @@ std::multiset<std::string> listed(const Json& records) {
 std::map<std::string, std::multiset<std::string>> possessions(const Player& player) {
   const Role& role = player.role;
   return {
-      {"currencies", {fmt::format("gold {} stone {} honour {} vip {}", role.gold, role.stone, role.honour, role.vip)}},
+      {"currencies",
+       {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
+                    role.vip_exp)}},
       {"heroes", listed(player.heros.toJson())},
       {"equipment", listed(player.equip.toJson())},
       {"mounts", listed(player.horse.toJson())},
@@ -40,7 +45,10 @@ std::map<std::string, std::multiset<std::string>> possessions(const Player& play
       {"stratagems", listed(player.mice.toJson()["list"])},
       {"items", listed(player.items.toJson())},
       {"soldiers", listed(player.soldier.toJson())},
-      {"lineup", {player.troops.toJson().dump()}}};
+      {"lineup", {player.troops.toJson().dump()}},
+      {"legion standing",
+       {player.juntuan.info ? writeRecord(*player.juntuan.info).dump() : "none", "skills " + role.guild_skills.text()}},
+      {"quests", {writeRecord(player.quest.info).dump()}}};
 }
 
 std::vector<std::string> onlyIn(const std::multiset<std::string>& these, const std::multiset<std::string>& those) {
