@@ -34,21 +34,20 @@ std::multiset<std::string> listed(const Json& records) {
 
 std::map<std::string, std::multiset<std::string>> possessions(const Player& player) {
   const Role& role = player.role;
-  return {
-      {"currencies",
-       {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
-                    role.vip_exp)}},
-      {"heroes", listed(player.heros.toJson())},
-      {"equipment", listed(player.equip.toJson())},
-      {"mounts", listed(player.horse.toJson())},
-      {"moves", listed(player.skills.toJson())},
-      {"stratagems", listed(player.mice.toJson()["list"])},
-      {"items", listed(player.items.toJson())},
-      {"soldiers", listed(player.soldier.toJson())},
-      {"lineup", {player.troops.toJson().dump()}},
-      {"legion standing",
-       {player.juntuan.info ? writeRecord(*player.juntuan.info).dump() : "none", "skills " + role.guild_skills.text()}},
-      {"quests", {writeRecord(player.quest.info).dump()}}};
+  return {{"currencies",
+           {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
+                        role.vip_exp)}},
+          {"heroes", listed(player.heros.toJson())},
+          {"equipment", listed(player.equip.toJson())},
+          {"mounts", listed(player.horse.toJson())},
+          {"moves", listed(player.skills.toJson())},
+          {"stratagems", listed(player.mice.toJson()["list"])},
+          {"items", listed(player.items.toJson())},
+          {"soldiers", listed(player.soldier.toJson())},
+          {"lineup", {player.troops.toJson().dump()}},
+          {"legion", {player.juntuan.info ? writeRecord(*player.juntuan.info).dump() : "none"}},
+          {"legion skills", {role.guild_skills.text()}},
+          {"quests", {writeRecord(player.quest.info).dump()}}};
 }
 
 std::vector<std::string> onlyIn(const std::multiset<std::string>& these, const std::multiset<std::string>& those) {
@@ -108,9 +107,14 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
     player.expectAWayHome();
     game.wait(5);
 
-    const auto played = possessions(game.player());
+    auto played = possessions(game.player());
+    const int appliedTo = game.player().juntuan.info ? 0 : game.player().juntuan.apply_id;
     logInAgain(game);
-    for (const auto& [kind, loaded] : possessions(game.player())) {
+    const auto& legion = game.player().juntuan.info;
+    const auto reloaded = possessions(game.player());
+    // A computer chairman admits an applicant in his own time, which the client learns at its next look at the legion.
+    if (appliedTo != 0 && legion && legion->id == appliedTo) played["legion"] = reloaded.at("legion");
+    for (const auto& [kind, loaded] : reloaded) {
       EXPECT_EQ(onlyIn(played.at(kind), loaded), onlyIn(loaded, played.at(kind))) << kind << ": played, then loaded";
     }
   });
