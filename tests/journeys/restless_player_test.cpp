@@ -32,7 +32,16 @@ std::multiset<std::string> listed(const Json& records) {
   return lines;
 }
 
-std::map<std::string, std::multiset<std::string>> possessions(const Player& player) {
+/// Today's incense, donations and salary are read anew at every look at the legion, so once a day has passed the
+/// client may still hold yesterday's; `sinceDay` is the midnight of the day that play began.
+std::string legionOf(const Player& player, Seconds sinceDay) {
+  if (!player.juntuan.info) return "none";
+  LegionInfo legion = *player.juntuan.info;
+  if (midnightOf(player.now()) != sinceDay) legion.shangxiang = legion.gold_add = legion.stone_add = legion.daily = 0;
+  return writeRecord(legion).dump();
+}
+
+std::map<std::string, std::multiset<std::string>> possessions(const Player& player, Seconds sinceDay) {
   const Role& role = player.role;
   return {{"currencies",
            {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
@@ -45,7 +54,7 @@ std::map<std::string, std::multiset<std::string>> possessions(const Player& play
           {"items", listed(player.items.toJson())},
           {"soldiers", listed(player.soldier.toJson())},
           {"lineup", {player.troops.toJson().dump()}},
-          {"legion", {player.juntuan.info ? writeRecord(*player.juntuan.info).dump() : "none"}},
+          {"legion", {legionOf(player, sinceDay)}},
           {"legion skills", {role.guild_skills.text()}},
           {"quests", {writeRecord(player.quest.info).dump()}}};
 }
@@ -101,17 +110,18 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
     });
     game.login();
     if (trial.random().chance(kShareOfPoorLords)) impoverish(game);
+    const Seconds firstDay = midnightOf(game.player().now());
 
     RestlessPlayer player(trial);
     playRestlessly(trial, player);
     player.expectAWayHome();
     game.wait(5);
 
-    auto played = possessions(game.player());
+    auto played = possessions(game.player(), firstDay);
     const int appliedTo = game.player().juntuan.info ? 0 : game.player().juntuan.apply_id;
     logInAgain(game);
     const auto& legion = game.player().juntuan.info;
-    const auto reloaded = possessions(game.player());
+    const auto reloaded = possessions(game.player(), firstDay);
     // A computer chairman admits an applicant in his own time, which the client learns at its next look at the legion.
     if (appliedTo != 0 && legion && legion->id == appliedTo) played["legion"] = reloaded.at("legion");
     for (const auto& [kind, loaded] : reloaded) {
