@@ -104,7 +104,7 @@ TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
   const Trials trials{.usualCount = kUsualTrialsPerJourney * static_cast<int>(journeys().size()),
                       .shard = journeyIndex(journey),
                       .shards = static_cast<int>(journeys().size())};
-  runTrials(trials, [&](std::uint64_t seed, Tally& tally) {
+  const Tally tally = runTrials(trials, [&](std::uint64_t seed, Tally& tally) {
     Trial trial(journey.lord, seed, tally);
     RestlessPlayer player(trial);
     const Fault fault = pickFault(trial.random());
@@ -117,6 +117,15 @@ TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
     lookAround(trial, player);
     player.expectAWayHome();
   });
+
+  int own = 0;
+  std::vector<std::string> missed;
+  for (const auto& [command, count] : ofJourney) {
+    if (ofLogin.contains(command)) continue;
+    ++own;
+    if (!tally.commands.contains(command)) missed.push_back(command);
+  }
+  tell(fmt::format("{} of the journey's {} own commands not spoiled: {}", missed.size(), own, join(missed, " ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, BadServer, testing::ValuesIn(journeys()), testing::PrintToStringParamName());

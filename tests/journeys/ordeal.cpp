@@ -68,7 +68,7 @@ std::vector<int> trialSeeds(int usualCount, int shard, int shards) {
   return seeds;
 }
 
-void runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play) {
+Tally runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play) {
   Tally tally;
   for (const int seed : trialSeeds(trials.usualCount, trials.shard, trials.shards)) {
     if (testing::Test::HasFailure()) break;
@@ -81,6 +81,7 @@ void runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally
   tell(fmt::format("{} trials, {} random moves", tally.trials, tally.moves));
   tell(counted(tally.windows, "windows"));
   tell(counted(tally.commands, "commands"));
+  return tally;
 }
 
 void tell(const std::string& line) {

@@ -49,9 +49,9 @@ struct Trials {
   int shards = 1;
 };
 
-/// Plays the shard's trials until one fails, naming each seed first, and prints their tally. The test's name is mixed
-/// into the seeds, so that no two tests make the same choices.
-void runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play);
+/// Plays the shard's trials until one fails, naming each seed first, and prints and returns their tally. The test's
+/// name is mixed into the seeds, so that no two tests make the same choices.
+Tally runTrials(Trials trials, const std::function<void(std::uint64_t seed, Tally& tally)>& play);
 
 /// Prints at once, so that the line outlives a crash.
 void tell(const std::string& line);

@@ -1,12 +1,15 @@
 // Seeded random play on a veteran account.
 
 #include "journeys/restless_player.h"
+#include "data/fields.h"
 #include "model/calendar.h"
 #include "model/role_equip.h"
 #include "model/role_heros.h"
 #include "model/role_horse.h"
 #include "model/role_items.h"
+#include "model/role_juntuan.h"
 #include "model/role_mice.h"
+#include "model/role_quest.h"
 #include "model/role_skills.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
@@ -29,18 +32,31 @@ std::multiset<std::string> listed(const Json& records) {
   return lines;
 }
 
-std::map<std::string, std::multiset<std::string>> possessions(const Player& player) {
+/// Today's incense, donations and salary are read anew at every look at the legion, so once a day has passed the
+/// client may still hold yesterday's; `sinceDay` is the midnight of the day that play began.
+std::string legionOf(const Player& player, Seconds sinceDay) {
+  if (!player.juntuan.info) return "none";
+  LegionInfo legion = *player.juntuan.info;
+  if (midnightOf(player.now()) != sinceDay) legion.shangxiang = legion.gold_add = legion.stone_add = legion.daily = 0;
+  return writeRecord(legion).dump();
+}
+
+std::map<std::string, std::multiset<std::string>> possessions(const Player& player, Seconds sinceDay) {
   const Role& role = player.role;
-  return {
-      {"currencies", {fmt::format("gold {} stone {} honour {} vip {}", role.gold, role.stone, role.honour, role.vip)}},
-      {"heroes", listed(player.heros.toJson())},
-      {"equipment", listed(player.equip.toJson())},
-      {"mounts", listed(player.horse.toJson())},
-      {"moves", listed(player.skills.toJson())},
-      {"stratagems", listed(player.mice.toJson()["list"])},
-      {"items", listed(player.items.toJson())},
-      {"soldiers", listed(player.soldier.toJson())},
-      {"lineup", {player.troops.toJson().dump()}}};
+  return {{"currencies",
+           {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
+                        role.vip_exp)}},
+          {"heroes", listed(player.heros.toJson())},
+          {"equipment", listed(player.equip.toJson())},
+          {"mounts", listed(player.horse.toJson())},
+          {"moves", listed(player.skills.toJson())},
+          {"stratagems", listed(player.mice.toJson()["list"])},
+          {"items", listed(player.items.toJson())},
+          {"soldiers", listed(player.soldier.toJson())},
+          {"lineup", {player.troops.toJson().dump()}},
+          {"legion", {legionOf(player, sinceDay)}},
+          {"legion skills", {role.guild_skills.text()}},
+          {"quests", {writeRecord(player.quest.info).dump()}}};
 }
 
 std::vector<std::string> onlyIn(const std::multiset<std::string>& these, const std::multiset<std::string>& those) {
@@ -94,15 +110,21 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
     });
     game.login();
     if (trial.random().chance(kShareOfPoorLords)) impoverish(game);
+    const Seconds firstDay = midnightOf(game.player().now());
 
     RestlessPlayer player(trial);
     playRestlessly(trial, player);
     player.expectAWayHome();
     game.wait(5);
 
-    const auto played = possessions(game.player());
+    auto played = possessions(game.player(), firstDay);
+    const int appliedTo = game.player().juntuan.info ? 0 : game.player().juntuan.apply_id;
     logInAgain(game);
-    for (const auto& [kind, loaded] : possessions(game.player())) {
+    const auto& legion = game.player().juntuan.info;
+    const auto reloaded = possessions(game.player(), firstDay);
+    // A computer chairman admits an applicant in his own time, which the client learns at its next look at the legion.
+    if (appliedTo != 0 && legion && legion->id == appliedTo) played["legion"] = reloaded.at("legion");
+    for (const auto& [kind, loaded] : reloaded) {
       EXPECT_EQ(onlyIn(played.at(kind), loaded), onlyIn(loaded, played.at(kind))) << kind << ": played, then loaded";
     }
   });
