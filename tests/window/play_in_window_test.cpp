@@ -2,6 +2,7 @@
 // TRIPOD_PLAY_MINUTES says, reading how much of the process stays resident. Without that setting it is skipped.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -52,7 +53,10 @@ class Readings {
     const double now = residentMegabytes();
     double& most = played() < kWarm ? mostWarming_ : mostWarm_;
     most = std::max(most, now);
-    tell(fmt::format("{:.1f} min, {}: {:.1f} MB resident", played().count(), where, now));
+    const struct mallinfo2 heap = mallinfo2();
+    tell(fmt::format("{:.1f} min, {}: {:.1f} MB resident, heap {:.1f} MB in use, {:.1f} MB free, {:.1f} MB mapped",
+                     played().count(), where, now, static_cast<double>(heap.uordblks) / 1e6,
+                     static_cast<double>(heap.fordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6));
   }
 
   double most() const { return std::max(mostWarming_, mostWarm_); }
