@@ -113,6 +113,8 @@ class Backend {
   virtual Keyboard& keyboard() = 0;
   /// Null when the file is not a font.
   virtual std::shared_ptr<Font> openFont(const std::filesystem::path& file) = 0;
+  /// What an earlier screen held has just been let go of.
+  virtual void letGoOfAScreen() {}
 };
 
 }  // namespace tripod

@@ -70,6 +70,7 @@ void Stage::purgeTextures() {
   bitmapFonts().purge();
   pictures().purge();
   textLayout().purge();
+  backend_.letGoOfAScreen();
 }
 
 void Stage::reloadAssets() {

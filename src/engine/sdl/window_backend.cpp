@@ -40,7 +40,7 @@ void keepFreedPixelMemory() {
 
 /// The freed memory kept for the next screen's pictures.
 constexpr std::size_t kMostFreedPixelMemoryKept = std::size_t{16} << 20;
-constexpr auto kFreedMemoryCheck = std::chrono::seconds(1);
+constexpr int kFramesPerMemoryCheck = Stage::kStepsPerSecond / 4;
 
 void setHints() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -128,10 +128,14 @@ void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
 }
 
 void WindowBackend::returnFreedMemory() {
-  const auto now = SteadyClock::now();
-  if (now < nextMemoryCheck_) return;
-  nextMemoryCheck_ = now + kFreedMemoryCheck;
+  if (++framesSinceMemoryCheck_ < kFramesPerMemoryCheck) return;
+  framesSinceMemoryCheck_ = 0;
   if (mallinfo2().fordblks > kMostFreedPixelMemoryKept) malloc_trim(0);
+}
+
+void WindowBackend::letGoOfAScreen() {
+  constexpr int kFramesToSettle = 3;
+  framesSinceMemoryCheck_ = std::max(framesSinceMemoryCheck_, kFramesPerMemoryCheck - kFramesToSettle);
 }
 
 Renderer& WindowBackend::renderer() {

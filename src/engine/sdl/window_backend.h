@@ -41,9 +41,12 @@ class WindowBackend final : public Backend, private Keyboard {
 
   /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
   bool pumpEvents(Stage& stage);
-  /// Up to some megabytes of freed memory are kept for the next screen's pictures; once a second, what the allocator
-  /// holds beyond that, mostly holes between the pictures in use, goes back to the system. `run` does it every frame.
+  /// Up to some megabytes of freed memory are kept for the next screen's pictures; four times in a second of frames,
+  /// what the allocator holds beyond that, mostly holes between the pictures in use, goes back to the system. `run`
+  /// calls it every frame. It counts frames rather than the clock, so a caller that plays faster trims as often.
   void returnFreedMemory();
+  /// Has the next check come a few frames from now, once the new screen holds its pictures.
+  void letGoOfAScreen() override;
 
  private:
   void beginTextInput(const Rect& field) override;
@@ -55,7 +58,7 @@ class WindowBackend final : public Backend, private Keyboard {
   std::shared_ptr<SDL_Window> window_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<AudioDevice> audio_;
-  std::chrono::steady_clock::time_point nextMemoryCheck_{};
+  int framesSinceMemoryCheck_ = 0;
 };
 
 }  // namespace tripod
