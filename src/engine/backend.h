@@ -55,8 +55,6 @@ class Renderer {
   /// Paints and uploads the texture now rather than when it is first drawn, for a moment when time is to spare.
   virtual void prepare(const TexturePtr& texture) = 0;
 
-  /// Whether each frame shown is painted at once, as in a window, rather than only when it is captured.
-  virtual bool paintsEachFrame() const = 0;
   /// Makes `frame` what the screen shows. Only what looks different from the last is painted again.
   virtual void show(DrawList frame) = 0;
   /// The pixels of the frame last shown.

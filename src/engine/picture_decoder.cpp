@@ -37,19 +37,6 @@ void PictureDecoder::wish(std::vector<std::string> files) {
   changed_.notify_all();
 }
 
-void PictureDecoder::hurry(std::vector<std::string> files) {
-  {
-    const std::scoped_lock lock(mutex_);
-    for (auto file = files.rbegin(); file != files.rend(); ++file) {
-      if (*file == working_ || done_.contains(*file)) continue;
-      std::erase(waiting_, *file);
-      waiting_.push_front(std::move(*file));
-    }
-  }
-  if (!thread_.joinable() && !files.empty()) thread_ = std::thread([this] { work(); });
-  changed_.notify_all();
-}
-
 std::optional<Bitmap> PictureDecoder::take(const std::string& file) {
   std::unique_lock lock(mutex_);
   if (const auto queued = std::ranges::find(waiting_, file); queued != waiting_.end()) {

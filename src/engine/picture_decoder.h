@@ -32,8 +32,6 @@ class PictureDecoder {
 
   /// Replaces the files still waiting with these, in this order. The thread starts with the first wish.
   void wish(std::vector<std::string> files);
-  /// Puts these files first, in this order, before what was wished for.
-  void hurry(std::vector<std::string> files);
   /// The pixels of a file that was wished for, waiting while the thread works on it. Nothing when the file is not
   /// wished for or is still waiting its turn: the caller decodes it faster itself.
   std::optional<Bitmap> take(const std::string& file);

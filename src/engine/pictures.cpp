@@ -100,15 +100,6 @@ void Pictures::prefetch(const std::vector<std::string>& names) {
   decoder_.wish(std::move(files));
 }
 
-void Pictures::decodeForFrame() {
-  if (unpainted_.empty()) return;
-  std::vector<std::string> files = std::exchange(unpainted_, {});
-  if (!renderer_.paintsEachFrame()) return;
-  std::erase_if(files, [this](const std::string& file) { return decoded_.find(file) != nullptr; });
-  std::ranges::reverse(files);
-  decoder_.hurry(std::move(files));
-}
-
 void Pictures::prepare(const std::string& name) {
   if (!exists(name)) return;
   if (const Picture picture = get(name)) renderer_.prepare(picture.texture);
@@ -121,7 +112,6 @@ void Pictures::purge() {
 void Pictures::reload() {
   textures_.clear();
   decoded_.clear();
-  unpainted_.clear();
   decoder_.clear();
   frames_.reset();
   reported_.clear();
@@ -162,7 +152,6 @@ TexturePtr Pictures::texture(const std::string& file) {
                          : fromBitmap(renderer_.decode(*bytes)).texture;
   if (made->size().empty()) return nullptr;
   textures_.insert(file, made);
-  if (size) unpainted_.push_back(file);
   return made;
 }
 

@@ -52,10 +52,6 @@ class Pictures {
   /// what an earlier call asked for and has not begun; names that lead nowhere are passed over without a report.
   void prefetch(const std::vector<std::string>& names);
 
-  /// Has the decoder's thread start on the files of the textures made since the last call, which the next frame is
-  /// about to paint, from the last one: the frame paints from the first, and so each does about half.
-  void decodeForFrame();
-
   /// Gets the picture ready to be drawn, decoding and uploading it now; nothing for a name that leads nowhere. The
   /// texture lives until the next purge.
   void prepare(const std::string& name);
@@ -87,8 +83,6 @@ class Pictures {
   std::optional<std::unordered_map<std::string, Frame>> frames_;
   std::unordered_set<std::string> reported_;
   DecodedPictures decoded_;
-  /// The files of the textures made since the last frame.
-  std::vector<std::string> unpainted_;
   PictureDecoder decoder_;  ///< Last, so that its thread ends before the rest goes.
 };
 

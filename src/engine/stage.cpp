@@ -95,7 +95,6 @@ void Stage::draw() {
   frame.reserve(lastQuadCount_);
   log_.guard([&] { root_->drawTree(Canvas(frame)); });
   lastQuadCount_ = frame.size();
-  pictures().decodeForFrame();
   backend_.renderer().show(std::move(frame));
 }
 

@@ -6,10 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
-#include <mutex>
-#include <string>
 #include <thread>
-#include <vector>
 
 namespace tripod {
 namespace {
@@ -72,34 +69,6 @@ TEST(PictureDecoder, HandsEachWishOverOnceAndWaitsOnlyForTheFileInHand) {
   EXPECT_TRUE(decoder.take("later"));
   EXPECT_TRUE(decoder.takeAll().empty());
   EXPECT_EQ(decodes.count(), 2);
-}
-
-TEST(PictureDecoder, TakesHurriedFilesBeforeWhatWasWishedFor) {
-  std::mutex mutex;
-  std::vector<std::string> order;
-  std::promise<void> started;
-  std::promise<void> release;
-  std::shared_future<void> goOn = release.get_future().share();
-  PictureDecoder decoder([&](const std::string& file) {
-    if (file == "first") {
-      started.set_value();
-      goOn.wait();
-    }
-    const std::scoped_lock lock(mutex);
-    order.push_back(file);
-    return Bitmap(1, 1, kRed);
-  });
-  decoder.wish({"first", "next screen", "hurried"});
-  started.get_future().wait();
-  // The one in hand is not decoded twice, and one already waiting moves to the front.
-  decoder.hurry({"now", "hurried", "first"});
-  release.set_value();
-  ASSERT_TRUE(decoder.take("first"));
-  EXPECT_TRUE(decoder.take("now"));
-  EXPECT_TRUE(decoder.take("hurried"));
-  EXPECT_TRUE(decoder.take("next screen"));
-  const std::scoped_lock lock(mutex);
-  EXPECT_EQ(order, (std::vector<std::string>{"first", "now", "hurried", "next screen"}));
 }
 
 TEST(PictureDecoder, StopsWhenWhatNobodyTookFillsItsRoom) {

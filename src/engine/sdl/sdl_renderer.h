@@ -33,7 +33,6 @@ class SdlRenderer final : public Renderer {
   /// Paints every changed frame whole, as a benchmark of whole frames needs.
   void paintWholeFrames(bool whole) { wholeFrames_ = whole; }
   /// How many frames have differed from the one before.
-  bool paintsEachFrame() const override { return inWindow_; }
   std::int64_t framesDrawn() const { return framesDrawn_; }
   /// The bytes of the pictures kept turned or stretched, which stay below `PreparedPictures::kMostBytes`.
   std::size_t preparedBytes() const { return prepared_.bytes(); }
