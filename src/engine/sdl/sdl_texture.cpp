@@ -1,8 +1,8 @@
 #include "engine/sdl/sdl_texture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
