@@ -96,7 +96,8 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
   WindowBackend window("tripod-play-test", kDesignSize);
   Tally tally;
   Readings readings(Minutes(std::strtod(setting, nullptr)));
-  for (std::size_t played = 0; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
+  std::size_t played = 0;
+  for (; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
     const Journey& journey = journeys()[played % journeys().size()];
     SCOPED_TRACE(journey.name);
     Trial trial(journey.lord, played, tally, {.backend = &window});
@@ -106,6 +107,7 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
     playRestlessly(trial, readings);
   }
 
+  tell(fmt::format("{} journeys of {} played, {} windows met", played, journeys().size(), tally.windows.size()));
   tell(fmt::format("{:.1f} MB at most in the first ten minutes, {:.1f} MB at most later", readings.mostWarming(),
                    readings.mostWarm()));
   EXPECT_LE(readings.most(), kMostMegabytes);
