@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shell/view.h"
 #include "shell/window_factory.h"
 #include "shell/window_params.h"
@@ -14,6 +17,8 @@ class WINDOW : public View {
   WINDOW(Client& client, std::string name, std::string layout);
 
   const std::string& name() const { return name_; }
+  /// The pictures that the next opening will set in code, beside those that its layout names, most needed first.
+  virtual std::vector<std::string> foreseenPictures() const { return {}; }
 
  protected:
   /// Wires fresh widgets: at the first opening, and again after every teardown.

@@ -65,6 +65,7 @@ void WindowFactory::foresee(const std::vector<std::string_view>& names) {
     const WINDOW& window = found->second();
     if (window.isLive()) continue;
     std::ranges::move(stage().layouts().pictures(window.layout_), std::back_inserter(pictures));
+    std::ranges::move(window.foreseenPictures(), std::back_inserter(pictures));
   }
   stage().pictures().prefetch(pictures);
 }

@@ -24,7 +24,6 @@ constexpr double kMostMegabytes = 150;
 /// freed memory, so single readings swing by a fifth, and only the highest are compared.
 constexpr Minutes kWarm{10};
 constexpr double kMostLateGrowth = 0.05;
-constexpr int kMovesAfterEachJourney = 200;
 
 double residentMegabytes() {
   double size = 0;
@@ -49,6 +48,10 @@ class Readings {
   explicit Readings(Minutes playing) : playing_(playing) {}
 
   bool timeIsUp() const { return played() >= playing_; }
+  /// Each journey and the random moves after it share the same time, so that all of them are played in the warming
+  /// and, in an hour, again and again.
+  Minutes shareOfEachJourney() const { return std::min(playing_, kWarm) / static_cast<double>(journeys().size()); }
+  Minutes played() const { return Minutes(steady_clock::now() - start_); }
   void read(std::string_view where) {
     const double now = residentMegabytes();
     double& most = played() < kWarm ? mostWarming_ : mostWarm_;
@@ -65,25 +68,24 @@ class Readings {
   double mostWarm() const { return mostWarm_; }
 
  private:
-  Minutes played() const { return Minutes(steady_clock::now() - start_); }
-
   Minutes playing_;
   steady_clock::time_point start_ = steady_clock::now();
   double mostWarming_ = 0;
   double mostWarm_ = 0;
 };
 
-/// After the journey the player stays in the game and moves about at random.
-void playRestlessly(Trial& trial, Readings& readings) {
-  constexpr int kMovesPerReading = 50;
+/// After the journey the player stays in the game and moves about at random until `until`.
+void playRestlessly(Trial& trial, Readings& readings, Minutes until) {
   RestlessPlayer player(trial);
   Game& game = trial.game();
-  for (int move = 1; move <= kMovesAfterEachJourney && !readings.timeIsUp(); ++move) {
+  int moves = 0;
+  constexpr int kFewestMoves = 5;
+  for (; (moves < kFewestMoves || readings.played() < until) && !readings.timeIsUp(); ++moves) {
     if (player.isOnLoginRoad()) game.login();
     player.makeAMove();
-    if (move % kMovesPerReading == 0) readings.read(fmt::format("{} random moves", move));
   }
   game.network().release();
+  readings.read(fmt::format("{} random moves", moves));
 }
 
 TEST(RealWindow, PlaysForLongInBoundedMemory) {
@@ -104,7 +106,7 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
     drawInWindow(trial, window);
     journey.play(trial.game());
     readings.read(journey.name);
-    playRestlessly(trial, readings);
+    playRestlessly(trial, readings, readings.shareOfEachJourney() * static_cast<double>(played + 1));
   }
 
   tell(fmt::format("{} journeys of {} played, {} windows met", played, journeys().size(), tally.windows.size()));

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "common/display/hero_figures.h"
 #include "common/display/info_card.h"
+#include "data/pictures.h"
 #include "model/formatters.h"
 #include "model/hero.h"
 #include "model/role_equip.h"
@@ -92,6 +93,16 @@ void showTroopCard(const Widget& screen, const TroopCard& card, const Tables& ta
   showStats(screen.find("pnl_info"), card.stats);
   for (const Slot& slot : card.slots) showSlot(screen.find(slot.widget), slot);
   showBonds(screen.find("pnl_yuanfen"), hero.info(), card.bonds);
+}
+
+std::vector<std::string> cardPictures(const TroopCard& card) {
+  std::vector<std::string> pictures{qualityPicture(card.hero->info().grade)};
+  for (const Slot& slot : card.slots) {
+    if (!slot.type) continue;
+    pictures.push_back(framePicture(slot.type->grade));
+    pictures.push_back(smallPicture(slot.type->icon));
+  }
+  return pictures;
 }
 
 }  // namespace tripod

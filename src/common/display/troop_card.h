@@ -49,5 +49,7 @@ struct TroopCard {
 TroopCard describeTroop(const cTroop& troop, const Player& player);
 /// Fills the widgets of "parts/troop_card.json".
 void showTroopCard(const Widget& screen, const TroopCard& card, const Tables& tables);
+/// The pictures that `showTroopCard` sets beside those of the layout.
+std::vector<std::string> cardPictures(const TroopCard& card);
 
 }  // namespace tripod

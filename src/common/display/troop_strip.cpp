@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/display/motions.h"
+#include "data/pictures.h"
 #include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets/image_view.h"
@@ -34,6 +35,19 @@ std::vector<TroopHead> describeHeads(const RoleTroops& troops) {
   // Troops beyond the limit are shown only for their heroes.
   while (!heads.empty() && std::ssize(heads) > limit.next_amount && !heads.back().hero) heads.pop_back();
   return heads;
+}
+
+std::vector<std::string> headPictures(const std::vector<TroopHead>& heads) {
+  std::vector<std::string> pictures;
+  for (const TroopHead& head : heads) {
+    if (head.hero) pictures.push_back(largePicture(head.hero->icon));
+  }
+  for (const TroopHead& head : heads) {
+    if (!head.hero) continue;
+    pictures.push_back(framePicture(head.hero->grade));
+    pictures.push_back(smallPicture(head.hero->icon));
+  }
+  return pictures;
 }
 
 TroopStrip::TroopStrip(const Widget& screen)

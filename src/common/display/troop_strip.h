@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tripod {
@@ -21,6 +22,8 @@ struct TroopHead {
 
 /// One head for each troop that the player has, may add or will open next.
 std::vector<TroopHead> describeHeads(const RoleTroops& troops);
+/// The heroes' heads and portraits that `TroopStrip::rebuild` sets, the first page's portrait first.
+std::vector<std::string> headPictures(const std::vector<TroopHead>& heads);
 
 /// The row of heads of "parts/troop_card.json" and the pages with their heroes' pictures. It keeps nothing but the
 /// widgets, so make one where it is needed. Heads count from 1, like troops; a head without a hero has no page.

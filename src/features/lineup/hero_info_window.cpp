@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/numbers.h"
 #include "common/display/troop_card.h"
 #include "common/popups/equipment_info.h"
@@ -51,6 +54,18 @@ void HeroInfoWindow::onEnter(const WindowParams& params) {
   update();
   if (const auto* page = params.as<PageParams>()) after(0, [this, index = page->index] { strip().turnTo(index); });
   showOuterBars();
+}
+
+// A fresh screen opens on the first troop with a hero.
+std::vector<std::string> HeroInfoWindow::foreseenPictures() const {
+  const auto heads = describeHeads(player().troops);
+  std::vector<std::string> pictures = headPictures(heads);
+  const auto first = std::ranges::find_if(heads, [](const TroopHead& head) { return head.hero != nullptr; });
+  if (first == heads.end()) return pictures;
+  const auto troop = player().troops.at(static_cast<int>(first - heads.begin()) + 1);
+  if (troop && troop->hero())
+    std::ranges::move(cardPictures(describeTroop(*troop, player())), std::back_inserter(pictures));
+  return pictures;
 }
 
 void HeroInfoWindow::followChanges() {

@@ -17,6 +17,8 @@ class HeroInfoWindow final : public WINDOW {
   static constexpr auto kName = kLineupWindow;
   explicit HeroInfoWindow(Client& client) : WINDOW(client, kName, "brisko/hero_info_ui.json") {}
 
+  std::vector<std::string> foreseenPictures() const override;
+
  private:
   void create(const WindowParams&) override;
   void onEnter(const WindowParams& params) override;

@@ -1,12 +1,28 @@
+#include <algorithm>
+#include <set>
+
+#include "data/pictures.h"
 #include "data/skill_rows.h"
+#include "engine/stage.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "features/lineup/hero_info_window.h"
 #include "model/role_equip.h"
 #include "model/role_soldier.h"
 #include "support/lineup.h"
 
 namespace tripod {
 namespace {
+
+/// The files, not the atlas frames, that the widgets under `node` show.
+void collectFiles(const Node& node, std::set<std::string>& files) {
+  if (!node.isVisible()) return;
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  if (const std::string image = widget ? widget->image() : ""; image.find('/') != std::string::npos) {
+    files.insert(image);
+  }
+  for (const auto& child : node.children()) collectFiles(*child, files);
+}
 
 std::string leaderName(const Game& game, int sort) {
   return game.player().troops.at(sort)->hero()->name();
@@ -34,6 +50,25 @@ TEST(LineupScreen, HeadsSwipesAndThePageParameterSelectATroop) {
   EXPECT_EQ(game.text("lbl_name"), leaderName(game, 8));
   EXPECT_TRUE(game.canTap("pnl_head_8"));
   EXPECT_FALSE(game.isVisible("img_lock"));
+}
+
+// The home screen has them decoded in the background, so that the first opening of the lineup does not wait for them.
+TEST(LineupScreen, ForeseesThePicturesThatItsCodeSets) {
+  Game game;
+  game.enterGame();
+  const std::vector<std::string> foreseen = game.get<HeroInfoWindow>().foreseenPictures();
+  std::set<std::string> atHome;
+  collectFiles(game.client().stage().root(), atHome);
+  game.tap("bottom/btn_2");
+  ASSERT_EQ(game.window(), "hero_info");
+  std::set<std::string> shown;
+  collectFiles(game.client().stage().root(), shown);
+  const auto layout = game.client().stage().layouts().pictures("brisko/hero_info_ui.json");
+  for (const std::string& file : shown) {
+    if (atHome.contains(file)) continue;
+    EXPECT_TRUE(std::ranges::count(foreseen, file) + std::ranges::count(layout, file) > 0) << file;
+  }
+  EXPECT_TRUE(shown.contains(largePicture(game.player().troops.at(1)->hero()->info().icon)));
 }
 
 TEST(LineupScreen, ALockedHeadNamesItsLevelAndOpensWhenTheLordReachesIt) {
