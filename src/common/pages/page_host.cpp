@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "common/pages/page.h"
@@ -13,6 +15,7 @@
 namespace tripod {
 namespace {
 
+constexpr auto kStripLayout = "brisko/top_scroll_button_ui.json";
 constexpr auto kStrip = "ScrollView_botton";
 constexpr int kTemplateTag = 201;
 constexpr double kTabWidth = 106;
@@ -31,8 +34,19 @@ std::string tabPicture(std::string_view name) {
 PageHost::PageHost(Client& client, std::string name, std::string layout, std::string pageView)
     : WINDOW(client, std::move(name), std::move(layout)), pageView_(std::move(pageView)) {}
 
+std::vector<std::string> PageHost::foreseenPictures() const {
+  std::vector<std::string> pictures = stage().layouts().pictures(kStripLayout);
+  pictures.push_back(tabPicture("btn_background_1"));
+  pictures.push_back(tabPicture("btn_background_2"));
+  const std::vector<Page*> pages = foreseenPages();
+  if (!pages.empty())
+    std::ranges::move(stage().layouts().pictures(pages[0]->looks_.layout), std::back_inserter(pictures));
+  for (const Page* page : pages) pictures.push_back(tabPicture(page->looks_.tab));
+  return pictures;
+}
+
 void PageHost::create(const WindowParams&) {
-  ui().addChild(stage().layouts().load("brisko/top_scroll_button_ui.json"));
+  ui().addChild(stage().layouts().load(kStripLayout));
   pageView().onTurn([this](int page) {
     if (page + 1 == position_) return;
     position_ = page + 1;

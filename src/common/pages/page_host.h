@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "shell/window.h"
@@ -20,6 +21,10 @@ struct PagesLocked {
 /// list selects none; the tabs' positions count from 1. The tabs are made under the busy overlay just after the first
 /// entry and stay as they are until the teardown. Overrides of the screen's hooks call these first.
 class PageHost : public WINDOW {
+ public:
+  /// The tab strip's pictures, and those of the tabs and the first layout of `foreseenPages`.
+  std::vector<std::string> foreseenPictures() const override;
+
  protected:
   /// `pageView` names the layout's page view. Its "pnl_no_page" shows while no page is selected.
   PageHost(Client& client, std::string name, std::string layout, std::string pageView);
@@ -28,6 +33,8 @@ class PageHost : public WINDOW {
   virtual std::vector<Page*> listPages() = 0;
   /// The tabs are there, and no page has been shown yet.
   virtual void onBuilt() {}
+  /// The pages that a build would list now; none where that is not known ahead.
+  virtual std::vector<Page*> foreseenPages() const { return {}; }
   /// The page to turn to when the opener has named none; nothing leaves the position alone.
   virtual std::optional<int> suggestPosition() const { return std::nullopt; }
 

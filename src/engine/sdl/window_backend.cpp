@@ -1,10 +1,14 @@
 #include "engine/sdl/window_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -39,8 +43,17 @@ void keepFreedPixelMemory() {
 }
 
 /// The freed memory kept for the next screen's pictures.
-constexpr std::size_t kMostFreedPixelMemoryKept = std::size_t{16} << 20;
-constexpr int kFramesPerMemoryCheck = Stage::kStepsPerSecond / 4;
+constexpr std::size_t kMostFreedPixelMemoryKept = std::size_t{8} << 20;
+
+/// What the process holds in memory, from a kept "/proc/self/statm"; 0 where it cannot be read.
+std::size_t residentBytes(int statm) {
+  std::array<char, 128> text{};
+  const ssize_t read = statm < 0 ? -1 : pread(statm, text.data(), text.size() - 1, 0);
+  if (read <= 0) return 0;
+  std::size_t pages = 0;
+  if (std::sscanf(text.data(), "%*s %zu", &pages) != 1) return 0;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 void setHints() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -104,12 +117,18 @@ bool asksForRedraw(const SDL_Event& event) {
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title, std::optional<Size> size)
-    : window_(openWindow(title, size)), renderer_(std::make_unique<SdlRenderer>(window_)), audio_(openSdlAudio()) {
+    : window_(openWindow(title, size)),
+      renderer_(std::make_unique<SdlRenderer>(window_)),
+      audio_(openSdlAudio()),
+      statm_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {
   SDL_StopTextInput();
   keepFreedPixelMemory();
+  residentAfterTrim_ = residentBytes(statm_);
 }
 
-WindowBackend::~WindowBackend() = default;
+WindowBackend::~WindowBackend() {
+  if (statm_ >= 0) close(statm_);
+}
 
 void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
   auto nextStep = SteadyClock::now();
@@ -128,14 +147,19 @@ void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
 }
 
 void WindowBackend::returnFreedMemory() {
-  if (++framesSinceMemoryCheck_ < kFramesPerMemoryCheck) return;
-  framesSinceMemoryCheck_ = 0;
-  if (mallinfo2().fordblks > kMostFreedPixelMemoryKept) malloc_trim(0);
+  const std::size_t resident = residentBytes(statm_);
+  const bool settled = framesToSettle_ > 0 && --framesToSettle_ == 0;
+  if (!settled && resident <= residentAfterTrim_ + kMostFreedPixelMemoryKept) {
+    residentAfterTrim_ = std::min(residentAfterTrim_, resident);
+    return;
+  }
+  malloc_trim(0);
+  residentAfterTrim_ = residentBytes(statm_);
 }
 
 void WindowBackend::letGoOfAScreen() {
   constexpr int kFramesToSettle = 3;
-  framesSinceMemoryCheck_ = std::max(framesSinceMemoryCheck_, kFramesPerMemoryCheck - kFramesToSettle);
+  framesToSettle_ = kFramesToSettle;
 }
 
 Renderer& WindowBackend::renderer() {

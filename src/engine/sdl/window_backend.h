@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,11 +42,11 @@ class WindowBackend final : public Backend, private Keyboard {
 
   /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
   bool pumpEvents(Stage& stage);
-  /// Up to some megabytes of freed memory are kept for the next screen's pictures; four times in a second of frames,
-  /// what the allocator holds beyond that, mostly holes between the pictures in use, goes back to the system. `run`
-  /// calls it every frame. It counts frames rather than the clock, so a caller that plays faster trims as often.
+  /// Up to some megabytes of freed memory are kept for the next screen's pictures: once the process holds that much
+  /// more than after the last trim, what the allocator holds beyond what is in use, mostly holes between the pictures,
+  /// goes back to the system. `run` calls it every frame.
   void returnFreedMemory();
-  /// Has the next check come a few frames from now, once the new screen holds its pictures.
+  /// Has freed memory go back a few frames from now, once the new screen holds its pictures.
   void letGoOfAScreen() override;
 
  private:
@@ -58,7 +59,10 @@ class WindowBackend final : public Backend, private Keyboard {
   std::shared_ptr<SDL_Window> window_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<AudioDevice> audio_;
-  int framesSinceMemoryCheck_ = 0;
+  int statm_ = -1;
+  std::size_t residentAfterTrim_ = 0;
+  /// Counts down to the trim after a screen has been let go of; 0 when none is due.
+  int framesToSettle_ = 0;
 };
 
 }  // namespace tripod

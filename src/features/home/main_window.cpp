@@ -127,6 +127,7 @@ void MainWindow::wireBuildings() {
   });
   onTap(kLegion, [this](const Widget& gate) {
     if (!checkLevel(Config::level_limit.legion, gate)) return;
+    windows().foresee({kLegionWindow});  // While the reply is awaited.
     get<JunTuanProxy>().getInfo(bind([this] { windows().replaceWindow(kLegionWindow, UpdateParams{}); }));
   });
   onTap(kComingSoon, [this](const Widget& harbour) { floatTexts().showComingSoon(&harbour); });

@@ -17,6 +17,10 @@ std::vector<Page*> JuntuanWindow::listPages() {
   return legionPages(client(), *listedForMember_);
 }
 
+std::vector<Page*> JuntuanWindow::foreseenPages() const {
+  return legionPages(client(), player().juntuan.info.has_value());
+}
+
 void JuntuanWindow::create(const WindowParams& params) {
   PageHost::create(params);
   listen<LegionApplied>([this](const LegionApplied& applied) {

@@ -15,6 +15,7 @@ class JuntuanWindow final : public PageHost {
 
  private:
   std::vector<Page*> listPages() override;
+  std::vector<Page*> foreseenPages() const override;
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
   void prepareExit() override;

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
+
+#include "features/legion/juntuan_window.h"
 #include "features/legion/legion_dungeon_page.h"
 #include "features/legion/legion_war_fight.h"
 #include "model/role.h"
@@ -72,6 +75,19 @@ TEST(Legion, TheMemberPopupOffersWhatTheTitlesAllow) {
     game.wait(1);
   }
   EXPECT_EQ(closed, 7);
+}
+
+// So that they are decoded while the home screen waits for the entry load.
+TEST(Legion, ForeseesTheTabsThatItWillList) {
+  Game game;
+  game.enterGame();
+  game.player().juntuan.info = LegionInfo{};
+  const std::vector<std::string> foreseen = game.get<JuntuanWindow>().foreseenPictures();
+  enterAs(game, 1);
+  for (int tab = 1; tab <= 9; ++tab) {
+    const std::string picture = game.client().stage().root().find(fmt::format("tab_{}/btn", tab)).image();
+    EXPECT_EQ(std::ranges::count(foreseen, picture), 1) << picture;
+  }
 }
 
 TEST(Legion, TheMemberPopupTellsTheGuideWhenItHasClosed) {
