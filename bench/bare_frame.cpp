@@ -33,6 +33,16 @@ BareFrame::BareFrame(const SdlRenderer& renderer) : sdl_(renderer.sdl().get()) {
       call.source = snapToPixels(quad.source);
       if (texture.sharp()) matchPixels(call.target, call.source);
       opaque = opaque && ready.opaque;
+      // As the client does, an upright picture stretched across the screen's edge is copied only where it is seen.
+      const SDL_Rect screen = snapToPixels({{}, kDesignSize});
+      SDL_Rect seen{};
+      const bool stretched = call.target.w != call.source.w || call.target.h != call.source.h;
+      if (call.degrees == 0 && stretched && SDL_IntersectRect(&call.target, &screen, &seen) == SDL_TRUE &&
+          SDL_RectEquals(&seen, &call.target) == SDL_FALSE) {
+        const StretchedPart part = stretchedPart(call.source, call.target, seen, call.flip);
+        call.source = part.source;
+        call.target = part.target;
+      }
     }
     if (opaque) call.blend = SDL_BLENDMODE_NONE;
     if (quad.blend == Blend::kAdditive) call.blend = SDL_BLENDMODE_ADD;

@@ -257,6 +257,34 @@ TEST(RealWindow, TakesChineseFromTheInputMethod) {
   EXPECT_THAT(log.reports(), testing::IsEmpty());
 }
 
+/// The largest block that SDL has asked for since `watchSdlMemory`. SDL's own functions are the C library's, so these
+/// may free what those allocated.
+std::atomic<std::size_t> largestSdlBlock{0};
+
+void noteBlock(std::size_t size) {
+  std::size_t seen = largestSdlBlock.load();
+  while (size > seen && !largestSdlBlock.compare_exchange_weak(seen, size)) {
+  }
+}
+
+void watchSdlMemory() {
+  largestSdlBlock = 0;
+  SDL_SetMemoryFunctions(
+      [](std::size_t size) {
+        noteBlock(size);
+        return std::malloc(size);
+      },
+      [](std::size_t count, std::size_t size) {
+        noteBlock(count * size);
+        return std::calloc(count, size);
+      },
+      [](void* block, std::size_t size) {
+        noteBlock(size);
+        return std::realloc(block, size);
+      },
+      std::free);
+}
+
 /// The number of pixels in which the window differs from a whole painting of the frame that it shows.
 int unlikeAWholePainting(SdlRenderer& renderer) {
   const Bitmap kept = renderer.capture();
@@ -299,6 +327,7 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
     clouds.setPosition(200, 700);
     glow.setPosition(300, 300);
     stage.draw();
+    watchSdlMemory();
     const std::int64_t before = renderer.framesDrawn();
     for (int frame = 1; frame <= 30; ++frame) {
       clouds.setX(200 + frame * 0.7);
@@ -311,11 +340,15 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
       stage.draw();
       ASSERT_EQ(unlikeAWholePainting(renderer), 0) << driver << " at " << size.width << ", frame " << frame;
       ASSERT_LE(renderer.preparedBytes(), PreparedPictures::kMostBytes) << driver << ", frame " << frame;
+      // Stretching the part that is seen takes no picture larger than the screen.
+      ASSERT_LE(largestSdlBlock.load(), static_cast<std::size_t>(size.width * size.height * 4 * 2))
+          << driver << ", frame " << frame;
     }
     EXPECT_GT(renderer.framesDrawn() - before, 20) << driver;
     EXPECT_THAT(log.reports(), testing::IsEmpty());
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+  SDL_SetMemoryFunctions(std::malloc, std::calloc, std::realloc, std::free);
 }
 
 }  // namespace

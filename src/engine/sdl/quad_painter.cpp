@@ -47,6 +47,34 @@ SDL_Rect snapToPixels(const Rect& box) {
   return {x, y, nearest(box.right()) - x, nearest(box.top()) - y};
 }
 
+StretchedPart stretchedPart(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& seen,
+                            SDL_RendererFlip flip) {
+  const bool acrossMirrored = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool downMirrored = (flip & SDL_FLIP_VERTICAL) != 0;
+  const double across = static_cast<double>(source.w) / target.w;
+  const double down = static_cast<double>(source.h) / target.h;
+  // Counted from the side of the target where the source starts.
+  const int left = acrossMirrored ? target.x + target.w - (seen.x + seen.w) : seen.x - target.x;
+  const int top = downMirrored ? target.y + target.h - (seen.y + seen.h) : seen.y - target.y;
+  const auto firstPixel = [](int from, double scale) { return static_cast<int>(std::floor(from * scale)); };
+  const auto endPixel = [](int to, double scale, int most) {
+    return std::min(static_cast<int>(std::ceil(to * scale)), most);
+  };
+  const int fromX = firstPixel(left, across);
+  const int fromY = firstPixel(top, down);
+  const SDL_Rect part{source.x + fromX, source.y + fromY, endPixel(left + seen.w, across, source.w) - fromX,
+                      endPixel(top + seen.h, down, source.h) - fromY};
+  // The part's edges in the target, from the side where the source starts.
+  const auto edge = [](int pixels, double scale) { return static_cast<int>(std::lround(pixels / scale)); };
+  const int startX = edge(fromX, across);
+  const int endX = edge(fromX + part.w, across);
+  const int startY = edge(fromY, down);
+  const int endY = edge(fromY + part.h, down);
+  const int x = acrossMirrored ? target.x + target.w - endX : target.x + startX;
+  const int y = downMirrored ? target.y + target.h - endY : target.y + startY;
+  return {part, {x, y, endX - startX, endY - startY}};
+}
+
 void matchPixels(SDL_Rect& target, const SDL_Rect& source) {
   if (std::abs(target.w - source.w) > 1 || std::abs(target.h - source.h) > 1) return;
   target.w = source.w;
@@ -222,13 +250,16 @@ void QuadPainter::copyStretchedOnce(SDL_Texture* texture, const SDL_Rect& source
   SDL_Rect seen{};
   if (stretched == nullptr && SDL_IntersectRect(&target, &screen_, &seen) == SDL_TRUE) {
     stretched = prepare(quad, toPixels, seen, [&](const Transform&) {
-      const SDL_Rect whole{target.x - seen.x, target.y - seen.y, target.w, target.h};
-      SDL_RenderCopyEx(renderer_.get(), texture, &source, &whole, 0, nullptr, mirroring(toPixels));
+      const StretchedPart part = stretchedPart(source, target, seen, mirroring(toPixels));
+      const SDL_Rect onCanvas{part.target.x - seen.x, part.target.y - seen.y, part.target.w, part.target.h};
+      SDL_RenderCopyEx(renderer_.get(), texture, &part.source, &onCanvas, 0, nullptr, mirroring(toPixels));
     });
   }
   if (stretched == nullptr) {
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, 0, nullptr, mirroring(toPixels));
+    if (SDL_RectEmpty(&seen)) return;
+    const StretchedPart part = stretchedPart(source, target, seen, mirroring(toPixels));
+    SDL_RenderCopyEx(renderer_.get(), texture, &part.source, &part.target, 0, nullptr, mirroring(toPixels));
     return;
   }
   copyPrepared(*stretched, stretched->at, quad, blend);

@@ -85,4 +85,14 @@ SDL_Rect snapToPixels(const Rect& box);
 /// Rounding must not stretch text by a pixel, which would blur it.
 void matchPixels(SDL_Rect& target, const SDL_Rect& source);
 
+/// What of a stretched copy from `source` onto `target` falls within `seen`, from whole source pixels. Copied whole, a
+/// picture that crosses the edge of the renderer's target would first be stretched by SDL onto a picture of its whole
+/// size, however little of it is seen.
+struct StretchedPart {
+  SDL_Rect source;
+  SDL_Rect target;
+};
+StretchedPart stretchedPart(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& seen,
+                            SDL_RendererFlip flip);
+
 }  // namespace tripod
