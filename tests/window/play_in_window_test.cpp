@@ -20,8 +20,9 @@ using Minutes = std::chrono::duration<double, std::ratio<60>>;
 using std::chrono::steady_clock;
 
 constexpr double kMostMegabytes = 150;
-/// From then on the most that is resident may exceed the most before by this share. The allocator keeps up to 32 MB of
-/// freed memory, so single readings swing by a fifth, and only the highest are compared.
+/// From then on the most that is resident may exceed the most before by this share. Freed memory stays until the
+/// process has grown by some megabytes, and readings swing by a fifth with what the moves have just opened, so only the
+/// highest are compared.
 constexpr Minutes kWarm{10};
 constexpr double kMostLateGrowth = 0.05;
 
@@ -100,9 +101,11 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
   Readings readings(Minutes(std::strtod(setting, nullptr)));
   std::size_t played = 0;
   for (; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
-    const Journey& journey = journeys()[played % journeys().size()];
+    // Each round of the journeys plays the same moves again, so that later readings compare with those of one play.
+    const std::size_t seed = played % journeys().size();
+    const Journey& journey = journeys()[seed];
     SCOPED_TRACE(journey.name);
-    Trial trial(journey.lord, played, tally, {.backend = &window});
+    Trial trial(journey.lord, seed, tally, {.backend = &window});
     drawInWindow(trial, window);
     journey.play(trial.game());
     readings.read(journey.name);
