@@ -1,6 +1,7 @@
 #include "engine/decoded_pictures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tripod {
 namespace {
@@ -25,6 +26,15 @@ const Bitmap& DecodedPictures::keep(const std::string& file, Bitmap bitmap) {
     latestFirst_.pop_back();
   }
   return latestFirst_.emplace_front(file, std::move(bitmap)).second;
+}
+
+std::optional<Bitmap> DecodedPictures::take(const std::string& file) {
+  const auto found = std::ranges::find_if(latestFirst_, [&](const auto& entry) { return entry.first == file; });
+  if (found == latestFirst_.end()) return std::nullopt;
+  bytes_ -= bytesOf(found->second);
+  Bitmap bitmap = std::move(found->second);
+  latestFirst_.erase(found);
+  return bitmap;
 }
 
 }  // namespace tripod

@@ -148,7 +148,7 @@ TexturePtr Pictures::texture(const std::string& file) {
   const auto bytes = assets_.read(file);
   if (!bytes) return nullptr;
   const auto size = pngSize(*bytes);
-  TexturePtr made = size ? renderer_.makeTexture(*size, [this, file] { return decode(file); })
+  TexturePtr made = size ? renderer_.makeTexture(*size, [this, file] { return decodeForTexture(file); })
                          : fromBitmap(renderer_.decode(*bytes)).texture;
   if (made->size().empty()) return nullptr;
   textures_.insert(file, made);
@@ -173,10 +173,19 @@ Picture Pictures::filtered(const std::string& name, const std::string& variant, 
 
 const Bitmap& Pictures::decode(const std::string& file) {
   if (const Bitmap* kept = decoded_.find(file)) return *kept;
+  return decoded_.keep(file, decodeAnew(file));
+}
+
+Bitmap Pictures::decodeForTexture(const std::string& file) {
+  std::optional<Bitmap> kept = decoded_.take(file);
+  return kept ? std::move(*kept) : decodeAnew(file);
+}
+
+Bitmap Pictures::decodeAnew(const std::string& file) {
   std::optional<Bitmap> ready = decoder_.take(file);
   Bitmap bitmap = ready ? std::move(*ready) : renderer_.decode(assets_.read(file).value_or(""));
   if (bitmap.empty()) log_.report("damaged picture: " + file);
-  return decoded_.keep(file, std::move(bitmap));
+  return bitmap;
 }
 
 }  // namespace tripod

@@ -30,6 +30,9 @@ struct Picture {
 /// drawn, so a picture must not be drawn once this object is gone.
 class Pictures {
  public:
+  /// Room for the pictures of three or four screens.
+  static constexpr std::size_t kMostKeptBytes = 24'000'000;
+
   Pictures(Renderer& renderer, const AssetLoader& assets, Log& log);
   Pictures(const Pictures&) = delete;
   Pictures& operator=(const Pictures&) = delete;
@@ -56,7 +59,8 @@ class Pictures {
   /// texture lives until the next purge.
   void prepare(const std::string& name);
 
-  /// Lets go of the textures that nothing uses.
+  /// Lets go of the textures that nothing uses, but for those among the latest asked for that fit in `kMostKeptBytes`:
+  /// decoding is most of what opening a screen costs, and players go back and forth between a few screens.
   void purge();
   /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.
   void reload();
@@ -75,11 +79,14 @@ class Pictures {
   TexturePtr texture(const std::string& file);
   Picture filtered(const std::string& name, const std::string& variant, Filter filter);
   const Bitmap& decode(const std::string& file);
+  /// The file's pixels for its texture, which from then on holds the only copy of them.
+  Bitmap decodeForTexture(const std::string& file);
+  Bitmap decodeAnew(const std::string& file);
 
   Renderer& renderer_;
   const AssetLoader& assets_;
   Log& log_;
-  TextureCache textures_;
+  TextureCache textures_{kMostKeptBytes};
   std::optional<std::unordered_map<std::string, Frame>> frames_;
   std::unordered_set<std::string> reported_;
   DecodedPictures decoded_;

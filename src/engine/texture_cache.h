@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,9 +9,14 @@
 
 namespace tripod {
 
-/// Textures by key. After a purge a texture lives, and can be found, only as long as something else holds it.
+/// Textures by key. After a purge a texture lives, and can be found, as long as something else holds it, or while it
+/// is among those asked for last whose pixels fit in the bytes that the cache may keep.
 class TextureCache {
  public:
+  /// Keeps nothing that nobody holds.
+  TextureCache() = default;
+  explicit TextureCache(std::size_t mostKeptBytes) : mostKeptBytes_(mostKeptBytes) {}
+
   /// Null when there is none.
   TexturePtr find(const std::string& key);
   void insert(const std::string& key, TexturePtr texture);
@@ -24,7 +30,14 @@ class TextureCache {
   std::size_t kept() const { return kept_.size(); }
 
  private:
-  std::unordered_map<std::string, std::weak_ptr<const Texture>> known_;
+  struct Known {
+    std::weak_ptr<const Texture> texture;
+    std::uint64_t asked = 0;  ///< When it was last asked for, counted in requests.
+  };
+
+  std::size_t mostKeptBytes_ = 0;
+  std::uint64_t requests_ = 0;
+  std::unordered_map<std::string, Known> known_;
   std::unordered_set<TexturePtr> kept_;
 };
 

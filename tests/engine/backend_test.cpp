@@ -11,6 +11,7 @@
 #include "engine/pictures.h"
 #include "engine/sdl/headless_backend.h"
 #include "engine/text_layout.h"
+#include "engine/texture_cache.h"
 #include "engine/user_defaults.h"
 
 namespace tripod {
@@ -102,8 +103,44 @@ TEST_F(BackendTest, PurgeDropsOnlyTexturesThatNothingHolds) {
   const std::weak_ptr<const Texture> unused = pictures.grey("red.png").texture;
   EXPECT_FALSE(unused.expired());
   pictures.purge();
-  EXPECT_TRUE(unused.expired());
   EXPECT_EQ(pictures.get("red.png").texture, held.texture);
+  // The frame and its grey are a few bytes, and kept for the next screen that shows them.
+  EXPECT_FALSE(unused.expired());
+}
+
+class SizedTexture final : public Texture {
+ public:
+  explicit SizedTexture(double side) : side_(side) {}
+  Size size() const override { return {side_, side_}; }
+
+ private:
+  double side_;
+};
+
+TEST(TextureCache, KeepsTheLatestThatFit) {
+  // Room for four textures of ten by ten.
+  TextureCache cache(4 * 10 * 10 * 4);
+  auto inUse = std::make_shared<const SizedTexture>(10);
+  cache.insert("in use", inUse);
+  for (const char* key : {"oldest", "older", "old", "latest"}) cache.insert(key, std::make_shared<SizedTexture>(10));
+  EXPECT_NE(cache.find("in use"), nullptr);
+  cache.purge();
+  // The latest asked for first: "in use", then "latest", "old" and "older" fill the room, and what was in use
+  // outlives its holder.
+  inUse.reset();
+  EXPECT_EQ(cache.find("oldest"), nullptr);
+  for (const char* key : {"older", "old", "latest", "in use"}) EXPECT_NE(cache.find(key), nullptr) << key;
+
+  // One larger than the room goes, though it was asked for last, and the rest still fill the room.
+  cache.insert("large", std::make_shared<SizedTexture>(30));
+  cache.purge();
+  EXPECT_EQ(cache.find("large"), nullptr);
+  for (const char* key : {"older", "old", "latest", "in use"}) EXPECT_NE(cache.find(key), nullptr) << key;
+
+  TextureCache keepsNothing;
+  keepsNothing.insert("unused", std::make_shared<SizedTexture>(1));
+  keepsNothing.purge();
+  EXPECT_EQ(keepsNothing.find("unused"), nullptr);
 }
 
 TEST_F(BackendTest, PicturesDecodedAheadLookTheSameAndUnknownOnesAreNotReported) {
