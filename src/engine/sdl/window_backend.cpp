@@ -32,18 +32,20 @@ constexpr auto kLongestCatchUp = std::chrono::milliseconds(250);
 constexpr double kShareOfDisplay = 0.92;
 constexpr double kSmallestScale = 0.25;
 
-/// Every change of screen frees and allocates some megabytes of pixels. Left to itself the allocator may hand them back
-/// to the system each time, and getting them again can take longer than all the rest of the change. Pixels decoded on
-/// another thread are freed on this one, and with one arena for both this one can use that memory again.
-void keepFreedPixelMemory() {
+/// Every change of screen frees and allocates some megabytes of pictures. Each block of a quarter of a megabyte or
+/// more is a mapping of its own, which goes back to the system as soon as it is freed, so that no holes are left
+/// between pictures in the heap; smaller ones are kept. Setting the threshold also keeps the allocator from raising it
+/// to the largest block freed. Pixels decoded on another thread are freed on this one, and with one arena for both this
+/// one can use that memory again.
+void returnLargeBlocksAtOnce() {
   constexpr int kMegabyte = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
   mallopt(M_ARENA_MAX, 1);
 }
 
-/// The freed memory kept for the next screen's pictures.
-constexpr std::size_t kMostFreedPixelMemoryKept = std::size_t{8} << 20;
+/// The freed memory kept for what comes next.
+constexpr std::size_t kMostFreedMemoryKept = std::size_t{2} << 20;
 
 /// What the process holds in memory, from a kept "/proc/self/statm"; 0 where it cannot be read.
 std::size_t residentBytes(int statm) {
@@ -122,7 +124,7 @@ WindowBackend::WindowBackend(const std::string& title, std::optional<Size> size)
       audio_(openSdlAudio()),
       statm_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {
   SDL_StopTextInput();
-  keepFreedPixelMemory();
+  returnLargeBlocksAtOnce();
   residentAfterTrim_ = residentBytes(statm_);
 }
 
@@ -149,7 +151,7 @@ void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
 void WindowBackend::returnFreedMemory() {
   const std::size_t resident = residentBytes(statm_);
   const bool settled = framesToSettle_ > 0 && --framesToSettle_ == 0;
-  if (!settled && resident <= residentAfterTrim_ + kMostFreedPixelMemoryKept) {
+  if (!settled && resident <= residentAfterTrim_ + kMostFreedMemoryKept) {
     residentAfterTrim_ = std::min(residentAfterTrim_, resident);
     return;
   }

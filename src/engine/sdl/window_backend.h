@@ -42,9 +42,9 @@ class WindowBackend final : public Backend, private Keyboard {
 
   /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
   bool pumpEvents(Stage& stage);
-  /// Up to some megabytes of freed memory are kept for the next screen's pictures: once the process holds that much
-  /// more than after the last trim, what the allocator holds beyond what is in use, mostly holes between the pictures,
-  /// goes back to the system. `run` calls it every frame.
+  /// Up to a few megabytes of freed memory are kept for what comes next: once the process holds that much more than
+  /// after the last trim, what the allocator holds beyond what is in use goes back to the system. `run` calls it every
+  /// frame.
   void returnFreedMemory();
   /// Has freed memory go back a few frames from now, once the new screen holds its pictures.
   void letGoOfAScreen() override;
