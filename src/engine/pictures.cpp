@@ -92,9 +92,9 @@ void Pictures::prefetch(const std::vector<std::string>& names) {
   std::vector<std::string> files;
   for (const std::string& name : names) {
     const auto frame = locate(name);
-    if (!frame || !frame->file.ends_with(".png") || textures_.contains(frame->file) || decoded_.find(frame->file)) {
-      continue;
-    }
+    if (!frame || !frame->file.ends_with(".png") || decoded_.find(frame->file)) continue;
+    // A texture that has not been drawn yet has no pixels.
+    if (textures_.contains(frame->file) && painted_.contains(frame->file)) continue;
     if (std::ranges::find(files, frame->file) == files.end()) files.push_back(frame->file);
   }
   decoder_.wish(std::move(files));
@@ -111,6 +111,7 @@ void Pictures::purge() {
 
 void Pictures::reload() {
   textures_.clear();
+  painted_.clear();
   decoded_.clear();
   decoder_.clear();
   frames_.reset();
@@ -152,6 +153,7 @@ TexturePtr Pictures::texture(const std::string& file) {
                          : fromBitmap(renderer_.decode(*bytes)).texture;
   if (made->size().empty()) return nullptr;
   textures_.insert(file, made);
+  painted_.erase(file);
   return made;
 }
 
@@ -177,6 +179,7 @@ const Bitmap& Pictures::decode(const std::string& file) {
 }
 
 Bitmap Pictures::decodeForTexture(const std::string& file) {
+  painted_.insert(file);
   std::optional<Bitmap> kept = decoded_.take(file);
   return kept ? std::move(*kept) : decodeAnew(file);
 }

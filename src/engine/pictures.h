@@ -87,6 +87,8 @@ class Pictures {
   const AssetLoader& assets_;
   Log& log_;
   TextureCache textures_{kMostKeptBytes};
+  /// The files whose texture has taken their pixels.
+  std::unordered_set<std::string> painted_;
   std::optional<std::unordered_map<std::string, Frame>> frames_;
   std::unordered_set<std::string> reported_;
   DecodedPictures decoded_;
