@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "engine/sdl/window_backend.h"
 #include "engine/stage.h"
@@ -50,8 +52,12 @@ class Readings {
 
   bool timeIsUp() const { return played() >= playing_; }
   /// Each journey and the random moves after it share the same time, so that all of them are played in the warming
-  /// and, in an hour, again and again.
-  Minutes shareOfEachJourney() const { return std::min(playing_, kWarm) / static_cast<double>(journeys().size()); }
+  /// and, in an hour, again and again. A tenth of the warming is left for the last journey, whose own steps take what
+  /// they take.
+  Minutes shareOfEachJourney() const {
+    constexpr double kShareForTheRounds = 0.9;
+    return std::min(playing_, kWarm) * kShareForTheRounds / static_cast<double>(journeys().size());
+  }
   Minutes played() const { return Minutes(steady_clock::now() - start_); }
   void read(std::string_view where) {
     const double now = residentMegabytes();
@@ -75,18 +81,24 @@ class Readings {
   double mostWarm_ = 0;
 };
 
-/// After the journey the player stays in the game and moves about at random until `until`.
-void playRestlessly(Trial& trial, Readings& readings, Minutes until) {
+/// After the journey the player stays in the game and moves about at random: in the first round until `until`, and in
+/// a later one as many moves as in the first, so that every round plays the same moves. Gives the moves made.
+int playRestlessly(Trial& trial, Readings& readings, Minutes until, std::optional<int> asInTheFirstRound) {
   RestlessPlayer player(trial);
   Game& game = trial.game();
   int moves = 0;
   constexpr int kFewestMoves = 5;
-  for (; (moves < kFewestMoves || readings.played() < until) && !readings.timeIsUp(); ++moves) {
+  const auto goesOn = [&] {
+    if (asInTheFirstRound) return moves < *asInTheFirstRound;
+    return moves < kFewestMoves || readings.played() < until;
+  };
+  for (; goesOn() && !readings.timeIsUp(); ++moves) {
     if (player.isOnLoginRoad()) game.login();
     player.makeAMove();
   }
   game.network().release();
   readings.read(fmt::format("{} random moves", moves));
+  return moves;
 }
 
 TEST(RealWindow, PlaysForLongInBoundedMemory) {
@@ -100,6 +112,7 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
   Tally tally;
   Readings readings(Minutes(std::strtod(setting, nullptr)));
   std::size_t played = 0;
+  std::vector<std::optional<int>> movesInTheFirstRound(journeys().size());
   for (; !readings.timeIsUp() && !testing::Test::HasFailure(); ++played) {
     // Each round of the journeys plays the same moves again, so that later readings compare with those of one play.
     const std::size_t seed = played % journeys().size();
@@ -109,7 +122,10 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
     drawInWindow(trial, window);
     journey.play(trial.game());
     readings.read(journey.name);
-    playRestlessly(trial, readings, readings.shareOfEachJourney() * static_cast<double>(played + 1));
+    std::optional<int>& moves = movesInTheFirstRound[seed];
+    const int made =
+        playRestlessly(trial, readings, readings.shareOfEachJourney() * static_cast<double>(played + 1), moves);
+    if (!moves) moves = made;
   }
 
   tell(fmt::format("{} journeys of {} played, {} windows met", played, journeys().size(), tally.windows.size()));
