@@ -56,7 +56,7 @@ class Pictures {
   void prefetch(const std::vector<std::string>& names);
 
   /// Gets the picture ready to be drawn, decoding and uploading it now; nothing for a name that leads nowhere. The
-  /// texture lives until the next purge.
+  /// texture lives at least until the next purge.
   void prepare(const std::string& name);
 
   /// Lets go of the textures that nothing uses, but for those among the latest asked for that fit in `kMostKeptBytes`:

@@ -22,11 +22,12 @@ using Minutes = std::chrono::duration<double, std::ratio<60>>;
 using std::chrono::steady_clock;
 
 constexpr double kMostMegabytes = 150;
-/// From then on the most that is resident may exceed the most before by this share. Freed memory stays until the
-/// process has grown by some megabytes, and readings swing by a fifth with what the moves have just opened, so only the
-/// highest are compared.
+/// From then on the most that is resident may exceed the most before by this share. Readings swing by a fifth with
+/// what the moves have just opened, so only the highest are compared.
 constexpr Minutes kWarm{10};
 constexpr double kMostLateGrowth = 0.05;
+/// Each reading is taken once the player has paused for this long, so that what was freed has gone back.
+constexpr double kPause = 2.5;
 
 double residentMegabytes() {
   double size = 0;
@@ -97,6 +98,7 @@ int playRestlessly(Trial& trial, Readings& readings, Minutes until, std::optiona
     player.makeAMove();
   }
   game.network().release();
+  game.wait(kPause);
   readings.read(fmt::format("{} random moves", moves));
   return moves;
 }
@@ -121,6 +123,7 @@ TEST(RealWindow, PlaysForLongInBoundedMemory) {
     Trial trial(journey.lord, seed, tally, {.backend = &window});
     drawInWindow(trial, window);
     journey.play(trial.game());
+    trial.game().wait(kPause);
     readings.read(journey.name);
     std::optional<int>& moves = movesInTheFirstRound[seed];
     const int made =

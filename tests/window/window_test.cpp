@@ -2,14 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -349,6 +354,32 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
   SDL_SetMemoryFunctions(std::malloc, std::calloc, std::realloc, std::free);
+}
+
+double residentMegabytes() {
+  double size = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+TEST(RealWindow, GivesBackWithinTwoSecondsWhatWasFreedWithoutGrowing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory for itself";
+#endif
+  WindowBackend window(kTitle, Size{320, 480});
+  // Blocks smaller than those that are mapped on their own, as a closed popup's texts and records are.
+  constexpr std::size_t kBlock = std::size_t{16} << 10;
+  std::vector<std::unique_ptr<char[]>> blocks(1600);
+  for (auto& block : blocks) {
+    block = std::make_unique<char[]>(kBlock);
+    std::memset(block.get(), 1, kBlock);
+  }
+  window.returnFreedMemory();
+  const double held = residentMegabytes();
+  blocks.clear();
+  for (int frame = 0; frame < 2 * Stage::kStepsPerSecond; ++frame) window.returnFreedMemory();
+  EXPECT_LT(residentMegabytes(), held - 20);
 }
 
 }  // namespace

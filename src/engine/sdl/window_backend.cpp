@@ -46,6 +46,9 @@ void returnLargeBlocksAtOnce() {
 
 /// The freed memory kept for what comes next.
 constexpr std::size_t kMostFreedMemoryKept = std::size_t{2} << 20;
+/// Memory freed without the process having grown since, such as a closed popup's, goes back after this many frames
+/// at the latest.
+constexpr int kMostFramesBetweenTrims = 2 * Stage::kStepsPerSecond;
 
 /// What the process holds in memory, from a kept "/proc/self/statm"; 0 where it cannot be read.
 std::size_t residentBytes(int statm) {
@@ -151,11 +154,13 @@ void WindowBackend::run(Stage& stage, const std::function<bool()>& beforeStep) {
 void WindowBackend::returnFreedMemory() {
   const std::size_t resident = residentBytes(statm_);
   const bool settled = framesToSettle_ > 0 && --framesToSettle_ == 0;
-  if (!settled && resident <= residentAfterTrim_ + kMostFreedMemoryKept) {
+  const bool due = ++framesSinceTrim_ >= kMostFramesBetweenTrims;
+  if (!settled && !due && resident <= residentAfterTrim_ + kMostFreedMemoryKept) {
     residentAfterTrim_ = std::min(residentAfterTrim_, resident);
     return;
   }
   malloc_trim(0);
+  framesSinceTrim_ = 0;
   residentAfterTrim_ = residentBytes(statm_);
 }
 

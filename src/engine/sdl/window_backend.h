@@ -43,8 +43,8 @@ class WindowBackend final : public Backend, private Keyboard {
   /// Feeds the stage the window's input, for a caller that steps it itself. False once the window has been closed.
   bool pumpEvents(Stage& stage);
   /// Up to a few megabytes of freed memory are kept for what comes next: once the process holds that much more than
-  /// after the last trim, what the allocator holds beyond what is in use goes back to the system. `run` calls it every
-  /// frame.
+  /// after the last trim, or two seconds after it, what the allocator holds beyond what is in use goes back to the
+  /// system. `run` calls it every frame.
   void returnFreedMemory();
   /// Has freed memory go back a few frames from now, once the new screen holds its pictures.
   void letGoOfAScreen() override;
@@ -63,6 +63,7 @@ class WindowBackend final : public Backend, private Keyboard {
   std::size_t residentAfterTrim_ = 0;
   /// Counts down to the trim after a screen has been let go of; 0 when none is due.
   int framesToSettle_ = 0;
+  int framesSinceTrim_ = 0;
 };
 
 }  // namespace tripod
