@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/stage.h"
 #include "journeys/journey.h"
 #include "journeys/restless_player.h"
+#include "resident.h"
 
 namespace tripod {
 namespace {
@@ -28,13 +27,6 @@ constexpr Minutes kWarm{10};
 constexpr double kMostLateGrowth = 0.05;
 /// Each reading is taken once the player has paused for this long, so that what was freed has gone back.
 constexpr double kPause = 2.5;
-
-double residentMegabytes() {
-  double size = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> size >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 /// Draws each frame of whichever client is playing in the window, and takes the window's events.
 void drawInWindow(Trial& trial, WindowBackend& window) {

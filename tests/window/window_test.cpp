@@ -2,14 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,6 +23,7 @@
 #include "engine/sdl/window_backend.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "resident.h"
 
 namespace tripod {
 namespace {
@@ -354,13 +353,6 @@ TEST(RealWindow, PaintsOnlyWhatChangesAndShowsWhatAWholePaintingWould) {
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
   SDL_SetMemoryFunctions(std::malloc, std::calloc, std::realloc, std::free);
-}
-
-double residentMegabytes() {
-  double size = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> size >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 TEST(RealWindow, GivesBackWithinTwoSecondsWhatWasFreedWithoutGrowing) {
