@@ -89,7 +89,7 @@ void ActivityProxy::getRushLevel() {
   const auto take = [this](const Reply& reply) {
     if (takeSingleGift(reply, player().role.rush_level)) notify(RushClaimed{});
   };
-  doCall("activity.getRushLevel", {}, take, {.showGains = GainsPopup::kSideBySide});
+  doCall("activity.getRushLevel", {}, take);
 }
 
 bool ActivityProxy::getDayPayAll(std::function<void(double)> done) {
@@ -104,12 +104,13 @@ void ActivityProxy::getFuGu() {
   const auto take = [this](const Reply& reply) {
     if (takeSingleGift(reply, player().role.fugu_get)) notify(FuGuClaimed{});
   };
-  doCall("activity.getFuGu", {}, take, {.showGains = GainsPopup::kSideBySide});
+  doCall("activity.getFuGu", {}, take);
 }
 
 bool ActivityProxy::takeSingleGift(const Reply& reply, int& claimed) const {
-  if (!reply.retval().isRecord()) return false;
+  if (!reply.hasItemsList()) return false;
   claimed = 1;
+  showGainsSideBySide(reply);
   return true;
 }
 
@@ -162,19 +163,21 @@ void ActivityProxy::finishMeal(const Eaten& eaten, const std::string& told) cons
 
 void ActivityProxy::getLevelReward(int id) {
   const auto take = [this](const Reply& reply) {
+    showGains(reply);
     if (!reply.retval().has("level_reward")) return;
     updateRecord(player().role.level_reward, reply["level_reward"]);
     notify(LevelGiftClaimed{});
   };
-  doCall("activity.getLevelReward", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("activity.getLevelReward", {{"id", id}}, take);
 }
 
 void ActivityProxy::getDailyConsumeGift(int id) {
   const auto take = [this](const Reply& reply) {
+    showGains(reply);
     updateRecord(player().role.daily_consume_gift, reply["daily_consume_gift"]);
     notify(DailySpendGiftClaimed{});
   };
-  doCall("daily_consume_gift.get", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("daily_consume_gift.get", {{"id", id}}, take);
 }
 
 }  // namespace tripod

@@ -89,8 +89,9 @@ void ArenaProxy::getReward(int id) {
     if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
     notify(ArenaRewardClaimed{});
+    showGains(reply);
   };
-  doCall("arena.getReward", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("arena.getReward", {{"id", id}}, take);
 }
 
 }  // namespace tripod

@@ -21,8 +21,10 @@ bool EventShopProxy::getBlackShopPurchases(std::function<void()> done) {
 }
 
 void EventShopProxy::buyBlackShop(int id) {
-  doCall("black_shop.shop", {{"id", id}}, [this](const Reply&) { notify(BlackShopBought{}); },
-         {.showGains = GainsPopup::kByCount});
+  doCall("black_shop.shop", {{"id", id}}, [this](const Reply& reply) {
+    notify(BlackShopBought{});
+    showGainsSideBySide(reply);
+  });
 }
 
 bool EventShopProxy::getQunyinOffers(Offers offers) {
@@ -40,18 +42,22 @@ void EventShopProxy::takeOffers(const Reply& reply, const Offers& offers) {
 }
 
 void EventShopProxy::buyQunyinOffer(int id) {
-  const auto take = [this](const Reply& reply) { notify(QunyinBought{reply["id"].toInt(), reply["stamp"].toInt64()}); };
-  doCall("qunyin_shop.buy", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  const auto take = [this](const Reply& reply) {
+    showGainsSideBySide(reply);
+    notify(QunyinBought{reply["id"].toInt(), reply["stamp"].toInt64()});
+  };
+  doCall("qunyin_shop.buy", {{"id", id}}, take);
 }
 
 void EventShopProxy::exchangeStones(int id) {
   const auto take = [this](const Reply& reply) {
+    if (reply.hasItemsList()) showGains(reply);
     if (reply.retval().has("catalog")) {
       updateRecord(player().reward.getRewardByCatalog(reply["catalog"].toInt()).status, reply["status"]);
     }
     notify(StonesExchanged{});
   };
-  doCall("stone.shop", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("stone.shop", {{"id", id}}, take);
 }
 
 }  // namespace tripod

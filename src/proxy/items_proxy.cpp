@@ -46,8 +46,10 @@ void ItemsProxy::use_suipian(int id) {
 }
 
 void ItemsProxy::sell_suipian(int id, Amount amount) {
-  doCall("items.sell_suipian", {{"id", id}, {"amount", amount}}, [this](const Reply&) { notify(FragmentsSold{}); },
-         {.showGains = GainsPopup::kByCount});
+  doCall("items.sell_suipian", {{"id", id}, {"amount", amount}}, [this](const Reply& reply) {
+    notify(FragmentsSold{});
+    showGainsSideBySide(reply);
+  });
 }
 
 }  // namespace tripod

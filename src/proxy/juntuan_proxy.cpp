@@ -269,16 +269,19 @@ void JunTuanProxy::daily_reward() {
     if (reply.retval().has("integral")) {
       if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
     }
+    showGainsSideBySide(reply);
     notify(LegionSalaryDrawn{});
   };
-  doCall("guild.daily_reward", {}, drawn, {.showGains = GainsPopup::kByCount});
+  doCall("guild.daily_reward", {}, drawn);
 }
 
 void JunTuanProxy::shop(int id) {
   const auto bought = [this](const Reply& reply) {
-    if (reply.hasRetval()) notify(LegionGoodsBought{});
+    if (!reply.hasRetval()) return;
+    showGains(reply);
+    notify(LegionGoodsBought{});
   };
-  doCall("guild.shop", {{"id", id}}, bought, {.showGains = GainsPopup::kByCount});
+  doCall("guild.shop", {{"id", id}}, bought);
 }
 
 void JunTuanProxy::skillUp(int id) {
@@ -388,9 +391,10 @@ void JunTuanProxy::war_get_reward() {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     info->war_get_reward = 1;
+    showGainsSideBySide(reply);
     notify(LegionWarRewardClaimed{});
   };
-  doCall("guild.war_get_reward", {}, claimed, {.showGains = GainsPopup::kByCount});
+  doCall("guild.war_get_reward", {}, claimed);
 }
 
 void JunTuanProxy::power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed) {

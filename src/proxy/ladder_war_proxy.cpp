@@ -44,11 +44,12 @@ void LadderWarProxy::onFought(const Reply& reply, const std::function<void(const
 }
 
 void LadderWarProxy::getReward() {
-  const auto take = [this](const Reply&) {
+  const auto take = [this](const Reply& reply) {
     player().role.ladder_war_get = 1;
     notify(LadderRewardClaimed{});
+    showGains(reply);
   };
-  doCall("ladder_war.getReward", {}, take, {.showGains = GainsPopup::kByCount});
+  doCall("ladder_war.getReward", {}, take);
 }
 
 }  // namespace tripod

@@ -31,8 +31,9 @@ void MailProxy::getReward(int id) {
       if (const auto mail = std::ranges::find(list, id, &Mail::id); mail != list.end()) mail->get = 1;
     }
     notify(MailRewardTaken{});
+    showGains(reply);
   };
-  doCall("mail.getReward", {{"id", id}}, onReply, {.showGains = GainsPopup::kByCount});
+  doCall("mail.getReward", {{"id", id}}, onReply);
 }
 
 void MailProxy::getLogResult(int id, MailType type, std::function<void(const BattleParams&)> fetched) {

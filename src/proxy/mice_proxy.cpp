@@ -10,14 +10,16 @@ namespace tripod {
 
 void MiceProxy::open_mice(MiceDraw draw) {
   const auto take = [this](const Reply& reply) {
+    if (!reply.hasRetval()) return;
     // A ten-draw counts as one step, like a single one.
     get<QuestProxy>().update_daily(DailyQuest::kUnsealing, 1);
     Role& role = player().role;
     role.mice_times = reply["mice_times"].toInt(role.mice_times);
     notify(StratagemsDrawn{});
     announce("open_mice");
+    if (reply.hasItemsList()) showGains(reply);
   };
-  doCall("mice.open_mice", {{"type", static_cast<int>(draw)}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("mice.open_mice", {{"type", static_cast<int>(draw)}}, take);
 }
 
 void MiceProxy::upgrade(int id, const std::vector<int>& fed) {

@@ -31,9 +31,11 @@ void PieceProxy::sell(int skill_id, std::function<void(Amount)> sold) {
 
 void PieceProxy::compose(int skill_id) {
   const auto take = [this](const Reply& reply) {
-    if (reply.hasRetval()) notify(PieceComposed{});
+    if (!reply.hasRetval()) return;
+    showGainsSideBySide(reply);
+    notify(PieceComposed{});
   };
-  doCall("piece.compose", {{"skill_id", skill_id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("piece.compose", {{"skill_id", skill_id}}, take);
 }
 
 void PieceProxy::rob(int skill_id, Guid d_guid, int item_id, std::function<void(const PieceFought&)> fought) {

@@ -2,6 +2,7 @@
 
 #include "proxy/data_init.h"
 #include "proxy/remoting_client.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -18,6 +19,14 @@ void PROXY::callForRecord(std::string command, Json data, ReplyHandler handler) 
 
 void PROXY::doCallInBackground(const std::string& command, Json data, ReplyHandler handler) const {
   get<RemotingClient>().doCallInBackground(command, std::move(data), std::move(handler));
+}
+
+void PROXY::showGains(const Reply& reply) const {
+  showRewards(client(), reply.gains.items_list);
+}
+
+void PROXY::showGainsSideBySide(const Reply& reply) const {
+  get<GetItem>().show(reply.gains.items_list);
 }
 
 void PROXY::load(std::string command) {

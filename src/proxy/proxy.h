@@ -10,10 +10,12 @@ namespace tripod {
 
 /// The base of the request senders, one for each command group.
 ///
-/// A reply handler always updates the player, whatever has become of the view that asked, and then announces what
-/// changed with `notify`. What only the asking view must see goes back through a callback that the view has bound to
-/// its scope. A sender opens no window and shows no popup; the remoting client alone shows errors and gains. A reply
-/// that comes after the player has logged out is dropped.
+/// A reply handler judges the reply first, then updates the player, whatever has become of the view that asked, and
+/// announces what changed with `notify`. What the game has the reply do for the player (a float text, a sound, a box,
+/// the gains, a window opened) the handler does itself, through what lives for the run, so that it happens on
+/// whichever screen is current. Only what belongs to the asking view alone goes back through a callback that the view
+/// has bound to its scope. The remoting client shows the errors. A reply that comes after the player has logged out
+/// is dropped.
 class PROXY : public Service {
  public:
   using Service::Service;
@@ -31,6 +33,12 @@ class PROXY : public Service {
   /// Sends an initial load: its reply goes to `onDataInitCompleteHandler`, and then the next load starts.
   void load(std::string command);
   virtual void onDataInitCompleteHandler(const Reply&) {}
+
+  /// Shows a claim's gains wherever the player is: up to four side by side, more in a list, none as an empty
+  /// `get_item`. A handler calls it once the reply has passed its checks, where the game shows them.
+  void showGains(const Reply& reply) const;
+  /// The same, always side by side in `get_item`.
+  void showGainsSideBySide(const Reply& reply) const;
 
   /// Announces what the handler has changed.
   template <typename Message>

@@ -20,23 +20,21 @@ void QuestProxy::update_daily(DailyQuest catalog, int amount) {
 }
 
 void QuestProxy::complete_daily(DailyQuest catalog) {
-  doCall("quest.complete_daily", {{"catalog", static_cast<int>(catalog)}},
-         [this](const Reply& reply) {
-           if (!reply.retval().has("daily_complete")) return;
-           updateRecord(player().quest.info.daily_complete, reply["daily_complete"]);
-           notify(DailyQuestClaimed{reply.gains.items_list});
-         },
-         {.showGains = GainsPopup::kByCount});
+  doCall("quest.complete_daily", {{"catalog", static_cast<int>(catalog)}}, [this](const Reply& reply) {
+    if (!reply.retval().has("daily_complete")) return;
+    updateRecord(player().quest.info.daily_complete, reply["daily_complete"]);
+    showGains(reply);
+    notify(DailyQuestClaimed{reply.gains.items_list});
+  });
 }
 
 void QuestProxy::main_get(int catalog, int index) {
-  doCall("quest.main_get_1", {{"catalog", catalog}, {"index", index}},
-         [this](const Reply& reply) {
-           if (!reply.retval().has("main_quest_1")) return;
-           updateRecord(player().quest.info.main_quest_1, reply["main_quest_1"]);
-           notify(MainQuestClaimed{reply.gains.items_list});
-         },
-         {.showGains = GainsPopup::kByCount});
+  doCall("quest.main_get_1", {{"catalog", catalog}, {"index", index}}, [this](const Reply& reply) {
+    if (!reply.retval().has("main_quest_1")) return;
+    updateRecord(player().quest.info.main_quest_1, reply["main_quest_1"]);
+    showGains(reply);
+    notify(MainQuestClaimed{reply.gains.items_list});
+  });
 }
 
 }  // namespace tripod

@@ -8,7 +8,6 @@
 #include "native/native.h"
 #include "shell/loading.h"
 #include "shell/message_box.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -128,17 +127,10 @@ void RemotingClient::succeed(const Call& call, Reply& reply) {
   if (reply.retval().isRecord()) {
     reply.gains = applyGains(player(), reply.retval());
     if (!reply.gains.inc_items.empty()) signals().emit(ItemsGained{});
-    showGains(call.options.showGains, reply.gains.items_list);
   }
   log().cclog("{} ends at {:.2f} s", call.command, stage().time());
   if (call.handler) call.handler(reply);
   if (reply.retval().isRecord()) signals().emit(RoleChanged{});
-}
-
-void RemotingClient::showGains(GainsPopup popup, const DisplayItems& list) {
-  if (list.empty()) return;
-  if (popup == GainsPopup::kByCount) showRewards(client(), list);
-  if (popup == GainsPopup::kSideBySide) get<GetItem>().show(list);
 }
 
 void RemotingClient::offerRetry(const Call& call) {

@@ -10,7 +10,7 @@ namespace tripod {
 struct Message;
 
 /// The one channel to both servers. It signs requests, shows every error itself and applies a reply's gains and
-/// losses before the handler sees it.
+/// losses before the handler sees it. Showing the gains is the handler's, once it has judged the reply.
 class RemotingClient final : public Service {
  public:
   explicit RemotingClient(Client& client);
@@ -36,7 +36,6 @@ class RemotingClient final : public Service {
   void post(const std::string& command, Json data, std::function<void(const std::string&)> onReply);
   void RemotingClientCallback(const Call& call, const std::string& replyText);
   void succeed(const Call& call, Reply& reply);
-  void showGains(GainsPopup popup, const DisplayItems& list);
   void offerRetry(const Call& call);
   void offerTopUp(const Call& call);
   void showError(const Call& call, int code, Message message);

@@ -22,6 +22,8 @@ struct Reply {
   bool hasRetval() const { return !retval().isNull(); }
   /// Whether `retval` is a record or a list.
   bool hasObject() const { return retval().isRecord() || retval().isList(); }
+  /// Whether `retval` carries `items_list`: the remoting client adds one, empty or not, to every record.
+  bool hasItemsList() const { return retval().isRecord(); }
   /// Whether `retval` says in so many words that all went well.
   bool isConfirmed() const { return retval()["errorno"] == Json(0); }
 };
@@ -31,18 +33,8 @@ using ReplyHandler = std::function<void(const Reply&)>;
 /// The busy overlay of a call. It shows only if the request goes out, and leaves when the reply comes.
 enum class Overlay { kNone, kTransparent, kHint };
 
-/// Whether the remoting client shows a reply's gains, before the handler runs, wherever the player is by then.
-enum class GainsPopup {
-  kNone,
-  /// Up to four side by side, more in a list.
-  kByCount,
-  /// Side by side, whatever their number.
-  kSideBySide,
-};
-
 struct CallOptions {
   Overlay overlay = Overlay::kNone;
-  GainsPopup showGains = GainsPopup::kNone;
   /// Also calls the handler after an error, while its box shows; never for the top-up offer.
   bool alwaysCallback = false;
   /// Called when the call has failed for good: its error box has closed, and nothing is sent again.

@@ -13,9 +13,10 @@ void RewardProxy::onDataInitCompleteHandler(const Reply& reply) {
 void RewardProxy::get(int id) {
   const auto take = [this](const Reply& reply) {
     storeClaim(reply);
+    if (reply.hasItemsList()) showGains(reply);
     notify(RewardClaimed{reply["catalog"].toInt()});
   };
-  doCall("reward.get", {{"id", id}}, take, {.showGains = GainsPopup::kByCount});
+  doCall("reward.get", {{"id", id}}, take);
 }
 
 void RewardProxy::storeClaim(const Reply& reply) {

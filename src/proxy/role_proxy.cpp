@@ -53,9 +53,10 @@ void RoleProxy::daily() {
     if (!reply.retval().has("sign_in_day")) return;
     player().role.sign_in_day = reply["sign_in_day"].toInt();
     player().role.sign_in_stamp = reply["sign_in_stamp"].toInt64();
+    showGainsSideBySide(reply);
     notify(SignedIn{});
   };
-  doCall("activity.daily", {}, take, {.showGains = GainsPopup::kSideBySide});
+  doCall("activity.daily", {}, take);
 }
 
 void RoleProxy::takeRole(const Reply& reply) {

@@ -93,6 +93,38 @@ TEST_F(Quests, AClaimAnsweredAfterTheListHasClosedStillShowsTheGainsAndTheBadge)
   EXPECT_FALSE(game.isVisible("btn_question/img_tips"));
 }
 
+TEST_F(Quests, AClaimIsJudgedBeforeItsGainsShowAndNoGainsShowAnEmptyPopup) {
+  struct Case {
+    Json reply;
+    bool popup;
+    int slotsShown;
+  };
+  NumberList all = NumberList::zeros(player.quest.basic.size());
+  for (int chain = 1; chain <= player.quest.basic.size(); ++chain) all.set(chain, 99);
+  const std::vector<Case> cases = {
+      {Json{{"inc_gold", 2000}}, false, 0},
+      {Json{{"main_quest_1", all.text()}}, true, 0},
+      {Json{{"main_quest_1", all.text()}, {"inc_gold", 2000}}, true, 1},
+  };
+  setLevel(60);
+  for (const Case& c : cases) {
+    claimed(kLevelChain, 0);
+    game.tap("btn_question");
+    game.until("quest_wnd");
+    game.network().answer("quest.main_get_1", c.reply);
+    game.tap("quest_wnd/btn_get");
+    game.wait(1);
+    SCOPED_TRACE(c.reply.dump());
+    EXPECT_EQ(game.isVisible("get_item"), c.popup);
+    if (c.popup) {
+      EXPECT_EQ(game.isVisible("get_item/pnl_item_1"), c.slotsShown > 0);
+      game.tap("get_item/btn_close_1");
+    }
+    if (game.isVisible("quest_wnd")) game.tap("quest_wnd/btn_close");
+    game.wait(1);
+  }
+}
+
 TEST_F(Quests, TheRecruitingGoButtonAsksForTheShop) {
   player.quest.info.daily_quest = NumberList::zeros(20);
   // The others are taken, so that the recruiting stands first.
