@@ -61,7 +61,9 @@ TEST_F(Guide, OnlyTheFirstWordOfAMomentCountsSoACommandWithABlankNeverEnds) {
   game.get<HelpNav>().resume();
   post("hero_click twice");
   post("hero_click");
-  EXPECT_EQ(game.get<HelpNav>().current()->id, 12);
+  const HelpNavRow* step = game.get<HelpNav>().current();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->id, 12);
 }
 
 TEST_F(Guide, TheRemotingClientsBoxesLieAboveItsOverlay) {
