@@ -9,7 +9,10 @@
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
+#include "model/activity_config.h"
+#include "model/player.h"
 #include "native/native.h"
+#include "shell/message_box.h"
 #include "shell/modals.h"
 #include "shell/sound_switches.h"
 
@@ -50,6 +53,9 @@ void wireClient(Client& client) {
   };
   hooks.vibrate = [&client](int milliseconds) { tremble(client.stage().root(), milliseconds); };
 
+  client.player().onMisconfiguredActivity = [&client] {
+    client.get<MessageBox>().showText({.text = ActivityOpened::kMisconfiguredText});
+  };
   client.stage().onBackKey([&client] { client.get<QuitDialog>().backToHome(); });
   client.get<BGM>();
   client.get<SE>();

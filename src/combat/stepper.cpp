@@ -113,7 +113,7 @@ bool ColumnStepper::countDownHealAndBleeding(BattleHero& actor, RoundObject& tur
   if (actor.dotRound > 0) {
     turn.dotRound = actor.dotRound--;
     turn.dotHurt = actor.dotHurt;
-    if (actor.healthAfterHeal((turn.*heal).value_or(0)) - actor.dotHurt < 0) {
+    if (actor.hp - actor.dotHurt < 0) {
       turn.round.reset();
       return false;
     }

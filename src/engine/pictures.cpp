@@ -69,6 +69,10 @@ Picture Pictures::invertedMask(const std::string& name) {
   return filtered(name, "mask", toInvertedMask);
 }
 
+void Pictures::drop(const std::string& name) {
+  if (const auto frame = locate(name)) textures_.remove(frame->file);
+}
+
 bool Pictures::exists(const std::string& name) {
   const auto frame = locate(name);
   return frame && assets_.locate(frame->file);

@@ -62,6 +62,8 @@ class Pictures {
   /// Lets go of the textures that nothing uses, but for those among the latest asked for that fit in `kMostKeptBytes`:
   /// decoding is most of what opening a screen costs, and players go back and forth between a few screens.
   void purge();
+  /// Forgets the texture of the file that holds that picture, for a screen that will not be seen again.
+  void drop(const std::string& name);
   /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.
   void reload();
   std::size_t textureCount() const { return textures_.size(); }

@@ -51,6 +51,13 @@ void TextureCache::purge() {
   std::erase_if(known_, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
+void TextureCache::remove(const std::string& key) {
+  const auto found = known_.find(key);
+  if (found == known_.end()) return;
+  if (const TexturePtr texture = found->second.texture.lock()) kept_.erase(texture);
+  known_.erase(found);
+}
+
 void TextureCache::clear() {
   kept_.clear();
   known_.clear();

@@ -24,6 +24,8 @@ class TextureCache {
   bool contains(const std::string& key) const;
   void purge();
   void clear();
+  /// Forgets that key: whoever holds its texture keeps it, and the next to ask makes it anew.
+  void remove(const std::string& key);
 
   std::size_t size() const { return known_.size(); }
   /// How many have been asked for since the last purge.

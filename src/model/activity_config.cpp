@@ -41,7 +41,10 @@ ActivityOpened checkActivityOpened(const Player& player, const ActivityConfig* e
   const Seconds now = player.now();
   if (entry == nullptr || !isBetween(now, entry->startDate, entry->endDate)) return {};
   if (!entry->week.empty() && !NumberList::parse(entry->week).contains(calendarOf(now).weekday)) return {};
-  if (entry->startTime.empty() || entry->endTime.empty()) return {.open = true, .misconfigured = true};
+  if (entry->startTime.empty() || entry->endTime.empty()) {
+    if (player.onMisconfiguredActivity) player.onMisconfiguredActivity();
+    return {.open = true, .misconfigured = true};
+  }
   return {.open = now >= timeOnDayOf(now, entry->startTime) && now <= timeOnDayOf(now, entry->endTime)};
 }
 

@@ -32,7 +32,7 @@ struct ActivityOpened {
   static constexpr const char* kMisconfiguredText = "错误的活动配置！";
 
   bool open = false;
-  /// The entry has no daily window: it counts as open, and the player is to be shown `kMisconfiguredText`.
+  /// The entry has no daily window: it counts as open, and the player has been told `kMisconfiguredText`.
   bool misconfigured = false;
 
   explicit operator bool() const { return open; }

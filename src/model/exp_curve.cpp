@@ -24,6 +24,13 @@ std::optional<CurveStanding> standingOn(const Table<SkillExpRow>& curve, int gra
   return standing;
 }
 
+std::optional<CurveStanding> standingAtLevel(const Table<SkillExpRow>& curve, int grade, int level, Amount total) {
+  if (!SkillExpRow::hasColumn(grade) || curve.size() < 1) return std::nullopt;
+  CurveStanding standing{.level = level, .total = total};
+  if (level < curve.size()) standing.next = curve[level + 1].exp(grade);
+  return standing;
+}
+
 }  // namespace tripod
 
 namespace tripod {

@@ -23,6 +23,9 @@ struct CurveStanding {
 
 /// The highest level whose total `total` reaches. None for a grade that the curve has no column for.
 std::optional<CurveStanding> standingOn(const Table<SkillExpRow>& curve, int grade, Amount total);
+/// The stored level with its total: the next level begins at the total of the row after that level, whatever the
+/// total reaches. None for a grade that the curve has no column for.
+std::optional<CurveStanding> standingAtLevel(const Table<SkillExpRow>& curve, int grade, int level, Amount total);
 
 }  // namespace tripod
 

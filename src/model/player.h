@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,10 @@ class Player {
   RoleQuest& quest;
   RoleReward& reward;
   RoleTimeLimitReward& time_limit_reward;
+
+  /// Told each time the schedule entry of an event without a daily window is checked; the client shows the player
+  /// `ActivityOpened::kMisconfiguredText`.
+  std::function<void()> onMisconfiguredActivity;
 
  private:
   std::optional<int> reset_day_;

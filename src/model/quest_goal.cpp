@@ -85,6 +85,8 @@ double measure(const Player& player, QuestKind kind) {
 
 QuestGoal questGoal(const Player& player, const QuestRow& step) {
   const QuestKind kind{step.catalog};
+  // Any other kind is never done, whatever its target.
+  if (kind < QuestKind::kStageReached || kind > QuestKind::kMeritGained) return {0, 1};
   if (kind >= QuestKind::kLevel) return {measure(player, kind), static_cast<double>(step.require)};
   return {isCampaignGoalMet(player, kind, clampToInt(step.require)) ? 1.0 : 0.0, 1};
 }

@@ -27,12 +27,14 @@ void MapProxy::onDataInitCompleteHandler(const Reply& reply) {
 }
 
 void MapProxy::combat(int map_id, std::function<void(const BattleParams&)> fought) {
-  const auto take = [this, map_id, fought = std::move(fought)](const Reply& reply) {
+  const auto take = [this, fought = std::move(fought)](const Reply& reply) {
     const BattleParams battle = takeBattle(reply);
-    reportDailyQuest(map_id, 1);
+    reportDailyQuest();
     fought(battle);
   };
-  doCall("map.combat_1", {{"map_id", map_id}}, take, {.overlay = Overlay::kTransparent});
+  if (doCall("map.combat_1", {{"map_id", map_id}}, take, {.overlay = Overlay::kTransparent})) {
+    expectQuestProgress(map_id, 1);
+  }
 }
 
 bool MapProxy::save(const FightReport& report, std::function<void()> onGiveUp) {
@@ -67,11 +69,12 @@ void MapProxy::update() {
 }
 
 void MapProxy::sweeping(int map_id, int times) {
-  doCall("map.sweeping", {{"map_id", map_id}, {"times", times}}, [this, map_id, times](const Reply& reply) {
+  const auto take = [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
     onSwept(reply);
-    reportDailyQuest(map_id, times);
-  });
+    reportDailyQuest();
+  };
+  if (doCall("map.sweeping", {{"map_id", map_id}, {"times", times}}, take)) expectQuestProgress(map_id, times);
 }
 
 void MapProxy::onSwept(const Reply& reply) {
@@ -135,9 +138,15 @@ BattleParams MapProxy::takeBattle(const Reply& reply) {
   return battle;
 }
 
-void MapProxy::reportDailyQuest(int map_id, int fights) {
-  const bool isTreasure = tables().BasicMaps[map_id].isTreasure();
-  get<QuestProxy>().update_daily(isTreasure ? DailyQuest::kTreasureStages : DailyQuest::kStages, fights);
+void MapProxy::expectQuestProgress(int map_id, int fights) {
+  const MapRow* stage = tables().BasicMapInfo.getMapByID(map_id);
+  if (stage == nullptr) return;
+  pending_quest_kind_ = stage->isTreasure() ? DailyQuest::kTreasureStages : DailyQuest::kStages;
+  pending_quest_count_ = fights;
+}
+
+void MapProxy::reportDailyQuest() {
+  get<QuestProxy>().update_daily(pending_quest_kind_, pending_quest_count_);
 }
 
 }  // namespace tripod

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "proxy/proxy.h"
+#include "proxy/quest_proxy.h"
 #include "shell/params/battle_params.h"
 
 namespace tripod {
@@ -79,7 +80,13 @@ class MapProxy final : public PROXY {
   /// With the stage's dialogue for as long as the stage has no star.
   BattleParams takeBattle(const Reply& reply);
   std::string creditRun(const Json& run);
-  void reportDailyQuest(int map_id, int fights);
+  /// Of the stage of a request that has been sent: one dropped as another is pending must not change what the
+  /// pending one reports. A stage that the table lacks leaves the last one's.
+  void expectQuestProgress(int map_id, int fights);
+  void reportDailyQuest();
+
+  DailyQuest pending_quest_kind_ = DailyQuest::kStages;
+  int pending_quest_count_ = 1;
 };
 
 }  // namespace tripod

@@ -4,6 +4,7 @@
 
 #include "base/asset_loader.h"
 #include "base/random.h"
+#include "data/hero_rows.h"
 #include "data/tables.h"
 #include "engine/stage.h"
 #include "engine/user_defaults.h"
@@ -71,6 +72,11 @@ Player& Client::player() const {
 }
 Signals& Client::signals() const {
   return parts_->signals;
+}
+
+void Client::nameLordsType(int heroType, const std::string& name) {
+  auto& rows = parts_->tables.BasicHeros.rows;
+  if (heroType >= 1 && heroType <= std::ssize(rows)) rows[static_cast<std::size_t>(heroType - 1)].name = name;
 }
 
 void Client::reloadAssets() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -57,6 +58,9 @@ class Client {
     if (Service* service = findService(typeid(T))) return static_cast<T&>(*service);
     return static_cast<T&>(addService(typeid(T), new T(*this)));
   }
+
+  /// Writes the lord's name into its type's row, which keeps it until the tables are read anew.
+  void nameLordsType(int heroType, const std::string& name);
 
   /// Reads tables, layouts and pictures anew after a patch has replaced files. That ends all references to rows, so
   /// whoever was logged in is forgotten.

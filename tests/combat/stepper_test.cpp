@@ -95,7 +95,7 @@ TEST_F(Turns, TheFirstActiveSkillWithinItsOddsFires) {
   EXPECT_EQ(hero(0).anger, 0);
 }
 
-TEST_F(Turns, AHeroWhomTheHealSavesFromItsTickIsStillStunned) {
+TEST_F(Turns, ATickAboveTheHealthIsTestedBeforeTheHealAndPassesOverTheStun) {
   start();
   BattleHero& ailing = hero(1);
   ailing.hp = 10;
@@ -104,8 +104,11 @@ TEST_F(Turns, AHeroWhomTheHealSavesFromItsTickIsStillStunned) {
   ailing.continueh_hp_round = 1;
   ailing.continueh_hp = 45;
   hero(0).controlRound = 9;
-  EXPECT_EQ(playTurn().controlRound, 2);
-  EXPECT_EQ(ailing.hp, 5);
+  const RoundObject saved = playTurn();
+  EXPECT_EQ(saved.a_index, 1);
+  EXPECT_FALSE(saved.controlRound) << "the stun waits for a turn that gets that far";
+  EXPECT_EQ(ailing.controlRound, 2);
+  EXPECT_EQ(ailing.hp, 5) << "the heal, then the tick";
 
   EXPECT_FALSE(playTurnOf(1).round);
   ailing.heal(500);

@@ -77,6 +77,7 @@ TEST(FriendLineup, WithoutAHeroTheCardStaysBlankAndIgnoresTaps) {
     look(game, list);
     EXPECT_FALSE(game.isVisible("friend_hero_info/img_horse"));
     EXPECT_FALSE(game.isVisible("friend_hero_info/pnl_yuanfen"));
+    EXPECT_FALSE(game.isVisible("friend_hero_info/img_open"));
     game.tap("friend_hero_info/btn_close");
     game.wait(0.5);
     EXPECT_FALSE(game.isVisible("popup"));

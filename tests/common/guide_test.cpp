@@ -55,6 +55,17 @@ TEST_F(Guide, PlaysItsStepsAndLetsOnlyTheSpotBeTouched) {
   EXPECT_TRUE(game.player().role.guideFinished());
 }
 
+TEST_F(Guide, OnlyTheFirstWordOfAMomentCountsSoACommandWithABlankNeverEnds) {
+  const_cast<Tables&>(game.tables()).BasicHelpNav = {{.id = 11, .command = "blank", .window = "blank"},
+                                                     {.id = 12, .command = "hero_click twice"}};
+  game.get<HelpNav>().resume();
+  post("hero_click twice");
+  post("hero_click");
+  const HelpNavRow* step = game.get<HelpNav>().current();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->id, 12);
+}
+
 TEST_F(Guide, TheRemotingClientsBoxesLieAboveItsOverlay) {
   game.get<HelpNav>().resume();
   game.network().answerText("test.call", "");

@@ -14,20 +14,28 @@
 namespace tripod {
 namespace {
 
-TEST(LevelUp, ShowsOneLevelAndCreditsNothing) {
+TEST(LevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything) {
   Game game(Lord::kNewcomer);
   game.enterGame();
   const Amount stone = game.player().role.stone;
   game.get<LevelUp>().show(11);
   game.get<LevelUp>().show(12);
+  game.get<LevelUp>().show(12);
   game.wait(0.5);
   EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.11");
   EXPECT_EQ(game.text("pnl_troops/lbl_amount"), "4");
   EXPECT_EQ(game.text("pnl_item_2/lbl_name"), "元宝");
-  EXPECT_EQ(game.player().role.stone, stone);
 
   game.tap("btn_share");
-  EXPECT_FALSE(game.isVisible("popup")) << "level 11 opens no feature";
+  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("level_up_new")) << "level 11 opens no feature";
+  EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.12");
+  game.tap("btn_share");
+  awaitPopup(game, "level_up_new");
+  game.tap("level_up_new/btn_go");
+  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("level_up")) << "level 12 came once";
+  EXPECT_EQ(game.player().role.stone, stone);
 }
 
 TEST(LevelUp, EachUnlockedFeatureOpensFromItsGoButton) {

@@ -137,6 +137,11 @@ TEST(TextureCache, KeepsTheLatestThatFit) {
   EXPECT_EQ(cache.find("large"), nullptr);
   for (const char* key : {"older", "old", "latest", "in use"}) EXPECT_NE(cache.find(key), nullptr) << key;
 
+  const std::weak_ptr<const Texture> dropped = cache.find("latest");
+  cache.remove("latest");
+  EXPECT_EQ(cache.find("latest"), nullptr);
+  EXPECT_TRUE(dropped.expired()) << "a purge cannot keep what was removed";
+
   TextureCache keepsNothing;
   keepsNothing.insert("unused", std::make_shared<SizedTexture>(1));
   keepsNothing.purge();

@@ -15,8 +15,8 @@ void recruitTheFirstHero(Game& game) {
   game.tap("pnl_hire_3/btn_hire");
   game.until("btn_exit");
   EXPECT_EQ(game.find("get_hero/img_quality").image(), "ui_quality_4.png");
-  game.tap("btn_exit");
   closeRewards(game);
+  game.tap("btn_exit");
   EXPECT_FALSE(game.isVisible("pnl_hire_3/tips"));
 }
 

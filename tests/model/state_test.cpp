@@ -66,8 +66,12 @@ TEST_F(State, ScheduleBoundsCountAsInside) {
   }
 
   event = {};
+  int told = 0;
+  player.onMisconfiguredActivity = [&told] { ++told; };
   const ActivityOpened withoutWindow = checkActivityOpened(player, &event);
   EXPECT_TRUE(withoutWindow.open && withoutWindow.misconfigured);
+  EXPECT_TRUE(checkActivityOpened(player, &event));
+  EXPECT_EQ(told, 2) << "told each time";
   EXPECT_FALSE(checkActivityOpened(player, getActivityConfig(player, "activity_charge")));
 }
 
@@ -134,6 +138,9 @@ TEST_F(State, CampaignGoalsReadTheStars) {
   player.role.honour_all = 10;
   EXPECT_TRUE(isMet(25, 10));
   EXPECT_FALSE(isMet(24, 10));
+  for (const int unknown : {0, 26, -1}) {
+    for (const int require : {0, -5, 1}) EXPECT_FALSE(isMet(unknown, require)) << unknown << " " << require;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST_F(MapProxyTest, AFightCountsForItsQuestEvenAfterADroppedCall) {
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["amount"].toInt(), 1);
 }
 
+TEST_F(MapProxyTest, ASweepOfAStageThatTheTableLacksReportsAsTheOneBefore) {
+  const auto reported = [this](int map_id, int times) {
+    game.network().answer("map.sweeping", {{"map_id", std::to_string(map_id)}});
+    proxy.sweeping(map_id, times);
+    game.frames(3);
+    const Json body = game.network().lastBody("quest.update_daily");
+    return std::pair(body["catalog"].toInt(), body["amount"].toInt());
+  };
+  EXPECT_EQ(reported(9, 5), std::pair(2, 5));
+  EXPECT_EQ(reported(99'999, 3), std::pair(2, 5));
+  EXPECT_EQ(reported(1, 2), std::pair(1, 2));
+}
+
 TEST_F(MapProxyTest, TheDialogueComesUntilTheStageHasAStar) {
   player.maps.info = {};
   save({{"map_id", "1"}, {"results", "0"}, {"new_map", "1"}, {"add_exp", "60"}});

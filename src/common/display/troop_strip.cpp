@@ -62,10 +62,10 @@ void TroopStrip::rebuild(const Heads& heads, const std::function<void(int, const
   view_.parent()->setVisible("pnl_arrows", width > view_.size().width);
 
   for (int sort = 1; sort <= std::ssize(heads); ++sort) {
-    const auto& [hero, isOpen] = heads[sort - 1];
+    const auto& [hero, isOpen, showsPlus] = heads[sort - 1];
     Widget& head = addHead(sort);
     Widget& frame = head.find("img_head");
-    head.setVisible("img_open", isOpen);
+    head.setVisible("img_open", isOpen && showsPlus);
     head.setVisible("img_lock", !hero && !isOpen);
     if (hero) {
       showIcon(frame, *hero);

@@ -16,6 +16,8 @@ struct TroopHead {
   /// Without a hero the place is open, or else locked.
   const HeroRow* hero = nullptr;
   bool isOpen = false;
+  /// An open place shows the "+" of a place to fill as well as its glow.
+  bool showsPlus = true;
 
   bool operator==(const TroopHead&) const = default;
 };

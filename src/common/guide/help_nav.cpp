@@ -41,10 +41,17 @@ void HelpNav::next() {
   }
 
   // Before the window opens, since its opening may be what the step waits for.
-  if (!step->command.empty()) stage().notifications().observe(observation_, step->command, [this] { endStep(); });
+  if (!step->command.empty()) {
+    stage().notifications().observe(observation_, step->command, [this, name = step->command] { onMoment(name); });
+  }
   if (step->window.empty()) return show();
   hide();
   windows().replaceWindow(step->window);
+}
+
+void HelpNav::onMoment(std::string_view name) {
+  // Only the name's first word counts: a command with a blank never ends its step.
+  if (current() && name.substr(0, name.find(' ')) == current()->command) endStep();
 }
 
 void HelpNav::endStep() {

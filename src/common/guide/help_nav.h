@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/service.h"
 
 namespace tripod {
@@ -26,6 +28,7 @@ class HelpNav final : public Service {
   const HelpNavRow* current() const;
 
  private:
+  void onMoment(std::string_view name);
   void endStep();
 
   /// Positions in the guide's table, from 1; 0 for no current step.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/activity_config.h"
-#include "shell/message_box.h"
 
 namespace tripod {
 
@@ -20,9 +19,7 @@ bool EventPages::isTips(EventHost host) const {
 }
 
 bool checkActivityOpened(Client& client, const std::string& id) {
-  const ActivityOpened opened = checkActivityOpened(client.player(), getActivityConfig(client.player(), id));
-  if (opened.misconfigured) client.get<MessageBox>().showText({.text = ActivityOpened::kMisconfiguredText});
-  return opened.open;
+  return checkActivityOpened(client.player(), getActivityConfig(client.player(), id)).open;
 }
 
 }  // namespace tripod

@@ -30,7 +30,7 @@ class EventPages final : public Service {
   std::map<Event, std::unique_ptr<Page>> pages_;
 };
 
-/// Whether the event with that schedule entry can be used now. Tells the player when the entry is misconfigured.
+/// Whether the event with that schedule entry can be used now.
 bool checkActivityOpened(Client& client, const std::string& id);
 
 }  // namespace tripod

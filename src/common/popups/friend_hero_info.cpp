@@ -50,7 +50,8 @@ void FriendHeroInfo::show(FriendLineup lineup) {
   TroopStrip::Heads heads;
   for (const FriendTroop& troop : lineup_.list) {
     const HeroRow* hero = troop.hero ? tables().BasicHeros.find(troop.hero->hero_id) : nullptr;
-    heads.push_back({.hero = hero, .isOpen = hero == nullptr});
+    // Nobody can fill another player's place: it glows without the "+".
+    heads.push_back({.hero = hero, .isOpen = hero == nullptr, .showsPlus = false});
   }
   strip.rebuild(heads, [](int, const Widget&) {});
   strip.onTurn([this] { showSelected(); });

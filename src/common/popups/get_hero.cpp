@@ -10,6 +10,8 @@
 #include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets/image_view.h"
+#include "model/config.h"
+#include "model/formatters.h"
 #include "model/player.h"
 #include "model/role.h"
 #include "proxy/shop_proxy.h"
@@ -47,13 +49,10 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
   if (open()) {
     discount_ = recruitDiscount(player());
     if (!data) find("btn_exit").setX(kDesignSize.center().x);
-    fragments_.clear();
-    ui().onTap("btn_again", [this] { afterFragments([this] { recruitAgain(); }); });
+    ui().onTap("btn_again", [this] { recruitAgain(); });
     ui().onTap("btn_exit", [this] {
-      afterFragments([this] {
-        hide();
-        signals().emit(HeroResultClosed{});
-      });
+      hide();
+      signals().emit(HeroResultClosed{});
     });
   }
   update(std::move(hero), std::move(data));
@@ -62,7 +61,6 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
 void GetHero::update(ShownHero hero, std::optional<Recruitment> data) {
   hero_ = std::move(hero);
   data_ = std::move(data);
-  fragments_.clear();
   scheduler_.cancel();
   highlight(0);
   for (const char* name : {"btn_exit", "btn_again", "lbl_desc", "lbl_desc_1", "pnl_hero"}) ui().setVisible(name, false);
@@ -90,7 +88,7 @@ void GetHero::reveal() {
   ui().setVisible("btn_exit", true);
   if (data_) {
     offerAgain();
-    if (player().role.guideFinished()) fragments_ = data_->gains.inc_chips;
+    if (player().role.guideFinished()) showFragments();
   }
   announce("shop_hire_completed");
 }
@@ -139,16 +137,15 @@ void GetHero::startRoulette() {
 void GetHero::stopRoulette() {
   scheduler_.cancel();
   ui().setVisible("btn_exit", true);
-  fragments_ = data_->gains.inc_chips;
+  showFragments();
   offerAgain();
   showRecruitToken(find("btn_again"), kPriceIcon, player(), data_->type);
   ui().setText("lbl_desc_1", guaranteeText(player()));
   ui().setVisible("lbl_desc_1", data_->type == kPremiumOffer);
 }
 
-void GetHero::afterFragments(std::function<void()> next) {
-  if (fragments_.empty()) return next();
-  get<GetItem>().showThen(std::exchange(fragments_, {}), bind(std::move(next)));
+void GetHero::showFragments() {
+  if (!data_->gains.inc_chips.empty()) get<GetItem>().show(data_->gains.inc_chips);
 }
 
 void GetHero::highlight(int cell) {
@@ -159,6 +156,8 @@ void GetHero::highlight(int cell) {
 
 void GetHero::offerAgain() {
   showRecruitPrice(find("btn_again"), kPriceIcon, player(), data_->type, discount_);
+  // Every kind's price here in units of "万" from 10,000 up.
+  ui().setText("btn_again/lbl_price", numberFormat1(discount_.of(player().config.twisted_req[data_->type])));
   ui().setVisible("btn_again", true);
 }
 

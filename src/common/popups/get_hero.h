@@ -47,16 +47,14 @@ class GetHero final : public Popup {
   void startRoulette();
   void stopRoulette();
   void highlight(int cell);
-  /// The fragments won come after the hero: they show when the player leaves the result or draws again, and `next`
-  /// follows once they are closed.
-  void afterFragments(std::function<void()> next);
+  /// The fragments won, over the result.
+  void showFragments();
   void offerAgain();
   void recruitAgain();
   void onClosed() override;
 
   ShownHero hero_;
   std::optional<Recruitment> data_;
-  DisplayItems fragments_;
   Discount discount_;
   Timer scheduler_;
 };

@@ -61,7 +61,7 @@ void HeroDetail::offerGrowth(const char* button, bool offered, const char* windo
   ui().setVisible(button, offered);
   ui().setEnabled(button, offered);
   ui().onTap(button, [this, window, params] {
-    hideAtOnce();
+    hide();
     windows().replaceWindow(window, params, params.parent == kLineupWindow ? Leave::kKeep : Leave::kRemove);
   });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "shell/popup.h"
 
 namespace tripod {
@@ -14,13 +16,16 @@ class LevelUp final : public Popup {
  public:
   explicit LevelUp(Client& client);
 
-  /// Only shows the level's reward: the sender has credited it (`takeLevelUp`).
+  /// Only shows the level's reward: the sender has credited it (`takeLevelUp`). A level that comes while another is
+  /// shown follows it, after the feature that the other one opens.
   void show(int level);
 
  private:
   void onClosed() override;
+  void showWaiting();
 
   int level_ = 0;
+  std::deque<int> waiting_;
 };
 
 }  // namespace tripod

@@ -124,11 +124,8 @@ void DisplaySteps::chargeUp(HeroFigure& actor, const RoundObject& action, Animat
 }
 
 void DisplaySteps::afterHits(const RoundObject& object) {
-  if (!object.targets().empty()) playSound(hitEffectOf(object));
-  if (HeroFigure* actor = formation_.figure(object.a_index)) {
-    lunge(*actor, object);
-    actor->updateHeroDisplay();
-  }
+  playSound(hitEffectOf(object));
+  if (HeroFigure* actor = formation_.figure(object.a_index)) actor->updateHeroDisplay();
   stage_.update_spirit();
 }
 
@@ -174,19 +171,6 @@ void DisplaySteps::showHit(const RoundObject& object, std::size_t position, HitR
   if (entry.add_hp) showAmount(*target, fx::Number::kHeal, *entry.add_hp, 0, numberWaits);
   if (!target->isBuried()) showStatuses(effects, entry, shift);
   target->updateHeroDisplay();
-}
-
-/// Towards the middle of the enemies that it hits.
-void DisplaySteps::lunge(HeroFigure& actor, const RoundObject& action) {
-  Vec2 sum;
-  int enemies = 0;
-  for (const TargetEntry& entry : action.targets()) {
-    const HeroFigure* target = formation_.figure(entry.d_index);
-    if (!target || isAlly(action, entry)) continue;
-    sum += target->effects().toWorld({});
-    ++enemies;
-  }
-  if (enemies > 0) actor.lungeAt(sum / enemies);
 }
 
 const SkillRow* DisplaySteps::moveOf(const RoundObject& action) const {

@@ -61,13 +61,12 @@ class DisplaySteps final : public RoundSteps {
   /// One target's hit: its effect (always waited for), its numbers, its statuses.
   void showHit(const combat::RoundObject& object, std::size_t position, HitRule rule, AnimationWaits& waits,
                AnimationWaits* numberWaits);
-  /// After the hits: the sound, the actor's lunge and display, the energy.
+  /// After the hits, also when there were none: the sound, the actor's display, the energy.
   void afterHits(const combat::RoundObject& object);
   /// Starts the stratagem's cool-down, flashes its name and plays its effect over the field.
   void showStratagemEffect(const combat::RoundObject& cast, AnimationWaits& waits);
 
  private:
-  void lunge(HeroFigure& actor, const combat::RoundObject& action);
   /// Null for a plain attack.
   const SkillRow* moveOf(const combat::RoundObject& action) const;
   std::string hitEffectOf(const combat::RoundObject& object) const;

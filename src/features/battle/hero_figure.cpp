@@ -19,8 +19,6 @@ constexpr int kRestingZ = 1;
 constexpr int kActingZ = 100;
 constexpr double kNameHeight = 84;
 constexpr double kMoveNameHeight = 166;
-/// How much of the way to its target an attacker covers.
-constexpr double kLungeShare = 0.48;
 
 /// The line across the anger ball at a quarter, a half and three quarters.
 struct AngerLine {
@@ -115,12 +113,6 @@ Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ende
   });
   charge.setScale(1, armature_.scale().y);
   return charge;
-}
-
-void HeroFigure::lungeAt(Vec2 target) {
-  const Vec2 way = (holder_.toLocal(target) - effects_.position()) * kLungeShare;
-  armature_.runAction(act::sequence(
-      {act::easeIn(act::moveBy(0.08, way), 2), act::delay(0.04), act::easeOut(act::moveBy(0.22, -way), 1.6)}));
 }
 
 Armature& HeroFigure::recoil(fx::Ended ended) {

@@ -12,7 +12,7 @@ class Widget;
 /// The text written from the top down, one character to a line.
 std::string nameFormat(std::string_view text);
 
-/// A hero of a front army: its card, which lunges and recoils, and the place for what happens to it.
+/// A hero of a front army: its card, which recoils, and the place for what happens to it.
 class HeroFigure {
  public:
   /// Fills a fresh holder. `soldierLimit` is the number of soldiers that fills the soldier bar.
@@ -29,8 +29,6 @@ class HeroFigure {
   void announce(std::string_view move);
   /// Winds up for the attack. Returns the charge-up effect.
   Armature& chargeUp(std::string_view animation, const fx::Ended& ended);
-  /// Darts part of the way to a point of the stage and back.
-  void lungeAt(Vec2 target);
   /// Both end with a check for death.
   Armature& recoil(fx::Ended ended = {});
   void brighten();

@@ -30,14 +30,14 @@ void showLoot(Widget& panel, const DisplayItems& loot) {
     if (!slot.isVisible()) continue;
     slot.setX(kDesignSize.width / 2 + (i - middle) * kLootPitch);
     showItemSlot(slot, "img_item_bg", loot[i]);
-    slot.setText("lbl_amount", shortAmount(loot[i]));
   }
 }
 
-void showStars(Widget& panel, std::optional<int> stars) {
-  panel.setVisible("pnl_stars", stars.has_value());
+/// A defeat shows none; a victory without a count leaves them as the layout has them.
+void showStars(Widget& panel, bool won, std::optional<int> stars) {
+  if (won && !stars) return;
   for (int star = 1; star <= RoleMaps::kFullStars; ++star)
-    panel.setVisible(fmt::format("img_star{}", star), star <= stars);
+    panel.setVisible(fmt::format("img_star{}", star), won && star <= stars);
 }
 
 void showSoldiersLost(Widget& row, const combat::SoldierLoss* loss, const Tables& tables) {
@@ -76,7 +76,7 @@ void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const P
   panel.setVisible("Label_15165", won);
   panel.setVisible("pnl_no_loot", won && outcome.items_list.empty());
   showLoot(panel, won ? outcome.items_list : DisplayItems());
-  showStars(panel, won ? outcome.m_stars : std::nullopt);
+  showStars(panel, won, outcome.m_stars);
   showHeroes(panel, outcome, player);
 }
 

@@ -16,6 +16,7 @@
 #include "model/formatters.h"
 #include "model/hero.h"
 #include "model/player.h"
+#include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_items.h"
 #include "proxy/items_proxy.h"
@@ -82,7 +83,7 @@ void HeroListWindow::onEnter(const WindowParams& params) {
   if (const auto* page = params.as<PageParams>()) tab = page->index;
   if (const auto* opened = params.as<HeroListParams>()) {
     tab = opened->index;
-    if (opened->hero) after(0, [this, hero = opened->hero] { present(hero); });
+    if (opened->hero) after(0, [this, hero = opened->hero] { presentAdvanced(hero); });
   }
   params.accept<UpdateParams>();
   showTab(std::clamp(tab, int{kHeroes}, int{kFusion}));
@@ -234,6 +235,11 @@ void HeroListWindow::showPreview(int heroType) {
 void HeroListWindow::sellFragments(const std::shared_ptr<cItem>& fragment) {
   get<HeroSell>().show(
       fragment, bind([this, id = fragment->info().id](Amount amount) { get<ItemsProxy>().sell_suipian(id, amount); }));
+}
+
+void HeroListWindow::presentAdvanced(const std::shared_ptr<cHero>& hero) {
+  if (hero && hero->isLord()) client().nameLordsType(hero->info().id, player().role.char_name);
+  present(hero);
 }
 
 void HeroListWindow::present(const std::shared_ptr<cHero>& hero) {

@@ -38,6 +38,8 @@ class HeroListWindow final : public WINDOW {
   void sellFragments(const std::shared_ptr<cItem>& fragment);
   /// The recruitment result for a hero who has joined by fragments or advancement.
   void present(const std::shared_ptr<cHero>& hero);
+  /// Its new type row takes the lord's name, for the rest of the run.
+  void presentAdvanced(const std::shared_ptr<cHero>& hero);
 
   TabStrip tabs_;
 };

@@ -13,15 +13,14 @@ struct Path {
   Vec2 end;
 };
 
-// The pigeons rise over the arena and fly leftwards out of the town, in the open sky between the labels of the
-// buildings and the round buttons, so that none crosses the gift column on the right or a name it could hide.
-constexpr std::array<Path, 7> kPaths{{{{500, 560}, {-160, 620}},
-                                      {{500, 540}, {-160, 640}},
-                                      {{500, 580}, {-160, 700}},
-                                      {{500, 560}, {-160, 680}},
-                                      {{500, 570}, {-160, 660}},
-                                      {{500, 545}, {-160, 600}},
-                                      {{500, 575}, {-160, 690}}}};
+// From the left of the town up and out to the right.
+constexpr std::array<Path, 7> kPaths{{{{150, 400}, {800, 500}},
+                                      {{150, 420}, {800, 650}},
+                                      {{150, 410}, {800, 760}},
+                                      {{150, 420}, {800, 600}},
+                                      {{150, 400}, {800, 780}},
+                                      {{150, 403}, {800, 720}},
+                                      {{150, 410}, {800, 800}}}};
 constexpr int kFlightSize = 5;
 constexpr int kZ = 100;
 constexpr double kScale = 0.2;
@@ -35,7 +34,7 @@ void launchPigeon(Node& scene, const Path& path, double delay) {
   Node& holder = scene.addChild(scene.stage().make<Node>(), kZ);
   holder.setName("pigeon");
   holder.setPosition(path.start);
-  holder.setScale(kScale, kScale);  // the picture faces left, the way they fly
+  holder.setScale(-kScale, kScale);  // the picture faces left; mirrored, it faces the way they fly
   const Action flight = act::spawn(
       {act::splineBy(kFlightSeconds, {{0, 0}, path.end - path.start}), act::scaleBy(kFlightSeconds, kGrowth)});
   holder.runAction(act::sequence({act::delay(delay), flight, act::removeSelf()}));

@@ -3,6 +3,8 @@
 #include "base/asset_loader.h"
 #include "common/display/motions.h"
 #include "engine/armature.h"
+#include "engine/pictures.h"
+#include "engine/stage.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/panel.h"
 #include "native/native.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr double kLogoSeconds = 2;
 constexpr double kMakerLogoSpeed = 0.5;
+/// One picture of the maker's animation: the sheet that holds it is not shown again after the splash.
+constexpr auto kMakerLogoSheet = "maker_ring.png";
 
 struct ChannelLogo {
   const char* url;
@@ -36,6 +40,10 @@ void SplashWindow::onEnter(const WindowParams&) {
   } else {
     showMakerLogo([this, finish] { showChannelLogo(finish); });
   }
+}
+
+void SplashWindow::onExit(bool) {
+  stage().pictures().drop(kMakerLogoSheet);
 }
 
 void SplashWindow::showMakerLogo(const std::function<void()>& then) {

@@ -12,6 +12,7 @@ class SplashWindow final : public WINDOW {
 
  private:
   void onEnter(const WindowParams&) override;
+  void onExit(bool remove) override;
   void showMakerLogo(const std::function<void()>& then);
   void showChannelLogo(const std::function<void()>& then);
   Widget& clearBackground();

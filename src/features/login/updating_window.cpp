@@ -17,6 +17,7 @@ constexpr auto kNothingLoaded = "正在载入资源更新：0%";
 
 void UpdatingWindow::startUpdate() {
   ui().setVisible("pnl_progress", true);
+  last_progress_.reset();
   showStage(kNothingLoaded, 0);
   get<GET_ASSETS>().getVersion();
 }
@@ -30,13 +31,14 @@ void UpdatingWindow::followUpdates() {
   listen<PackEnded>([this] { get<AUTO_UPDATE>().getVersion(); });
   listen<CheckStarted>([this] { showStage("正在检查资源...", 0); });
   listen<PatchProgress>(
-      [this](const PatchProgress& patch) { showProgress(kLoading + patch.text + "...", patch.progress); });
+      [this](const PatchProgress& patch) { showProgress(kLoading + patch.text + "...", patch.progress, patch.text); });
   listen<PatchEnded>([this] { onUpdated(); });
 }
 
-void UpdatingWindow::showProgress(std::string_view caption, int percent) {
+void UpdatingWindow::showProgress(std::string_view caption, int percent, std::string_view file) {
   percent = std::min(percent, 100);
-  if (std::exchange(last_progress_, percent) != percent) showStage(fmt::format("{}{}%", caption, percent), percent);
+  Shown shown{percent, std::string(file)};
+  if (std::exchange(last_progress_, shown) != shown) showStage(fmt::format("{}{}%", caption, percent), percent);
 }
 
 void UpdatingWindow::showStage(std::string_view text, int percent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shell/window.h"
 
@@ -20,10 +21,17 @@ class UpdatingWindow : public WINDOW {
 
  private:
   void followUpdates();
-  void showProgress(std::string_view caption, int percent);
+  /// A percent equal to the last one shown is skipped, unless it belongs to another patch file.
+  void showProgress(std::string_view caption, int percent, std::string_view file = "");
   void showStage(std::string_view text, int percent);
 
-  std::optional<int> last_progress_;
+  /// The percent last shown and the patch file it was for; forgotten when the steps start again.
+  struct Shown {
+    int percent = 0;
+    std::string file;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> last_progress_;
 };
 
 }  // namespace tripod

@@ -69,7 +69,7 @@ void MoveEnchantWindow::showMove(const cSkill& move, int after) {
   ui().setText("lbl_level", upgradeLevelText(move.level()));
   ui().setText("lbl_type", move.getTypeStr());
   showTypeCard(find("pnl_subject"), type, "ImageView_1578_0");
-  if (const auto standing = standingOn(tables().BasicSkillsExp, type.grade, move.data.exp)) {
+  if (const auto standing = standingAtLevel(tables().BasicSkillsExp, type.grade, move.level(), move.data.exp)) {
     showStanding(ui(), "LoadingBar_exp", *standing);
   } else {
     // A grade that the curve has no column for keeps what it has.
@@ -113,7 +113,9 @@ void MoveEnchantWindow::upgrade() {
 }
 
 void MoveEnchantWindow::leave() {
-  windows().replaceWindow(params_.parent.empty() ? std::string(kLineupWindow) : params_.parent, UpdateParams{});
+  if (params_.parent.empty() || params_.parent == kLineupWindow)
+    return windows().replaceWindow(kLineupWindow, UpdateParams{});
+  windows().replaceWindow(params_.parent);
 }
 
 }  // namespace tripod

@@ -55,7 +55,8 @@ void MiceEnchantWindow::showTarget(const cMice& stratagem) {
   ui().setText("lbl_level", upgradeLevelText(stratagem.level()));
   ui().setVisible("lbl_type", false);
   showTypeCard(find("pnl_subject"), stratagem.info(), "ImageView_1578_0");
-  if (const auto standing = standingOn(tables().BasicRoleSkillsExp, stratagem.info().grade, stratagem.data.exp)) {
+  if (const auto standing =
+          standingAtLevel(tables().BasicRoleSkillsExp, stratagem.info().grade, stratagem.level(), stratagem.data.exp)) {
     showStanding(ui(), "LoadingBar_exp", *standing);
   } else {
     // A grade that the curve has no column for keeps what it has.

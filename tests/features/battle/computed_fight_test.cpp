@@ -59,7 +59,7 @@ TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
   const Json report = game.network().lastBody("map.save");
   EXPECT_EQ(report["result"].toInt(), 1);
   EXPECT_EQ(report["hp"].toText(), ",1 800 1000");
-  EXPECT_EQ(game.text("pnl_item1/lbl_amount"), "1.5万");
+  EXPECT_EQ(game.text("pnl_item1/lbl_amount"), "15000");
   EXPECT_FALSE(game.isVisible("pnl_item2") || game.isVisible("img_star3") || game.isVisible("btn_1key_train"));
   EXPECT_TRUE(game.isVisible("img_star2"));
   EXPECT_EQ(game.text("pnl_1/lbl_exp"), "60");

@@ -226,13 +226,16 @@ TEST_F(Events, TheNightMealGivesOrdersToo) {
   EXPECT_EQ(game.player().role.order, orders + 5);
 }
 
-TEST_F(Events, AnEntryWithoutHoursIsOpenAndSaysSoOnce) {
+TEST_F(Events, AnEntryWithoutHoursIsOpenAndSaysSoAtEachShowing) {
   for (ActivityConfig& entry : game.player().config.system_activity_config) entry.startTime = "";
-  open("activity_time_limit", PageParams{kNightFoodTab - 1});
-  game.wait(0.5);
-  EXPECT_EQ(game.closeMessage(), "错误的活动配置！");
-  game.wait(2);
-  EXPECT_TRUE(game.canTap("pnl_yuebin"));
+  for (int showing = 1; showing <= 2; ++showing) {
+    open("activity_time_limit", PageParams{kNightFoodTab - 1});
+    game.wait(0.5);
+    EXPECT_EQ(game.closeMessage(), "错误的活动配置！") << showing;
+    EXPECT_TRUE(game.isVisible("pnl_yuebin")) << "it counts as open";
+    game.wait(0.5);
+    while (game.isVisible("messagebox")) game.closeMessage();
+  }
 }
 
 TEST_F(Events, RepliesChangeOnlyWhatTheyCarry) {

@@ -1,7 +1,9 @@
 #include "data/item_rows.h"
 #include "data/skill_rows.h"
 #include "data/tables.h"
+#include "model/activity_config.h"
 #include "model/calendar.h"
+#include "model/config.h"
 #include "model/role_activity.h"
 #include "model/role_items.h"
 #include "model/skill_books.h"
@@ -38,6 +40,21 @@ class ShopsAndRankings : public testing::Test {
 
   Game game;
 };
+
+TEST_F(ShopsAndRankings, AShopWhoseEntryHasNoHoursSaysSo) {
+  for (const auto& [id, tab] : {std::pair{"activity_black_shop", kBlackShopTab},
+                                {"activity_qunyin", kQunyinTab},
+                                {"activity_stone_shop", kStoneShopTab}}) {
+    auto& entries = game.player().config.system_activity_config;
+    ActivityConfig& entry = *std::ranges::find(entries, id, &ActivityConfig::id);
+    entry.endTime = "";
+    open("activity_time_limit", tab);
+    EXPECT_EQ(game.closeMessage(), "错误的活动配置！") << id;
+    entry.endTime = "23:59:59";
+    game.wait(1);
+    while (game.isVisible("messagebox")) game.closeMessage();
+  }
+}
 
 TEST_F(ShopsAndRankings, TheBlackMarketSellsWednesdaysStockOnceEachAndNothingOnThursday) {
   open("activity_time_limit", kBlackShopTab);

@@ -67,7 +67,7 @@ TEST(HeroList, FragmentsRecruitTheirHeroAndSellFromAllThatAreHeld) {
   EXPECT_EQ(game.text("sv_items/lbl_amount"), "1");
 }
 
-TEST(HeroList, TheAdvancedLordIsPresentedUnderHisOwnNameAndTheTableKeepsItsOwn) {
+TEST(HeroList, TheAdvancedLordIsPresentedUnderHisOwnNameWhichHisTypeKeepsForTheRun) {
   Game game;
   game.enterGame("hero_list");
   const auto lord = game.player().heros.getPlayer();
@@ -77,7 +77,7 @@ TEST(HeroList, TheAdvancedLordIsPresentedUnderHisOwnNameAndTheTableKeepsItsOwn) 
   game.open("hero_list", HeroListParams{.index = 2, .hero = lord});
   game.until("btn_exit");
   EXPECT_EQ(game.text("pnl_hero/lbl_name"), game.player().role.char_name);
-  EXPECT_NE(lord->info().name, game.player().role.char_name);
+  EXPECT_EQ(game.tables().BasicHeros[lord->info().id].name, game.player().role.char_name);
 }
 
 TEST(HeroList, EachTabHintsOnceAndTheSpotlightNeedsARowToLeadOut) {

@@ -125,14 +125,8 @@ TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
   EXPECT_EQ(game.find("btn_time_limit").position().y, 604);
 }
 
-TEST_F(Home, PigeonsFlyClearOfTheButtonsAndTheBuildingsNames) {
+TEST_F(Home, PigeonsFlyMirroredFromTheLeftOfTheTownOutToTheRight) {
   openQuietHome(game);
-  std::vector<Widget*> kept = game.findAll("ScrollView_home_button/lbl_name");
-  for (const char* button : {"btn_open", "btn_online_gift", "btn_time_limit", "btn_notice", "btn_mail", "btn_question",
-                             "btn_daily", "btn_charge", "btn_rewards"}) {
-    kept.push_back(&game.find(button));
-  }
-  const Rect screen{{}, kDesignSize};
   int seen = 0;
   const std::function<void(const Node&)> check = [&](const Node& node) {
     for (const auto& child : node.children()) {
@@ -140,16 +134,15 @@ TEST_F(Home, PigeonsFlyClearOfTheButtonsAndTheBuildingsNames) {
         check(*child);
         continue;
       }
-      for (const auto& pigeon : child->children()) {
-        const Rect box = pigeon->worldBox();
-        if (!box.intersects(screen)) continue;
-        ++seen;
-        for (const Widget* widget : kept) EXPECT_FALSE(box.intersects(widget->worldBox())) << widget->name();
-      }
+      ++seen;
+      const Vec2 at = child->position();
+      EXPECT_LT(child->scale().x, 0) << "mirrored";
+      EXPECT_DOUBLE_EQ(-child->scale().x, child->scale().y);
+      EXPECT_TRUE(at.x >= 150 && at.x <= 800 && at.y >= 400 && at.y <= 800) << at.x << ", " << at.y;
     }
   };
-  for (int frame = 0; frame < 10 * 60; frame += 4) {
-    game.frames(4);
+  for (int frame = 0; frame < 10 * 60; frame += 30) {
+    game.frames(30);
     check(game.client().stage().root());
   }
   EXPECT_GT(seen, 0);

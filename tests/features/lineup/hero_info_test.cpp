@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/popups/hero_detail.h"
 #include "data/pictures.h"
 #include "data/skill_rows.h"
 #include "engine/stage.h"
@@ -184,6 +185,16 @@ TEST(LineupScreen, TheDetailMarksActiveBondsAndOffersGrowth) {
   EXPECT_EQ(dynamic_cast<Label&>(game.find("lbl_talnet2")).style().color, kBlack);
   EXPECT_TRUE(game.isVisible("btn_foster"));
   EXPECT_FALSE(game.isVisible("btn_inherit"));
+
+  const Vec2 foster = game.find("btn_foster").worldBox().center();
+  game.client().stage().touchDown(foster);
+  game.frames(2);
+  game.client().stage().touchUp(foster);
+  game.frames(1);
+  EXPECT_TRUE(game.get<HeroDetail>().isClosing()) << "it zooms out";
+  game.wait(0.5);
+  EXPECT_EQ(game.window(), "hero_foster");
+  EXPECT_FALSE(game.get<HeroDetail>().display());
 }
 
 }  // namespace

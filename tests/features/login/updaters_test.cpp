@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/user_defaults.h"
+#include "features/login/auto_update.h"
 #include "native/digest.h"
 #include "native/path_inside.h"
 #include "scripted_server.h"
@@ -156,6 +157,20 @@ TEST_F(HostileUpdates, TheCheckDeletesNothingBehindALink) {
   driver.until("btn_start");
   EXPECT_THAT(files(driver), IsEmpty());
   EXPECT_EQ(readFile(elsewhere.path() / "precious.txt"), "x");
+}
+
+TEST_F(HostileUpdates, EachPatchFileIsCountedAndALaterStartCountsFromOneAgain) {
+  messageAtStart();
+  const auto showFile = [this](const std::string& file) {
+    driver.client().signals().emit(PatchProgress{100, file});
+    return driver.text("pnl_progress/lbl_msg");
+  };
+  driver.client().signals().emit(PatchStarted{});
+  for (const std::string file : {"1/3", "2/3", "3/3"}) {
+    EXPECT_EQ(showFile(file), "正在载入资源更新：" + file + "...100%");
+  }
+  driver.open("game_enter");
+  EXPECT_EQ(showFile("1/3"), "正在载入资源更新：1/3...100%");
 }
 
 TEST_F(HostileUpdates, ABadPackIsNotRecordedAsInstalled) {

@@ -10,6 +10,7 @@
 #include "realm/world.h"
 #include "shell/params/lineup_params.h"
 #include "shell/params/move_params.h"
+#include "shell/window.h"
 #include "support/game.h"
 #include "support/lineup.h"
 
@@ -130,6 +131,37 @@ TEST(MoveEnchant, AnInnateMoveTakesEveryUnwornMoveAndNamesItsHero) {
   EXPECT_TRUE(game.isVisible("lbl_desc"));
   game.tap("btn_cancel");
   EXPECT_EQ(game.window(), "hero_info");
+}
+
+/// A parent that keeps what it was opened with.
+class Elsewhere final : public WINDOW {
+ public:
+  static constexpr auto kName = "elsewhere";
+  explicit Elsewhere(Client& client) : WINDOW(client, kName, "brisko/parts/backdrop.json") {}
+
+  std::optional<bool> plain;
+
+ private:
+  void onEnter(const WindowParams& given) override {
+    plain = given.empty();
+    given.acceptAny();
+  }
+};
+
+TEST(MoveEnchant, TheStoredLevelSetsTheNextThresholdAndCancelOpensAnotherParentPlainly) {
+  Game game;
+  const std::vector<int> ids = enterWithMoves(game, {1});
+  game.get<WindowFactory>().add<Elsewhere>();
+  const auto move = game.player().skills.find(ids[0]);
+  for (const auto& [level, shown] : {std::pair{3, "0/240"}, {1, "0/60"}, {12, "0/max"}}) {
+    move->data.level = level;
+    move->data.exp = 0;
+    game.open("zhaoshi_enchant", MoveEnchantParams{.parent = Elsewhere::kName, .id = ids[0]});
+    EXPECT_EQ(game.text("lbl_exp"), shown) << level;
+    game.tap("btn_cancel");
+    EXPECT_EQ(game.window(), Elsewhere::kName);
+    EXPECT_EQ(game.get<Elsewhere>().plain, true);
+  }
 }
 
 TEST(MoveEnchant, AGradeWithoutACurveShowsWhatItHasAndSendsNothing) {

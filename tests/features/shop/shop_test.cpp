@@ -44,9 +44,9 @@ class ShopTest : public testing::Test {
 
   void closeResult() {
     game.until("btn_exit");
-    game.tap("btn_exit");
     game.wait(0.3);
     if (game.isVisible("get_item")) game.tap("get_item/btn_close");
+    game.tap("btn_exit");
     game.until("the result closed", [&] { return !game.get<GetHero>().display(); });
   }
 
@@ -102,29 +102,26 @@ TEST_F(ShopTest, TheRouletteStopsOnTheCellWon) {
   }
 }
 
-TEST_F(ShopTest, TheFragmentsWonComeAfterTheHeroBeforeTheNextDrawOrTheWayOut) {
+TEST_F(ShopTest, TheFragmentsWonShowAsTheRouletteStopsAndAgainDrawsAtOnce) {
   openShop();
   int closed = 0;
   const Scope scope;
   game.client().stage().notifications().observe(scope, "get_hero_close", [&] { ++closed; });
   draw(2, {});
   game.until("btn_again");
-  game.wait(1);
-  EXPECT_FALSE(game.isVisible("get_item"));
+  awaitPopup(game, "get_item");
+  EXPECT_TRUE(game.isVisible("get_hero/pnl_hero"));
+  game.tap("get_item/btn_close");
 
   game.network().answer(kPaidDraw, {{"type", "2"}, {"inc_hero", "9001 44 1 0"}, {"inc_chip", "5 2"}});
   game.tap("btn_again");
-  awaitPopup(game, "get_item");
-  EXPECT_EQ(game.network().count(kPaidDraw), 0);
-  game.tap("get_item/btn_close");
+  EXPECT_FALSE(game.isVisible("btn_again"));
   game.until("the next draw", [&] { return game.network().count(kPaidDraw) == 1; });
-
   game.until("btn_exit");
-  game.tap("btn_exit");
-  awaitPopup(game, "get_item");
-  EXPECT_TRUE(game.isVisible("get_hero/pnl_hero"));
-  EXPECT_EQ(closed, 0);
+  game.wait(0.3);
+  EXPECT_TRUE(game.isVisible("get_item")) << "the next result has no roulette";
   game.tap("get_item/btn_close");
+  game.tap("btn_exit");
   game.until("the result closed", [&] { return !game.get<GetHero>().display(); });
   EXPECT_EQ(closed, 1);
 }
@@ -154,9 +151,9 @@ TEST_F(ShopTest, AnOwnedHeroComesAsFragmentsAndALackOfIngotsLeadsToTheTopUp) {
   EXPECT_EQ(game.text("get_hero/lbl_desc"), "已拥有此英雄，获得15个碎片");
 
   game.until("btn_again");
+  closeRewards(game);
   game.network().refuse(kPaidDraw, 1007);
   game.tap("btn_again");
-  closeRewards(game);
   EXPECT_EQ(game.network().lastBody(kPaidDraw)["type"].toInt(), 2);
   EXPECT_FALSE(game.isVisible("btn_again"));
   game.tap("messagebox/btn_ok");

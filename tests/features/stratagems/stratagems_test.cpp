@@ -145,6 +145,10 @@ TEST(StratagemEnchant, FeedsFromTheListAndReturnsToIt) {
   Game game;
   const std::vector<int> ids = enterWithStratagems(game, {3, 1, 2, 4});
   game.player().mice.equip.role_skill_id2 = ids[3];  // never food
+  game.player().mice.find(ids[1])->data.level = 3;
+  game.open("mice_enchant", MiceEnchantParams{.id = ids[1], .page = 1});
+  EXPECT_EQ(game.text("lbl_exp"), "0/960") << "a grade-1 stratagem stored at level 3";
+  game.player().mice.find(ids[1])->data.level = 1;
   game.open("mice_list", PageParams{1});
   game.tap("btn_enchant");
   EXPECT_EQ(game.window(), "mice_enchant");
