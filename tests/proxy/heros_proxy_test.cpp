@@ -57,8 +57,7 @@ class HerosProxyTest : public testing::Test {
 };
 
 TEST_F(HerosProxyTest, FosteringStoresOnlyThePointsSent) {
-  reply("hero.foster", {{"id", "50"}, {"foster_temp", "9 0 0 0 0"}},
-        [](auto& heros) { heros.foster(50, 10, true); });
+  reply("hero.foster", {{"id", "50"}, {"foster_temp", "9 0 0 0 0"}}, [](auto& heros) { heros.foster(50, 10, true); });
   EXPECT_EQ(game.network().lastBody("hero.foster")["stone"], Json(1));
   EXPECT_EQ(hero(50)->data.foster.text(), "1 2 3 4 5");
   EXPECT_EQ(hero(50)->data.foster_temp.text(), "9 0 0 0 0");
@@ -85,12 +84,10 @@ TEST_F(HerosProxyTest, InheritanceResetsOrConsumesTheDonor) {
 TEST_F(HerosProxyTest, TheLordAdvancesUnderHisOwnNameButOnlyToAKnownType) {
   const auto lord = game.player().heros.getPlayer();
   reply("hero.up_qianxiu", {{"id", lord->id()}, {"up_level", "4"}}, [](auto& heros) { heros.up_qianxiu(1); });
-  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", 900'000'000}},
-        [](auto& heros) { heros.jinjie(1); });
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", 900'000'000}}, [](auto& heros) { heros.jinjie(1); });
   EXPECT_EQ(lord->data.up_level, 4);
 
-  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", "30"}},
-        [](auto& heros) { heros.jinjie(1); });
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", "30"}}, [](auto& heros) { heros.jinjie(1); });
   EXPECT_EQ(lord->info().id, 30);
   EXPECT_EQ(lord->data.up_level, 1);
   EXPECT_EQ(lord->name(), game.player().role.char_name);
