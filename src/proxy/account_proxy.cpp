@@ -58,6 +58,7 @@ void AccountProxy::registerAccount(const std::string& username, const std::strin
   callLoginServer("account.register", body, [this](const Reply& reply) {
     if (!reply.isConfirmed()) return;
     storeLogin(reply, kSaved);
+    tell("注册成功！");
     notify(AccountRegistered{});
   });
 }
@@ -82,6 +83,7 @@ void AccountProxy::changePassWord(const std::string& username, const std::string
   const Json body{{"username", username}, {"password", password}, {"new_password", new_password}};
   callLoginServer("account.change_password", body, [this](const Reply& reply) {
     if (!reply.isConfirmed()) return;
+    tell("密码修改成功！");
     notify(PasswordChanged{});
   });
 }

@@ -27,9 +27,8 @@ void EquipProxy::enchant(int id, int times) {
                 [this, times](const Reply& reply) { onEnchantCompleteHandler(reply, times); });
 }
 
-void EquipProxy::one_enchant(Told told) {
-  callForRecord("equip.one_enchant", {},
-                [this, told = std::move(told)](const Reply& reply) { onOneEnchantCompleteHandler(reply, told); });
+void EquipProxy::one_enchant() {
+  callForRecord("equip.one_enchant", {}, [this](const Reply& reply) { onOneEnchantCompleteHandler(reply); });
 }
 
 void EquipProxy::sell(const std::vector<int>& pieces, std::function<void(Amount)> sold) {
@@ -60,15 +59,15 @@ void EquipProxy::onEnchantCompleteHandler(const Reply& reply, int times) {
   se().play(kEnchantSound);
 }
 
-void EquipProxy::onOneEnchantCompleteHandler(const Reply& reply, const Told& told) {
+void EquipProxy::onOneEnchantCompleteHandler(const Reply& reply) {
   if (reply["list"].isList()) player().equip.init(reply["list"]);
   if (const int added = reply["add_times"].toInt(); added > 0) {
     get<QuestProxy>().update_daily(DailyQuest::kEnchanting, added);
     player().role.equip_enchant_times = clampToInt(player().role.equip_enchant_times + added);
   }
   se().play(kEnchantSound);
+  if (reply.retval().has("dec_gold")) tell(oneEnchantOutcome(reply));
   notify(EquipAllEnchanted{});
-  if (reply.retval().has("dec_gold")) told(oneEnchantOutcome(reply));
 }
 
 void EquipProxy::onSellCompleteHandler(const Reply& reply, const std::function<void(Amount)>& sold) {

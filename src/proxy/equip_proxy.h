@@ -43,10 +43,8 @@ class EquipProxy final : public PROXY {
 
   /// Raises the piece by `times` levels.
   void enchant(int id, int times);
-  /// What the player is told of an enhancement of all worn pieces.
-  using Told = std::function<void(const std::string& outcome)>;
-  /// Enhances every worn piece.
-  void one_enchant(Told told);
+  /// Enhances every worn piece, and tells the outcome in a box, wherever the player is by then.
+  void one_enchant();
   /// Sells the pieces, and hands on the silver that they brought.
   void sell(const std::vector<int>& pieces, std::function<void(Amount inc_gold)> sold);
   void repair(int id);
@@ -55,7 +53,7 @@ class EquipProxy final : public PROXY {
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onEnchantCompleteHandler(const Reply& reply, int times);
-  void onOneEnchantCompleteHandler(const Reply& reply, const Told& told);
+  void onOneEnchantCompleteHandler(const Reply& reply);
   void onSellCompleteHandler(const Reply& reply, const std::function<void(Amount)>& sold);
   void onRepairCompleteHandler(const Reply& reply);
   void onFeedCompleteHandler(const Reply& reply);

@@ -8,6 +8,9 @@
 namespace tripod {
 namespace {
 
+/// The hero list's tab of the heroes who can advance.
+constexpr int kAdvancementTab = 2;
+
 void startOver(cHero& hero) {
   hero.data.level = 1;
   hero.data.exp = 0;
@@ -16,21 +19,22 @@ void startOver(cHero& hero) {
 
 }  // namespace
 
-void HerosProxy::foster(int id, int times, bool stone, std::function<void(const FosterResultParams&)> fostered) {
+void HerosProxy::foster(int id, int times, bool stone) {
   const Json body{{"id", id}, {"times", times}, {"stone", stone ? 1 : 0}};
-  callForRecord("hero.foster", body, [this, fostered = std::move(fostered)](const Reply& reply) {
-    fostered({.hero = takeFosterPoints(reply),
-              .type = reply["type"].toInt(),
-              .index = reply["index"].optInt(),
-              .d_index = reply["d_index"].optInt(),
-              .val = reply["val"].optInt(),
-              .dec_amount = reply["dec_amount"].toInt()});
+  callForRecord("hero.foster", body, [this](const Reply& reply) {
+    windows().replaceWindow(kHeroFosterResultWindow, FosterResultParams{.hero = takeFosterPoints(reply),
+                                                                        .type = reply["type"].toInt(),
+                                                                        .index = reply["index"].optInt(),
+                                                                        .d_index = reply["d_index"].optInt(),
+                                                                        .val = reply["val"].optInt(),
+                                                                        .dec_amount = reply["dec_amount"].toInt()});
   });
 }
 
-void HerosProxy::foster_ok(int id, FosterVerdict ok, HeroDone settled) {
-  callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}},
-                [this, settled = std::move(settled)](const Reply& reply) { settled(takeFosterPoints(reply)); });
+void HerosProxy::foster_ok(int id, FosterVerdict ok) {
+  callForRecord("hero.foster_ok", {{"id", id}, {"ok", static_cast<int>(ok)}}, [this](const Reply& reply) {
+    windows().replaceWindow(kHeroFosterWindow, FosteredParams{takeFosterPoints(reply)});
+  });
 }
 
 void HerosProxy::inherit(int id, int target_id, InheritPill type) {
@@ -46,20 +50,19 @@ void HerosProxy::up_qianxiu(int id) {
   });
 }
 
-void HerosProxy::jinjie(int id, HeroDone advanced) {
-  callForRecord("hero.jinjie", {{"id", id}},
-                [this, advanced = std::move(advanced)](const Reply& reply) { onJinjieHandler(reply, advanced); });
+void HerosProxy::jinjie(int id) {
+  callForRecord("hero.jinjie", {{"id", id}}, [this](const Reply& reply) { onJinjieHandler(reply); });
 }
 
 void HerosProxy::heti(int id) {
   callForRecord("hero.heti", {{"id", id}}, [this](const Reply& reply) { onHetiHandler(reply); });
 }
 
-void HerosProxy::train(int id, int index, std::function<void()> trained) {
-  callForRecord("hero.train", {{"id", id}, {"index", index}}, [this, trained = std::move(trained)](const Reply& reply) {
+void HerosProxy::train(int id, int index) {
+  callForRecord("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
     updateRecord(player().activity.data.train_info, reply["list"]);
     notify(TrainingStarted{});
-    trained();
+    windows().replaceWindow(kActivityWindow, BackParams{});
   });
 }
 
@@ -83,14 +86,15 @@ void HerosProxy::onInheritHandler(const Reply& reply) {
   notify(HeroInherited{target});
 }
 
-void HerosProxy::onJinjieHandler(const Reply& reply, const HeroDone& advanced) {
+void HerosProxy::onJinjieHandler(const Reply& reply) {
   const auto hero = heroNamed(reply["id"]);
   if (const HeroRow* type = tables().BasicHeros.find(reply["new_hero_id"].toInt()); hero && type) {
     hero->data.hero_id = type->id;
     hero->data.up_level = 1;
     player().issue.info.hero.set(type->id);
   }
-  advanced(hero);
+  // A hero that the player does not own opens the list all the same, with nothing to present.
+  windows().replaceWindow(kHeroListWindow, HeroListParams{.index = kAdvancementTab, .hero = hero});
 }
 
 void HerosProxy::onHetiHandler(const Reply& reply) {

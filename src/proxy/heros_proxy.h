@@ -36,31 +36,31 @@ class HerosProxy final : public PROXY {
   /// The plain pill consumes the donor; the secret one sends it back to level 1.
   enum class InheritPill { kPlain = 1, kSecret };
 
-  using HeroDone = std::function<void(const std::shared_ptr<cHero>& hero)>;
-
   using PROXY::PROXY;
 
   void create() override { load("hero.getList"); }
 
-  /// Fosters once or ten times, with or without ingots, and hands on what the result screen shows.
-  void foster(int id, int times, bool stone, std::function<void(const FosterResultParams&)> fostered);
-  /// Settles the pending points, and hands on the hero.
-  void foster_ok(int id, FosterVerdict ok, HeroDone settled);
+  // Each reply opens its next screen itself, wherever the player is by then.
+
+  /// Fosters once or ten times, with or without ingots, and opens the result screen.
+  void foster(int id, int times, bool stone);
+  /// Settles the pending points, and goes back to the fostering screen.
+  void foster_ok(int id, FosterVerdict ok);
   /// Passes the level of the donor `id` on to the target.
   void inherit(int id, int target_id, InheritPill type);
   /// Raises the advancement step.
   void up_qianxiu(int id);
-  /// Advances the hero to the successor type, and hands on the hero.
-  void jinjie(int id, HeroDone advanced);
+  /// Advances the hero to the successor type, and opens the hero list, which presents the new type.
+  void jinjie(int id);
   /// Fuses by the recipe with that id.
   void heti(int id);
-  /// Puts the hero into a training slot, from 1, then calls `trained`.
-  void train(int id, int index, std::function<void()> trained);
+  /// Puts the hero into a training slot, from 1, and opens the training page again.
+  void train(int id, int index);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
   void onInheritHandler(const Reply& reply);
-  void onJinjieHandler(const Reply& reply, const HeroDone& advanced);
+  void onJinjieHandler(const Reply& reply);
   void onHetiHandler(const Reply& reply);
 
   std::shared_ptr<cHero> heroNamed(const Json& id) const;

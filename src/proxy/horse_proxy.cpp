@@ -6,6 +6,7 @@
 #include "model/role.h"
 #include "model/role_horse.h"
 #include "proxy/quest_proxy.h"
+#include "shell/params/horse_params.h"
 
 namespace tripod {
 namespace {
@@ -24,9 +25,9 @@ void CatchOffer::fields(Fields& f) {
   f("horse_id", horse_id)("stamp", stamp)("catch_stamp", catch_stamp)("times", times);
 }
 
-void HorseProxy::one_train(Payment type, Told told) {
+void HorseProxy::one_train(Payment type) {
   callForRecord("horse.one_train", {{"type", static_cast<int>(type)}},
-                [this, told = std::move(told)](const Reply& reply) { onOneTrainHandler(reply, told); });
+                [this](const Reply& reply) { onOneTrainHandler(reply); });
 }
 
 void HorseProxy::train(int id, bool withIngots) {
@@ -111,19 +112,19 @@ void HorseProxy::catch_horse() {
   });
 }
 
-void HorseProxy::free(const std::vector<int>& mounts, std::function<void(const DisplayItems&)> released) {
-  callForRecord("horse.free", {{"id_str", idListText(mounts)}},
-                [this, released = std::move(released)](const Reply& reply) {
-                  player().horse.removeHorseByStr(reply["dec_horse"].toText());
-                  released(reply.gains.items_list);
-                });
+// The release picker is torn down; the stable shows the merit gained.
+void HorseProxy::free(const std::vector<int>& mounts) {
+  callForRecord("horse.free", {{"id_str", idListText(mounts)}}, [this](const Reply& reply) {
+    player().horse.removeHorseByStr(reply["dec_horse"].toText());
+    windows().replaceWindow(kHorseWindow, MountsReleasedParams{reply.gains.items_list});
+  });
 }
 
-void HorseProxy::onOneTrainHandler(const Reply& reply, const Told& told) {
+void HorseProxy::onOneTrainHandler(const Reply& reply) {
   if (reply["list"].isList()) player().horse.init(reply["list"]);
   player().role.horse_train_times += reply["add_times"].toInt();
+  tell(trainingOutcome(reply));
   notify(MountsTrained{});
-  told(trainingOutcome(reply));
 }
 
 void HorseProxy::onDataInitCompleteHandler(const Reply& reply) {

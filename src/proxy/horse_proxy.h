@@ -70,14 +70,12 @@ struct HorseCaught {
 class HorseProxy final : public PROXY {
  public:
   enum class Payment { kSilver = 1, kIngots = 2 };
-  /// What the player is told of a training.
-  using Told = std::function<void(const std::string& outcome)>;
 
   using PROXY::PROXY;
 
   void create() override { load("horse.getList"); }
-  /// Trains every ridden mount.
-  void one_train(Payment type, Told told);
+  /// Trains every ridden mount, and tells the outcome in a box, wherever the player is by then.
+  void one_train(Payment type);
   /// One training, for silver or for ingots.
   void train(int id, bool withIngots);
   /// Opens the mount's next talent.
@@ -92,12 +90,12 @@ class HorseProxy final : public PROXY {
   bool getCatchInfo();
   void refresh();
   void catch_horse();
-  /// Releases the mounts for merit; `released` hears the reply's gains to show.
-  void free(const std::vector<int>& mounts, std::function<void(const DisplayItems& gained)> released);
+  /// Releases the mounts for merit, and brings the stable back to show it.
+  void free(const std::vector<int>& mounts);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void onOneTrainHandler(const Reply& reply, const Told& told);
+  void onOneTrainHandler(const Reply& reply);
   void onTalentHandler(const Reply& reply);
 };
 

@@ -40,6 +40,7 @@ bool ItemsProxy::sell(int id, Amount amount) {
 
 void ItemsProxy::use_suipian(int id) {
   doCall("items.use_suipian", {{"id", id}}, [this](const Reply& reply) {
+    if (!reply.retval().isRecord()) return;
     const auto& gained = reply.gains.inc_heros;
     notify(FragmentsUsed{gained.empty() ? nullptr : gained.front()});
   });
@@ -47,6 +48,7 @@ void ItemsProxy::use_suipian(int id) {
 
 void ItemsProxy::sell_suipian(int id, Amount amount) {
   doCall("items.sell_suipian", {{"id", id}, {"amount", amount}}, [this](const Reply& reply) {
+    if (!reply.retval().isRecord()) return;
     notify(FragmentsSold{});
     showGainsSideBySide(reply);
   });

@@ -26,11 +26,11 @@ void MapProxy::onDataInitCompleteHandler(const Reply& reply) {
   player().maps.info = readRecord<Table<ChapterRecord>>(reply.retval());
 }
 
-void MapProxy::combat(int map_id, std::function<void(const BattleParams&)> fought) {
-  const auto take = [this, fought = std::move(fought)](const Reply& reply) {
+void MapProxy::combat(int map_id) {
+  const auto take = [this](const Reply& reply) {
     const BattleParams battle = takeBattle(reply);
     reportDailyQuest();
-    fought(battle);
+    windows().replaceWindow(kBattleWindow, battle, Leave::kKeep);
   };
   if (doCall("map.combat_1", {{"map_id", map_id}}, take, {.overlay = Overlay::kTransparent})) {
     expectQuestProgress(map_id, 1);

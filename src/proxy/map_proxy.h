@@ -57,8 +57,8 @@ class MapProxy final : public PROXY {
   using PROXY::PROXY;
 
   void create() override { load("map.getInfo"); }
-  /// Starts a stage's fight, and hands on what the battle screen opens with.
-  void combat(int map_id, std::function<void(const BattleParams&)> fought);
+  /// Starts a stage's fight: the reply opens the battle screen, keeping the campaign map for the way back.
+  void combat(int map_id);
   /// False when another request is pending. `onGiveUp` is called when no `MapSaved` is going to come.
   bool save(const FightReport& report, std::function<void()> onGiveUp = {});
   /// Fetches the progress anew.

@@ -5,6 +5,7 @@
 #include "model/player.h"
 #include "model/role_heros.h"
 #include "model/role_skills.h"
+#include "shell/float_texts.h"
 
 namespace tripod {
 
@@ -36,6 +37,7 @@ void SkillsProxy::onUpgradeCompleteHandler(const Reply& reply) {
       upgraded.move = hero->innateSkill();
     }
   }
+  floatTexts().showFloatlabel("强化成功！");
   notify(upgraded);
 }
 

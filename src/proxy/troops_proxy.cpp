@@ -52,37 +52,37 @@ void TroopsProxy::add(int id, std::function<void()> done) {
   });
 }
 
-void TroopsProxy::equip(int id, int sort, std::function<void()> placed) {
-  doCall("troops.equip", {{"id", id}, {"sort", sort}}, [this, placed = std::move(placed)](const Reply& reply) {
+void TroopsProxy::equip(int id, int sort) {
+  doCall("troops.equip", {{"id", id}, {"sort", sort}}, [this](const Reply& reply) {
     place(reply, player().equip, player().troops, slotAt(kEquipSlots, reply["equip_type"].toInt()));
-    placed();
+    backToLineup();
   });
 }
 
-void TroopsProxy::skill(int id, int sort, int index, std::function<void()> placed) {
+void TroopsProxy::skill(int id, int sort, int index) {
   const Json body{{"id", id}, {"sort", sort}, {"index", index}};
-  doCall("troops.skill", body, [this, placed = std::move(placed)](const Reply& reply) {
+  doCall("troops.skill", body, [this](const Reply& reply) {
     place(reply, player().skills, player().troops, slotAt(kSkillSlots, reply["skill_index"].toInt()));
-    placed();
+    backToLineup();
   });
 }
 
-void TroopsProxy::horse(int id, int sort, std::function<void()> placed) {
-  doCall("troops.horse", {{"id", id}, {"sort", sort}}, [this, placed = std::move(placed)](const Reply& reply) {
+void TroopsProxy::horse(int id, int sort) {
+  doCall("troops.horse", {{"id", id}, {"sort", sort}}, [this](const Reply& reply) {
     place(reply, player().horse, player().troops, kHorseSlots);
-    placed();
+    backToLineup();
   });
 }
 
-void TroopsProxy::soldier(int id, int sort, int amount, std::function<void()> placed) {
+void TroopsProxy::soldier(int id, int sort, int amount) {
   const Json body{{"id", id}, {"sort", sort}, {"amount", amount}};
-  doCall("troops.soldier", body, [this, placed = std::move(placed)](const Reply& reply) {
+  doCall("troops.soldier", body, [this](const Reply& reply) {
     const auto troop = player().troops.at(reply["sort"].toInt());
     if (const SoldierRow* type = tables().BasicSoldier.find(reply["id"].toInt()); troop && type) {
       troop->data.soldier_id = type->id;
       takeSoldierAmount(reply, *troop);
     }
-    placed();
+    backToLineup();
   });
 }
 
@@ -116,6 +116,11 @@ void TroopsProxy::takeLineup(const Reply& reply) {
 void TroopsProxy::takeLineupAndDeputies(const Reply& reply) {
   takeLineup(reply);
   updateRecord(player().camp.info.fujiang, reply["fujiang"]);
+}
+
+// The lineup screen was kept under the picker; it redraws the troop that it had selected.
+void TroopsProxy::backToLineup() const {
+  windows().replaceWindow(kLineupWindow, UpdateParams{});
 }
 
 }  // namespace tripod

@@ -45,14 +45,14 @@ class TroopsProxy final : public PROXY {
   void exchange(int sort, int id, std::function<void()> done);
   void add(int id, std::function<void()> done);
 
-  // These put an object into a troop's slot, and then call `placed`.
+  // These put an object into a troop's slot, and then bring the lineup screen back, from wherever the player is.
 
-  void equip(int id, int sort, std::function<void()> placed);
+  void equip(int id, int sort);
   /// `index` is the move slot, 1 or 2.
-  void skill(int id, int sort, int index, std::function<void()> placed);
-  void horse(int id, int sort, std::function<void()> placed);
+  void skill(int id, int sort, int index);
+  void horse(int id, int sort);
   /// `id` is a soldier type.
-  void soldier(int id, int sort, int amount, std::function<void()> placed);
+  void soldier(int id, int sort, int amount);
 
   void soldier_update_amount(int sort, int amount);
   void fast_soldier();
@@ -63,6 +63,7 @@ class TroopsProxy final : public PROXY {
   void onDataInitCompleteHandler(const Reply& reply) override;
   void takeLineup(const Reply& reply);
   void takeLineupAndDeputies(const Reply& reply);
+  void backToLineup() const;
 };
 
 }  // namespace tripod

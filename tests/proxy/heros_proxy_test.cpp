@@ -4,10 +4,29 @@
 #include "model/role_heros.h"
 #include "model/role_issue.h"
 #include "shell/params/hero_params.h"
+#include "shell/window.h"
 #include "support/game.h"
 
 namespace tripod {
 namespace {
+
+inline constexpr char kFosterResult[] = "hero_foster_result";
+inline constexpr char kFostering[] = "hero_foster";
+inline constexpr char kHeroList[] = "hero_list";
+inline constexpr char kActivity[] = "activity";
+
+/// Takes a screen's place, and keeps what it was last opened with.
+template <const char* Name, typename Params>
+class Opened final : public WINDOW {
+ public:
+  static constexpr auto kName = Name;
+  explicit Opened(Client& client) : WINDOW(client, kName, "brisko/parts/backdrop.json") {}
+
+  Params params;
+
+ private:
+  void onEnter(const WindowParams& given) override { params = given.get<Params>(); }
+};
 
 class HerosProxyTest : public testing::Test {
  protected:
@@ -38,14 +57,13 @@ class HerosProxyTest : public testing::Test {
 };
 
 TEST_F(HerosProxyTest, FosteringStoresOnlyThePointsSent) {
-  reply("hero.foster", {{"id", "50"}, {"foster_temp", "9 0 0 0 0"}},
-        [](auto& heros) { heros.foster(50, 10, true, [](const auto&) {}); });
+  reply("hero.foster", {{"id", "50"}, {"foster_temp", "9 0 0 0 0"}}, [](auto& heros) { heros.foster(50, 10, true); });
   EXPECT_EQ(game.network().lastBody("hero.foster")["stone"], Json(1));
   EXPECT_EQ(hero(50)->data.foster.text(), "1 2 3 4 5");
   EXPECT_EQ(hero(50)->data.foster_temp.text(), "9 0 0 0 0");
 
   reply("hero.foster_ok", {{"id", 50}, {"foster", "10 2 3 4 5"}},
-        [](auto& heros) { heros.foster_ok(50, HerosProxy::FosterVerdict::kKeep, [](const auto&) {}); });
+        [](auto& heros) { heros.foster_ok(50, HerosProxy::FosterVerdict::kKeep); });
   EXPECT_EQ(hero(50)->foster(Stat::kHp), 10);
 }
 
@@ -66,12 +84,10 @@ TEST_F(HerosProxyTest, InheritanceResetsOrConsumesTheDonor) {
 TEST_F(HerosProxyTest, TheLordAdvancesUnderHisOwnNameButOnlyToAKnownType) {
   const auto lord = game.player().heros.getPlayer();
   reply("hero.up_qianxiu", {{"id", lord->id()}, {"up_level", "4"}}, [](auto& heros) { heros.up_qianxiu(1); });
-  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", 900'000'000}},
-        [](auto& heros) { heros.jinjie(1, [](const auto&) {}); });
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", 900'000'000}}, [](auto& heros) { heros.jinjie(1); });
   EXPECT_EQ(lord->data.up_level, 4);
 
-  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", "30"}},
-        [](auto& heros) { heros.jinjie(1, [](const auto&) {}); });
+  reply("hero.jinjie", {{"id", lord->id()}, {"new_hero_id", "30"}}, [](auto& heros) { heros.jinjie(1); });
   EXPECT_EQ(lord->info().id, 30);
   EXPECT_EQ(lord->data.up_level, 1);
   EXPECT_EQ(lord->name(), game.player().role.char_name);
@@ -91,29 +107,39 @@ TEST_F(HerosProxyTest, FusionPassesGrowthOnToTheNewHero) {
   EXPECT_EQ(hero(60)->data.skill_level, 3);
 }
 
-TEST_F(HerosProxyTest, RepliesHandTheirHeroBackToTheCaller) {
-  FosterResultParams outcome;
+// The asking screens are not there: the replies open their next screens from the home screen.
+TEST_F(HerosProxyTest, RepliesOpenTheirNextScreenWithTheirHeroWhereverThePlayerIs) {
+  auto& windows = game.get<WindowFactory>();
+  windows.add<Opened<kFosterResult, FosterResultParams>>();
+  windows.add<Opened<kFostering, FosteredParams>>();
+  windows.add<Opened<kHeroList, HeroListParams>>();
+  windows.add<Opened<kActivity, BackParams>>();
+
   reply("hero.foster", {{"id", "50"}, {"type", "1"}, {"index", "0"}, {"val", 3}},
-        [&](auto& heros) { heros.foster(50, 1, false, [&](const FosterResultParams& given) { outcome = given; }); });
+        [](auto& heros) { heros.foster(50, 1, false); });
+  EXPECT_EQ(game.window(), kFosterResult);
+  const FosterResultParams& outcome = game.get<Opened<kFosterResult, FosterResultParams>>().params;
   EXPECT_EQ(outcome.hero, hero(50));
   EXPECT_EQ(outcome.index, 0);
   EXPECT_EQ(outcome.d_index, std::nullopt);
 
-  std::shared_ptr<cHero> settled;
-  reply("hero.foster_ok", {{"id", 50}}, [&](auto& heros) {
-    heros.foster_ok(50, HerosProxy::FosterVerdict::kDrop, [&](const auto& hero) { settled = hero; });
-  });
-  EXPECT_EQ(settled, hero(50));
+  reply("hero.foster_ok", {{"id", 50}}, [](auto& heros) { heros.foster_ok(50, HerosProxy::FosterVerdict::kDrop); });
+  EXPECT_EQ(game.window(), kFostering);
+  EXPECT_EQ((game.get<Opened<kFostering, FosteredParams>>().params.hero), hero(50));
 
-  std::shared_ptr<cHero> advanced;
-  reply("hero.jinjie", {{"id", 51}, {"new_hero_id", 30}},
-        [&](auto& heros) { heros.jinjie(51, [&](const auto& hero) { advanced = hero; }); });
-  EXPECT_EQ(advanced, hero(51));
+  const auto& list = game.get<Opened<kHeroList, HeroListParams>>();
+  reply("hero.jinjie", {{"id", 51}, {"new_hero_id", 30}}, [](auto& heros) { heros.jinjie(51); });
+  EXPECT_EQ(game.window(), kHeroList);
+  EXPECT_EQ(list.params.index, 2);
+  EXPECT_EQ(list.params.hero, hero(51));
+  game.open("main");
+  reply("hero.jinjie", {{"id", 999}, {"new_hero_id", 30}}, [](auto& heros) { heros.jinjie(999); });
+  EXPECT_EQ(game.window(), kHeroList);
+  EXPECT_EQ(list.params.hero, nullptr);
 
-  bool trained = false;
   Json slots = Json::parse(R"([{"hero": "0"}, {"hero": "51"}])").value();
-  reply("hero.train", {{"list", slots}}, [&](auto& heros) { heros.train(51, 2, [&] { trained = true; }); });
-  EXPECT_TRUE(trained);
+  reply("hero.train", {{"list", slots}}, [](auto& heros) { heros.train(51, 2); });
+  EXPECT_EQ(game.window(), kActivity);
   EXPECT_EQ(game.player().activity.data.train_info[2].hero, 51);
 }
 

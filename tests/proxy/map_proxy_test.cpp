@@ -51,7 +51,7 @@ class MapProxyTest : public testing::Test {
 
 TEST_F(MapProxyTest, AFightCountsForItsQuestEvenAfterADroppedCall) {
   game.network().answer("map.combat_1", {{"map_id", "9"}});
-  proxy.combat(9, [this](const BattleParams& battle) { witness.battle = battle; });
+  proxy.combat(9);
   proxy.sweeping(1, 5);
   game.frames(3);
   EXPECT_EQ(witness.battle.result.retval->map_id, 9);

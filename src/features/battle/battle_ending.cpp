@@ -134,8 +134,8 @@ void BattleEnding::wireAdvice(Widget& panel) {
     });
   }
   panel.onTap("btn_1key_soilder", [this] { get<TroopsProxy>().fast_soldier(); });
-  panel.onTap("btn_1key_enchant", [this] { askEnchantAll(client(), lifetime()); });
-  panel.onTap("btn_1key_train", [this] { askTrainAllMounts(client(), lifetime()); });
+  panel.onTap("btn_1key_enchant", [this] { askEnchantAll(client()); });
+  panel.onTap("btn_1key_train", [this] { askTrainAllMounts(client()); });
 }
 
 Widget& BattleEnding::addPanel(std::string_view layout, double delay, bool withBanner) {

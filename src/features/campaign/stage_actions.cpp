@@ -18,8 +18,7 @@ namespace tripod {
 void StageActions::fight(const MapRow& stage) {
   updateActionPoint(player());
   if (!checkStamina(stage) || !checkChallenges(stage)) return;
-  get<MapProxy>().combat(
-      stage.id, [this](const BattleParams& battle) { windows().replaceWindow(kBattleWindow, battle, Leave::kKeep); });
+  get<MapProxy>().combat(stage.id);
 }
 
 void StageActions::sweep(const MapRow& stage) {

@@ -21,7 +21,7 @@ void EquipmentListWindow::create(const WindowParams&) {
   tabs_.select(kAllTypes);
   ui().onTap("btn_sell",
              [this] { windows().replaceWindow(kEquipmentSelectWindow, EquipmentSaleParams{tabs_.current()}); });
-  ui().onTap("btn_enchant_1key", [this] { askEnchantAll(client(), scope()); });
+  ui().onTap("btn_enchant_1key", [this] { askEnchantAll(client()); });
   // A sale or an enhancement may be answered only after the player has come back here.
   listen<EquipRepaired>([this] { catalogChange(tabs_.current()); });
   listen<EquipAllEnchanted>([this] { catalogChange(tabs_.current()); });

@@ -54,8 +54,7 @@ void EquipmentSelectWindow::fillRow(Widget& row, const Pointer& piece) {
 
 void EquipmentSelectWindow::onOk(const List& pieces) {
   if (!selling_) {
-    const auto placed = bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
-    return get<TroopsProxy>().equip(pieces.front()->id(), troop_, placed);
+    return get<TroopsProxy>().equip(pieces.front()->id(), troop_);
   }
   if (std::ranges::none_of(pieces, [](const Pointer& piece) { return piece->info().grade >= kPreciousGrade; })) {
     return sell(pieces);

@@ -142,9 +142,8 @@ void HeroTrainPage::fillRow(Widget& row, int slot) {
 
 void HeroTrainPage::chooseHero(int slot) {
   HeroSelectParams picker{.candidates = player().heros.getGetTrainList(heroesInTraining(player())), .byLevel = true};
-  picker.onChosen = [this, slot](const std::shared_ptr<cHero>& hero, const Scope& scope) {
-    get<HerosProxy>().train(hero->data.id, slot,
-                            scope.bind([this] { windows().replaceWindow(kActivityWindow, BackParams{}); }));
+  picker.onChosen = [this, slot](const std::shared_ptr<cHero>& hero, const Scope&) {
+    get<HerosProxy>().train(hero->data.id, slot);
   };
   // Back to this page, whichever tab has a red dot.
   picker.onClose = [this] { windows().replaceWindow(kActivityWindow, BackParams{}); };

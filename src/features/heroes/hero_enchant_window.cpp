@@ -101,11 +101,7 @@ void HeroEnchantWindow::advance() {
   if (!params_.hero) return;
   const int id = params_.hero->id();
   if (isAtTop()) {
-    return get<HerosProxy>().jinjie(id, bind([this](const std::shared_ptr<cHero>& hero) {
-                                      if (hero)
-                                        windows().replaceWindow(kHeroListWindow,
-                                                                HeroListParams{.index = 2, .hero = hero});
-                                    }));
+    return get<HerosProxy>().jinjie(id);
   }
   const Amount needed = tables().BasicHeroUp[stepOf(*params_.hero)].req_number;
   const Amount held = player().items.getItemAmountById(kAdvancementPill);

@@ -89,9 +89,7 @@ void HeroFosterWindow::update() {
 void HeroFosterWindow::foster() {
   if (!hero_) return;
   const FosterOption option = kOptions.at(option_ - 1);
-  get<HerosProxy>().foster(hero_->id(), option.times, option.stone, bind([this](const FosterResultParams& result) {
-                             windows().replaceWindow(kHeroFosterResultWindow, result);
-                           }));
+  get<HerosProxy>().foster(hero_->id(), option.times, option.stone);
 }
 
 void HeroFosterWindow::close() {
@@ -159,8 +157,7 @@ void HeroFosterResultWindow::show() {
 
 void HeroFosterResultWindow::settle(HerosProxy::FosterVerdict verdict) {
   if (!isShowable()) return;
-  get<HerosProxy>().foster_ok(result_.hero->id(), verdict,
-                              bind([this](const std::shared_ptr<cHero>& hero) { backToFostering(hero); }));
+  get<HerosProxy>().foster_ok(result_.hero->id(), verdict);
 }
 
 void HeroFosterResultWindow::backToFostering(const std::shared_ptr<cHero>& hero) {

@@ -92,7 +92,6 @@ void GameEnterWindow::followAccount() {
   listen<LoginSucceeded>([this](const LoginSucceeded& login) { welcome(login.realm); });
   listen<LoginFailed>([this] { onLoginFailed(); });
   listen<AccountRegistered>([this] {
-    tell("注册成功！");
     welcome();
     get<Register>().hide();
   });
@@ -102,10 +101,7 @@ void GameEnterWindow::followAccount() {
     get<Register>().show(generated);
   });
   listen<AccountCompleted>([this] { get<Register>().hide(); });
-  listen<PasswordChanged>([this] {
-    tell("密码修改成功！");
-    get<ResetPassword>().hide();
-  });
+  listen<PasswordChanged>([this] { get<ResetPassword>().hide(); });
 }
 
 void GameEnterWindow::followRealm() {

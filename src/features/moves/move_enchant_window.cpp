@@ -8,7 +8,6 @@
 #include "model/role_heros.h"
 #include "model/role_skills.h"
 #include "proxy/skills_proxy.h"
-#include "shell/float_texts.h"
 
 namespace tripod {
 namespace {
@@ -37,7 +36,6 @@ void MoveEnchantWindow::create(const WindowParams&) {
   ui().onTap("btn_cancel", [this] { leave(); });
   showBars();
   listen<SkillUpgraded>([this](const SkillUpgraded& upgraded) {
-    floatTexts().showFloatlabel("强化成功！");
     if (!upgraded.move) return;
     if (const auto move = subject()) {
       showMove(*move, move->level());

@@ -24,8 +24,7 @@ void MoveSelectWindow::fillRow(Widget& row, const Pointer& move) {
 }
 
 void MoveSelectWindow::onOk(const List& moves) {
-  const auto placed = bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
-  get<TroopsProxy>().skill(moves.front()->id(), troop_, slot_, placed);
+  get<TroopsProxy>().skill(moves.front()->id(), troop_, slot_);
 }
 
 }  // namespace tripod

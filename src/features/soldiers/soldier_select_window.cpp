@@ -33,8 +33,7 @@ void SoldierSelectWindow::onOk(const List& stacks) {
   if (!troopHero(troop_)) return;
   const cSoldier& stack = *stacks.front();
   const auto chosen = [this, type = stack.data.soldier_id](Amount amount) {
-    get<TroopsProxy>().soldier(type, troop_, clampToInt(static_cast<double>(amount)),
-                               bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); }));
+    get<TroopsProxy>().soldier(type, troop_, clampToInt(static_cast<double>(amount)));
   };
   get<SoldierAmount>().show({.soldier = &stack.info(), .max = soldierMaximum(player(), stack.amount())}, bind(chosen));
 }

@@ -39,8 +39,7 @@ void HorseSelectWindow::fillRow(Widget& row, const Pointer& mount) {
 
 void HorseSelectWindow::onOk(const List& mounts) {
   if (troop_ > 0) {
-    const auto placed = bind([this] { windows().replaceWindow(kLineupWindow, UpdateParams{}); });
-    return get<TroopsProxy>().horse(mounts.front()->id(), troop_, placed);
+    return get<TroopsProxy>().horse(mounts.front()->id(), troop_);
   }
   if (!select_.onChosen) return;
   if (!select_.release) return select_.onChosen(mounts, scope());

@@ -56,15 +56,13 @@ void HorseWindow::create(const WindowParams&) {
   copy->setVisible(true);
   find("pnl_1").addChild(copy);
   ui().onTap("pnl_1/btn_catch_list", [this] { askForOffer(find("pnl_1/btn_catch_list"), false); });
-  ui().onTap("pnl_1/btn_train", [this] { askTrainAllMounts(client(), scope()); });
+  ui().onTap("pnl_1/btn_train", [this] { askTrainAllMounts(client()); });
   ui().onTap("btn_free", [this] {
     MountSelectParams release{.candidates = player().horse.getNoEquipList(), .release = true};
-    release.onChosen = [this](const auto& mounts, const Scope& picker) {
+    release.onChosen = [this](const auto& mounts, const Scope&) {
       std::vector<int> ids;
       for (const auto& mount : mounts) ids.push_back(mount->id());
-      get<HorseProxy>().free(ids, picker.bind([this](const DisplayItems& gained) {
-        windows().replaceWindow(kName, MountsReleasedParams{gained});
-      }));
+      get<HorseProxy>().free(ids);
     };
     release.onClose = [this] { windows().replaceWindow(kName); };
     windows().replaceWindow(kHorseSelectWindow, std::move(release), Leave::kKeep);
@@ -114,7 +112,7 @@ void HorseWindow::onEnter(const WindowParams& params) {
   showOwnTab();
   if (const auto* released = params.as<MountsReleasedParams>()) {
     after(0, [this, gained = released->gained] {
-      showRewards(client(), gained);
+      get<GetItem>().show(gained);
       showOwnTab();
     });
   }

@@ -1,0 +1,149 @@
+// What the replies of the start-up, home and army senders do for the player: judged first, and shown wherever the
+// player is by then.
+
+#include "common/popups/one_key.h"
+#include "model/role_horse.h"
+#include "model/role_mice.h"
+#include "model/role_skills.h"
+#include "proxy/equip_proxy.h"
+#include "proxy/horse_proxy.h"
+#include "proxy/items_proxy.h"
+#include "proxy/mice_proxy.h"
+#include "proxy/role_proxy.h"
+#include "proxy/skills_proxy.h"
+#include "support/home.h"
+
+namespace tripod {
+namespace {
+
+/// A claim, draw or sale, and what the player sees of its reply.
+struct Case {
+  std::string command;
+  Json retval;
+  std::function<void(Client&)> send;
+  /// "get_item", "items_list" or nothing.
+  std::string popup;
+};
+
+class ArmyReplies : public testing::Test {
+ protected:
+  ArmyReplies() {
+    game.enterGame();
+    openQuietHome(game);
+    game.wait(0.5);
+  }
+
+  /// Sends the request from the home screen, far from the screen that asks for it in play.
+  void reply(const std::string& command, const Json& retval, const std::function<void(Client&)>& send) {
+    game.network().answer(command, retval);
+    send(game.client());
+    game.wait(0.5);
+  }
+
+  /// The names of the messages of these kinds that the senders announce from now on.
+  template <typename... Kinds>
+  const std::vector<std::string>& hear() {
+    (game.client().signals().connect<Kinds>(listening, [this](const Kinds&) { heard.emplace_back(Kinds::kMethod); }),
+     ...);
+    return heard;
+  }
+
+  /// Sends by the OK button of the question, leaves the screen that asked while the reply is on its way, and lets it
+  /// come on the home screen.
+  void leaveBeforeTheReply(const std::string& command) {
+    game.network().hold(command);
+    game.wait(0.3);
+    game.tap("btn_ok");
+    game.wait(0.5);
+    openQuietHome(game);
+    game.network().release();
+    game.wait(0.5);
+  }
+
+  Game game;
+  Player& player = game.player();
+  Scope listening;
+  std::vector<std::string> heard;
+};
+
+const auto signIn = [](Client& client) { client.get<RoleProxy>().daily(); };
+const auto drawOne = [](Client& client) { client.get<MiceProxy>().open_mice(MiceDraw::kOne); };
+const auto sellFragments = [](Client& client) { client.get<ItemsProxy>().sell_suipian(201, 1); };
+
+TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfItsCount) {
+  const Json fiveItems = {{"inc_item", "110 1,111 1,112 1,113 1,114 1"}};
+  const std::vector<Case> cases = {
+      {"activity.daily", {{"inc_gold", 500}}, signIn, ""},
+      {"activity.daily", {{"sign_in_day", 4}, {"sign_in_stamp", player.now()}, {"inc_gold", 500}}, signIn, "get_item"},
+      {"activity.daily",
+       {{"sign_in_day", 5}, {"sign_in_stamp", player.now()}, {"inc_item", fiveItems["inc_item"]}},
+       signIn,
+       "get_item"},
+      {"mice.open_mice", Json(), drawOne, ""},
+      {"mice.open_mice", {{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, drawOne, "get_item"},
+      {"mice.open_mice", {{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, drawOne, "items_list"},
+      {"items.sell_suipian", Json("sold"), sellFragments, ""},
+      {"items.sell_suipian", {{"inc_gold", 800}}, sellFragments, "get_item"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command + " " + c.retval.dump());
+    const Role before = player.role;
+    const int quests = game.network().count("quest.update_daily");
+    reply(c.command, c.retval, c.send);
+    EXPECT_EQ(game.isVisible("get_item"), c.popup == "get_item");
+    EXPECT_EQ(game.isVisible("items_list"), c.popup == "items_list");
+    if (c.popup.empty()) {
+      EXPECT_EQ(player.role.sign_in_day, before.sign_in_day);
+      EXPECT_EQ(player.role.mice_times, before.mice_times);
+      EXPECT_EQ(game.network().count("quest.update_daily"), quests);
+    }
+    if (!c.popup.empty()) game.tap(c.popup + "/btn_close");
+    game.wait(0.5);
+  }
+  EXPECT_EQ(player.role.sign_in_day, 5);
+  EXPECT_EQ(player.role.mice_times, 12);
+  EXPECT_EQ(player.mice.data.back()->id(), 9006);
+}
+
+TEST_F(ArmyReplies, FragmentRepliesThatAreNoRecordAnnounceNothing) {
+  const auto& messages = hear<FragmentsUsed, FragmentsSold>();
+  reply("items.use_suipian", Json("done"), [](Client& client) { client.get<ItemsProxy>().use_suipian(201); });
+  reply("items.sell_suipian", Json::list(), sellFragments);
+  EXPECT_THAT(messages, testing::IsEmpty());
+  reply("items.use_suipian", Json::record(), [](Client& client) { client.get<ItemsProxy>().use_suipian(201); });
+  EXPECT_THAT(messages, testing::SizeIs(1));
+}
+
+TEST_F(ArmyReplies, WhatTheReplyDoesHappensOnTheScreenThePlayerHasGoneTo) {
+  const auto& move = player.skills.data.front();
+  reply("skills.upgrade", {{"id", move->id()}, {"exp", Json{{"level", move->level() + 1}, {"exp", 0}}}},
+        [&](Client& client) { client.get<SkillsProxy>().upgrade(move->id(), {}, 0); });
+  EXPECT_EQ(game.text("float_text"), "强化成功！");
+  EXPECT_EQ(game.window(), "main");
+
+  const int released = player.horse.getNoEquipList().front()->id();
+  reply("horse.free", {{"dec_horse", std::to_string(released)}, {"inc_honour", 30}},
+        [&](Client& client) { client.get<HorseProxy>().free({released}); });
+  EXPECT_EQ(game.window(), "horse");
+  EXPECT_EQ(player.horse.getHorseById(released), nullptr);
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+  EXPECT_FALSE(game.isVisible("get_item/pnl_item_2"));
+  game.tap("get_item/btn_close");
+  game.wait(0.5);
+
+  game.open("equipment_list");
+  game.network().answer("equip.one_enchant", {{"dec_gold", "500"}, {"add_times", "3"}});
+  game.tap("btn_enchant_1key");
+  leaveBeforeTheReply("equip.one_enchant");
+  EXPECT_EQ(game.window(), "main");
+  EXPECT_EQ(awaitMessage(game), "强化成功，消耗银两500");
+
+  game.open("horse");
+  game.network().answer("horse.one_train", {{"dec_gold", 0}, {"dec_stone", "20"}});
+  askTrainAllMounts(game.client());
+  leaveBeforeTheReply("horse.one_train");
+  EXPECT_EQ(awaitMessage(game), "训练成功，消耗元宝20");
+}
+
+}  // namespace
+}  // namespace tripod
