@@ -18,7 +18,7 @@ void LotteryInfo::fields(Fields& f) {
 }
 
 void TrainSlot::fields(Fields& f) {
-  f("hero", hero)("start_stamp", start_stamp);
+  f("index", index)("hero", hero)("start_stamp", start_stamp);
 }
 
 void ActivityData::fields(Fields& f) {

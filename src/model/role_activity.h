@@ -45,6 +45,8 @@ struct TrainSlot {
   /// 0 for a free slot.
   int hero = 0;
   Seconds start_stamp = 0;
+  /// The slot it fills, 1 to 4, whatever its place in the list.
+  int index = 0;
 
   void fields(Fields& f);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct Ring {
   /// The holder; 0 while the ring is free.
   Guid playerguid = 0;
   std::string char_name;
-  int hero_id = 0;
+  /// The holder's head; a ring held without one shows no head.
+  std::optional<int> hero_id;
   int hero_level = 0;
   /// The holder's successful defences, and when the ring was taken.
   int win = 0;

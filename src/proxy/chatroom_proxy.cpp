@@ -68,7 +68,7 @@ void ChatroomProxy::onRead(const Reply& reply) {
   for (ChatMessage& message : readRecord<std::vector<ChatMessage>>(reply["retval"])) {
     if (buffer(message)) news.messages.push_back(std::move(message));
   }
-  if (reply["kicked"] == Json(1)) {
+  if (reply["kicked"].toInt() == 1) {
     player().juntuan.info.reset();
     player().juntuan.list.clear();
   }

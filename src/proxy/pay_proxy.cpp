@@ -113,7 +113,6 @@ void PayProxy::credit(const Reply& reply) {
       updateRecord(info.month_start, reply["month"]["month_start"]);
       updateRecord(info.month_value, reply["month"]["month_value"]);
       updateRecord(info.month_get, reply["month"]["month_get"]);
-      updateRecord(info.pan_times, reply["month"]["pan_times"]);
       break;
     case OrderType::kIngots:
       creditIngots(reply["stone"].toInt64(), worth);

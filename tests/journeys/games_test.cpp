@@ -160,12 +160,11 @@ JOURNEY(WheelsSummonsAndIncense, Lord::kVeteran) {
   awaitPopup(game, "payment_dialog");
   game.tap("btn_pay");
   awaitMessage(game);
-  // The card's own turn, and the one bought.
-  EXPECT_EQ(game.text("charge_month_pan/lbl_amount"), "2");
+  EXPECT_EQ(game.text("charge_month_pan/lbl_amount"), "1");
   const Amount daily = game.player().pay.info.month_value;
   game.tap("charge_month_pan/btn_go");
   game.wait(6.5);
-  EXPECT_EQ(game.text("charge_month_pan/lbl_amount"), "1");
+  EXPECT_EQ(game.text("charge_month_pan/lbl_amount"), "0");
   EXPECT_GT(game.player().pay.info.month_value, daily);
   EXPECT_EQ(game.text("charge_month_pan/lbl_stone"), std::to_string(game.player().pay.info.month_value));
   game.tap("charge_month_pan/btn_close");

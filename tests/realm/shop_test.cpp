@@ -38,6 +38,8 @@ TEST_F(ShopRealmTest, TheMonthCardPaysOnceADayForThirtyDays) {
   EXPECT_EQ(me.refusal("pay.checkOrder", second), Error::kAlreadyBought) << "it would start the card afresh";
   EXPECT_EQ(me.call("pay.get_month_card")["inc_stone"].toInt(), 80);
   EXPECT_EQ(me.refusal("pay.get_month_card"), Error::kAlreadyClaimed);
+  EXPECT_EQ(me.refusal("pay.pan"), Error::kNoTimesLeft) << "the card brings no turn of its wheel";
+  pay(1, 2);
   const int raised = me.call("pay.pan")["month_value"].toInt();
   EXPECT_EQ(me.refusal("pay.pan"), Error::kNoTimesLeft);
   realm.advance(29 * kSecondsPerDay);

@@ -53,6 +53,10 @@ void BattleStage::setAuto(bool on, bool enabled) const {
   box.setEnabled(enabled);
 }
 
+void BattleStage::setAutoEnabled(bool enabled) const {
+  screen_.find<CheckBox>("btn_auto").setEnabled(enabled);
+}
+
 void BattleStage::setSkipShown(bool shown) const {
   screen_.setVisible("btn_skip", shown);
 }

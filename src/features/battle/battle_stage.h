@@ -29,6 +29,8 @@ class BattleStage {
   Widget& effectLayer() const;
 
   void setAuto(bool on, bool enabled) const;
+  /// Leaves the tick as it is.
+  void setAutoEnabled(bool enabled) const;
   void setSkipShown(bool shown) const;
   void showRound(int round) const;
   /// Redraws the energy balls, and the glows and cool-downs of the attacker's buttons.

@@ -100,7 +100,12 @@ void BattleWindow::onEnter(const WindowParams& params) {
   std::ranges::reverse(battle_->unready);
   battle_->warming = eachFrame([this] { warmAnEffect(); });
   battle_->processes.setAutoFight(auto_choice_);
-  battle_->stage.setAuto(battle_->processes.auto_fight(), !battle_->processes.replay_mode());
+  const bool replay = battle_->processes.replay_mode();
+  if (replay && rules_.replayKeepsAutoTick) {
+    battle_->stage.setAutoEnabled(false);
+  } else {
+    battle_->stage.setAuto(battle_->processes.auto_fight(), !replay);
+  }
   battle_->loop = eachFrame([this] { battle_->processes.step(); });
   start(battle.result.dialogue.before);
 }

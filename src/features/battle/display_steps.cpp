@@ -111,6 +111,11 @@ void DisplaySteps::showTicks(HeroFigure& actor,
   }
 }
 
+void DisplaySteps::showTick(HeroFigure& actor, fx::Number kind, std::optional<double> amount, double below,
+                            AnimationWaits* waits) {
+  popNumber(actor, kind, amount, below, waits);
+}
+
 void DisplaySteps::dropSpentMarkers(HeroFigure& actor, const RoundObject& action) {
   Node& effects = actor.effects();
   if (action.dotRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kDamageOverTime, false);

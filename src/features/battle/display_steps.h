@@ -20,6 +20,11 @@ class RoundSteps {
   virtual void playHeroStartAni(const combat::RoundObject& action, AnimationWaits& waits) = 0;
   /// Just before the action's strike is worked out or, in a replay, shown.
   virtual void beforeStrike(const combat::RoundObject& action) { (void)action; }
+  /// Whether the strike waits for what the turn's start has shown; otherwise the next step that waits waits for it.
+  virtual bool waitsForTurnStart(const combat::RoundObject& action) const {
+    (void)action;
+    return true;
+  }
   virtual void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits) = 0;
   virtual void playHeroFanjiAni(const combat::RoundObject& action, AnimationWaits& waits) = 0;
   virtual void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits) = 0;
@@ -55,6 +60,8 @@ class DisplaySteps final : public RoundSteps {
   /// A heal, then damage numbers one below the other, on the actor.
   void showTicks(HeroFigure& actor, std::initializer_list<std::pair<fx::Number, std::optional<double>>> numbers,
                  AnimationWaits* waits);
+  /// One number on the actor, `below` the first place, when the amount is above 0.
+  void showTick(HeroFigure& actor, fx::Number kind, std::optional<double> amount, double below, AnimationWaits* waits);
   void dropSpentMarkers(HeroFigure& actor, const combat::RoundObject& action);
   /// The charge-up of the move that the action names, or of a plain attack.
   void chargeUp(HeroFigure& actor, const combat::RoundObject& action, AnimationWaits& waits);

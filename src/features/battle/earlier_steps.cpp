@@ -4,16 +4,22 @@ namespace tripod {
 
 using combat::RoundObject;
 
+namespace {
+
+constexpr double kReflectedBelow = 20;
+
+}  // namespace
+
 void EarlierSteps::playHeroStartAni(const RoundObject& action, AnimationWaits& waits) {
   if (style_.roundAtPlayStep) parts_.newRound(action);
   field_.applyEarlierTurnStart(action);
   HeroFigure* actor = parts_.stepForward(action);
   if (!actor) return;
 
-  parts_.showTicks(
-      *actor,
-      {{fx::Number::kHeal, action.add_hp}, {fx::Number::kDamage, action.dotHurt}, {fx::Number::kDamage, action.dec_hp}},
-      numberWaits(waits));
+  // The heal and the tick share a place; damage taken back lies below them.
+  parts_.showTick(*actor, fx::Number::kHeal, action.add_hp, 0, numberWaits(waits));
+  parts_.showTick(*actor, fx::Number::kDamage, action.dotHurt, 0, numberWaits(waits));
+  parts_.showTick(*actor, fx::Number::kDamage, action.dec_hp, kReflectedBelow, numberWaits(waits));
   parts_.dropSpentMarkers(*actor, action);
   if (action.controlRound) {
     actor->checkDeath();
@@ -28,7 +34,10 @@ void EarlierSteps::playHeroStartAni(const RoundObject& action, AnimationWaits& w
 }
 
 void EarlierSteps::beforeStrike(const RoundObject& action) {
-  if (!style_.roundAtPlayStep) parts_.newRound(action);
+  // A hero that its tick has killed, or that is stunned, strikes nothing and so begins no round.
+  const combat::BattleHero* actor = field_.hero(action.a_index);
+  const bool strikes = actor && actor->alive() && !action.controlRound;
+  if (!style_.roundAtPlayStep && strikes) parts_.newRound(action);
 }
 
 void EarlierSteps::playHeroHurtAni(const RoundObject& object, AnimationWaits& waits) {

@@ -10,6 +10,8 @@ struct EarlierStyle {
   bool roundAtPlayStep = false;
   /// Numbers are waited for, as well as wind-ups and effects.
   bool waitForNumbers = true;
+  /// A stunned hero's turn ends where it starts, without waiting for its numbers.
+  bool stunnedTurnEndsAtOnce = false;
 };
 
 /// Plays round objects as the earlier screens did, from today's parts: the heal, the tick and further damage at the
@@ -22,6 +24,9 @@ class EarlierSteps final : public RoundSteps {
 
   void playHeroStartAni(const combat::RoundObject& action, AnimationWaits& waits) override;
   void beforeStrike(const combat::RoundObject& action) override;
+  bool waitsForTurnStart(const combat::RoundObject& action) const override {
+    return !(style_.stunnedTurnEndsAtOnce && action.controlRound);
+  }
   void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits) override;
   void playHeroFanjiAni(const combat::RoundObject&, AnimationWaits&) override {}
   void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits) override;

@@ -50,6 +50,7 @@ bool ProcessList::stratagemPlaying() const {
 }
 
 void ProcessList::addSkillInQueue(Camp camp, const combat::StratagemEntry& stratagem) {
+  if (cast_rule_ == CastRule::kOneAtATime && stratagemPlaying()) return;
   if (!scrolling_ && field_.team(camp).isReady(stratagem)) skill_queue_.push_back({camp, &stratagem});
 }
 
@@ -62,7 +63,8 @@ bool ProcessList::resumeFromGuide() {
 
 void ProcessList::castQueuedStratagem() {
   if (skill_queue_.empty()) return;
-  if (cast_rule_ == CastRule::kOneAtATime && stratagemPlaying()) return;
+  // Under one at a time, what was asked while another plays is refused, not kept for later.
+  if (cast_rule_ == CastRule::kOneAtATime && stratagemPlaying()) return skill_queue_.clear();
   const Cast next = skill_queue_.front();
   skill_queue_.pop_front();
   auto cast = stepper_.cast(next.camp, *next.stratagem);
@@ -110,7 +112,12 @@ void ProcessList::display(BattleProcess& process, Step step, Method next) {
 }
 
 void ProcessList::startAction(BattleProcess& process) {
+  const bool begun = process.waiting;
   display(process, &RoundSteps::playHeroStartAni, Method::kCombatHurtCompute);
+  if (begun || steps_.waitsForTurnStart(process.roundObject)) return;
+  // Its animations stay in the process's list, so the next step that waits waits for them too.
+  process.waiting = false;
+  process.method = nextObject();
 }
 
 void ProcessList::playHits(BattleProcess& process) {

@@ -44,7 +44,8 @@ struct BattleProcess {
 enum class CastRule {
   /// Beside the heroes' actions, as often as a stratagem is ready, the enemy's choice made in every frame.
   kQueued,
-  /// One at a time, holding the heroes' turns while it plays; the sides choose after each display of hits.
+  /// One at a time, holding the heroes' turns while it plays; the sides choose after each display of hits, and a cast
+  /// asked for while another plays is refused.
   kOneAtATime,
 };
 
@@ -80,7 +81,8 @@ class ProcessList {
   /// One frame: a stratagem cast, every process's step, then the enemy's and Auto's choice of a stratagem.
   void step();
 
-  /// Queues a cast, unless the stratagem is not ready or the armies are rotating.
+  /// Queues a cast, unless the stratagem is not ready, the armies are rotating or one at a time is the rule and another
+  /// plays.
   void addSkillInQueue(combat::Camp camp, const combat::StratagemEntry& stratagem);
   /// Goes on with a fight that a guide is holding. False when none is.
   bool resumeFromGuide();

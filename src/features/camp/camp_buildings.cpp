@@ -7,7 +7,9 @@
 #include "common/display/requirement_label.h"
 #include "common/popups/go_charge.h"
 #include "data/camp_rows.h"
+#include "data/hero_rows.h"
 #include "data/item_rows.h"
+#include "data/pictures.h"
 #include "data/tables.h"
 #include "model/formatters.h"
 #include "model/player.h"
@@ -118,7 +120,9 @@ void CampLadder::show() {
     row.setText("lbl_ladder", fmt::format("{}位", index + 1));
     row.setText("lbl_level", levelText(entry.player_level));
     Widget& head = row.find("pnl_head");
-    showHeadByIcon(head, tables(), entry.icon);
+    // The row's own picture, whether or not a hero wears it.
+    const HeroRow* hero = tables().BasicHeros.firstWhere([&](const HeroRow& type) { return type.icon == entry.icon; });
+    showIcon(head, smallPicture(entry.icon), hero ? hero->grade : 0);
     row.onTap("pnl_head", [this, &head, guid = entry.guid] { get<FriendProxy>().look(guid, &head); });
   });
 }

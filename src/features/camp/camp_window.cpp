@@ -54,7 +54,7 @@ void CampWindow::create(const WindowParams&) {
 
 void CampWindow::onEnter(const WindowParams& params) {
   showBars();
-  if (params.get<CampParams>().sound && player().role.guideFinished()) {
+  if (params.get<CampParams>().sound && player().role.help_nav_step == Role::kGuideFinished) {
     se().play(fmt::format("sounds/junjichu_enter_{}.mp3", random().between(1, kGreetings)));
   }
   update();
@@ -78,7 +78,7 @@ void CampWindow::update() {
   header.setText("lbl_level", levelText(camp.level));
   showProgress(header, "LoadingBar_exp", camp.exp, tables().BasicCampExp[camp.level].exp);
   header.setText("lbl_order", ratioText(player().role.order, player().config.max_order));
-  header.setText("lbl_hornor", numberFormat(static_cast<double>(player().role.honour)));
+  header.setText("lbl_hornor", player().role.honour);
 }
 
 void CampWindow::playOut(const CampTaskDone& done) {

@@ -38,6 +38,7 @@ constexpr int kFullScreenZ = 200;
 constexpr int kTugZ = 100;
 constexpr int kPanelZ = 200;
 constexpr double kSpeed = 0.8;
+constexpr double kTugSpeed = 1;
 constexpr double kPortraitScale = 0.65;
 constexpr double kSkipAfter = 5;
 constexpr double kPanelDelay = 0.7;
@@ -50,7 +51,7 @@ constexpr Color kFullColour{255, 255, 255};
 /// Plays the movement and calls each callback at its frame event, once. One whose event never comes, as in a missing
 /// animation, is called when the movement ends.
 void playMovement(Armature& armature, std::string_view movement,
-                  std::vector<std::pair<std::string, std::function<void()>>> at) {
+                  std::vector<std::pair<std::string, std::function<void()>>> at, double speed = kSpeed) {
   auto pending = std::make_shared<decltype(at)>(std::move(at));
   const auto fire = [pending](const std::string& event) {
     for (auto& [name, callback] : *pending) {
@@ -63,7 +64,7 @@ void playMovement(Armature& armature, std::string_view movement,
       if (each.second) std::exchange(each.second, nullptr)();
     }
   });
-  armature.setSpeed(kSpeed);
+  armature.setSpeed(speed);
   armature.play(movement, false);
 }
 
@@ -261,7 +262,7 @@ void DuelWindow::showHits(const DuelAction& action, const SkillRow* move, bool t
   for (const combat::DuelHit& hit : action.round) {
     Hero* target = hero(hit.d_index);
     if (!target) continue;
-    fx::showNumber(target->hero(), fx::Number::kDamage, hit.hurt, 0, {});
+    fx::showNumber(target->hero(), fx::Number::kDamage, hit.hurt, 0, {}).setSpeed(kSpeed);
     Armature& effect = target->hero().find("pnl_armature").add<Armature>(move ? "skill_" + move->effect : "defence_1");
     effect.setZ(kEffectZ);
     target->row->setZ(kActingZ);
@@ -337,10 +338,12 @@ void DuelWindow::startTugOfWar() {
       phase.bone(fmt::format("line_{}_{}", line, side)).setDisplay(bar);
     }
   }
+  // The final phase plays as authored, unlike the rest of the screen.
   playMovement(phase, "open", {{"end", bind([this, &phase] {
                                   phase.play("fight", true);
                                   drain_ = eachFrame([this] { drainStep(); });
-                                })}});
+                                })}},
+               kTugSpeed);
 }
 
 void DuelWindow::drainStep() {
@@ -425,10 +428,12 @@ void DuelWindow::revealPanel() {
 }
 
 void DuelWindow::leave() {
-  const std::string parent = params_.parent.empty() ? kCampaignWindow : params_.parent;
+  const std::string parent = params_.parent;
   const bool opened = duel().new_map && duel().map_id && *duel().new_map == *duel().map_id;
   Client& game = client();
-  if (parent == kArenaWindow || opened) {
+  if (parent.empty()) {
+    windows().replaceWindow(kCampaignWindow, BackParams{});
+  } else if (parent == kArenaWindow || opened) {
     windows().replaceWindow(parent);
   } else {
     windows().replaceWindow(parent, BackParams{});

@@ -101,6 +101,7 @@ void ExplorePage::spin() {
 }
 
 void ExplorePage::run(int won, const DisplayItems& gains) {
+  // A cell off the ring would keep the light going round for as long as its number says, or never let it stop.
   if (won < 1 || won > kCells) {
     showRewards(client(), gains);
     return;

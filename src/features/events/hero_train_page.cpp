@@ -30,8 +30,8 @@ constexpr int kIngotCollection = 2;
 constexpr int kUnknownGradeFrame = 3;
 
 const TrainSlot* runningSlot(const Player& player, int slot) {
-  const TrainSlot* entry = player.activity.data.train_info.find(slot);
-  return entry != nullptr && entry->hero > 0 ? entry : nullptr;
+  return player.activity.data.train_info.firstWhere(
+      [slot](const TrainSlot& entry) { return entry.index == slot && entry.hero > 0; });
 }
 
 std::vector<int> heroesInTraining(const Player& player) {

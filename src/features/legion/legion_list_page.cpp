@@ -45,7 +45,7 @@ void LegionListPage::update() {
   const bool member = player().juntuan.info.has_value();
   ui().setEnabled("btn_create", !member);
   if (!player().juntuan.listFetched) {
-    fetch("", true);
+    fetch(std::nullopt, true);
   } else {
     showApplication();
     showRows();
@@ -53,10 +53,8 @@ void LegionListPage::update() {
   if (member) ui().setText("lbl_desc", "");
 }
 
-void LegionListPage::fetch(const std::string& name, bool overlay) {
-  std::optional<std::string> named;
-  if (!name.empty() || !overlay) named = name;
-  get<JunTuanProxy>().getList(named, bind([this] {
+void LegionListPage::fetch(const std::optional<std::string>& name, bool overlay) {
+  get<JunTuanProxy>().getList(name, bind([this] {
                                 showApplication();
                                 showRows();
                               }),
@@ -104,7 +102,7 @@ void LegionListPage::showAll() {
   ui().setVisible("btn_show_all", false);
   ui().setEnabled("btn_show_all", false);
   find<TextField>("tf_search").setText("");
-  fetch("", true);
+  fetch(std::nullopt, false);
 }
 
 void LegionListPage::found() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "common/pages/page.h"
 
 namespace tripod {
@@ -15,7 +18,7 @@ class LegionListPage final : public Page {
  private:
   void create() override;
   void update() override;
-  void fetch(const std::string& name, bool overlay);
+  void fetch(const std::optional<std::string>& name, bool overlay);
   void showApplication() const;
   void showRows() const;
   void fillRow(Widget& row, const LegionListing& legion) const;

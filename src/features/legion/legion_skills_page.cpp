@@ -14,7 +14,6 @@
 namespace tripod {
 namespace {
 
-constexpr int kSkills = 5;
 constexpr int kSkillFrameGrade = 4;
 
 }  // namespace
@@ -32,7 +31,7 @@ void LegionSkillsPage::onShow() {
 void LegionSkillsPage::update() {
   if (!player().juntuan.info) return;
   std::vector<const JunTuanSkillRow*> skills;
-  for (int skill = 1; skill <= kSkills; ++skill) {
+  for (int skill = 1; skill <= player().role.guild_skills.size(); ++skill) {
     const int level = player().role.guild_skills.at(skill);
     if (const JunTuanSkillRow* row = findLegionSkill(tables().BasicJunTuanSkills, skill, level)) skills.push_back(row);
   }

@@ -60,8 +60,8 @@ void RingWindow::fillRow(Widget& row, const Ring& ring) const {
   row.onTap("btn_fight", [this, id = ring.id] { challenge(id); });
 
   const bool held = ring.playerguid > 0;
-  if (held) {
-    showHeadByHero(head, tables(), ring.hero_id);
+  if (held && ring.hero_id) {
+    showHeadByHero(head, tables(), *ring.hero_id);
   } else {
     showIcon(head, "", 0);
   }

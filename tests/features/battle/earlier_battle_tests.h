@@ -24,6 +24,10 @@ TYPED_TEST_P(EarlierBattle, ReplaysAStandInsFightStoredByItsRules) {
   this->replayAStandInRecord();
 }
 
+TYPED_TEST_P(EarlierBattle, PlacesTheNumbersOfATurnsStart) {
+  this->placeTheTurnsNumbers();
+}
+
 TYPED_TEST_P(EarlierBattle, CastsByHandAndByAuto) {
   this->castByHandAndByAuto();
 }
@@ -38,6 +42,7 @@ TYPED_TEST_P(EarlierBattle, AStratagemWithoutTargetsHoldsNothing) {
 
 REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
-                            CastsByHandAndByAuto, SkipsOnceAndStopsThere, AStratagemWithoutTargetsHoldsNothing);
+                            PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
+                            AStratagemWithoutTargetsHoldsNothing);
 
 }  // namespace tripod

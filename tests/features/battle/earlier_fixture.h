@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "base/random.h"
 #include "combat/fight.h"
 #include "data/fields.h"
@@ -87,6 +89,22 @@ class EarlierBattleTest : public BattleTest {
       EXPECT_EQ(std::max(0.0, health(static_cast<int>(index))), fought.health[index]) << "hero " << index;
     }
     EXPECT_EQ(game.isVisible("Label_15165"), fought.attackerWon());
+  }
+
+  /// The heal and the tick share a place at the start of a turn, and damage taken back floats twenty below them.
+  void placeTheTurnsNumbers() {
+    combat::numberHeroes(fight().baseInfo);
+    params.result.retval = headless(fight().baseInfo, 5).retval;
+    combat::RoundObject& first = params.result.retval->combat->front().round_arr.front();
+    first.dotHurt = 7;
+    first.dec_hp = 9;
+    open();
+    std::set<double> drops;
+    game.until("the turn's numbers", [&] {
+      for (const Widget* number : game.findAll("dec_hp")) drops.insert(number->position().y);
+      return drops.size() >= 2;
+    });
+    EXPECT_EQ(drops, (std::set<double>{0, -20}));
   }
 
   /// By hand once, then by Auto, which the next fight remembers.

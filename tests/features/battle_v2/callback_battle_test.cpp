@@ -30,5 +30,33 @@ TEST_F(CallbackBattle, AStratagemHoldsTheHeroesTurnsWhileItPlays) {
   EXPECT_EQ(health(0), before);
 }
 
+TEST_F(CallbackBattle, APressWhileAnotherStratagemPlaysIsRefused) {
+  fight().baseInfo.def.square[0] = {hero(5000)};
+  // A cool-down is found by the stratagem's id, so the second one has its own.
+  combat::StratagemEntry second = flood(20, 1);
+  second.skill.id = game.tables().BasicMice[14].id;
+  fight().baseInfo.att.role_skill = {flood(20, 1), second};
+  open();
+  untilEnergy(2);
+  const auto& attacker = field().team(combat::Camp::kAttacker);
+  const int before = attacker.power_v;
+  game.tap("pnl_skill_bottom/skill_1");
+  game.until("the first flood", [&] { return attacker.power_v < before; });
+  game.tap("pnl_skill_bottom/skill_2");
+  game.until("its hits", [&] { return game.find("skill_1/pnl_coldown").isVisible(); });
+  game.wait(3);
+  EXPECT_GT(attacker.role_skill[0].cold_down, 0);
+  EXPECT_LE(attacker.role_skill[1].cold_down, 0);
+}
+
+TEST_F(CallbackBattle, AReplayLeavesTheAutoBoxAsItWasAndDisablesIt) {
+  combat::numberHeroes(fight().baseInfo);
+  params.result.retval = headless(fight().baseInfo, 5).retval;
+  open();
+  const auto& box = dynamic_cast<CheckBox&>(game.find("btn_auto"));
+  EXPECT_FALSE(box.isEnabled());
+  EXPECT_FALSE(box.isSelected());
+}
+
 }  // namespace
 }  // namespace tripod

@@ -1,6 +1,7 @@
 #include "combat/lineup.h"
 #include "data/camp_rows.h"
 #include "data/tables.h"
+#include "engine/audio.h"
 #include "engine/stage.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/loading_bar.h"
@@ -11,6 +12,8 @@
 #include "model/role_troops.h"
 #include "proxy/camp_proxy.h"
 #include "realm/fights.h"
+#include "shell/params/camp_params.h"
+#include "shell/window_factory.h"
 #include "support/replays.h"
 
 namespace tripod {
@@ -41,7 +44,7 @@ TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
   EXPECT_EQ(game.text("pnl_detail/lbl_level"), "Lv.2");
   EXPECT_EQ(percent("LoadingBar_exp"), 99);
   EXPECT_EQ(game.text("lbl_order"), "7/20");
-  EXPECT_EQ(game.text("lbl_hornor"), "100万");
+  EXPECT_EQ(game.text("lbl_hornor"), "1000000");
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["catalog"].toInt(), 5);
 
   game.network().answer("camp.getInfo", "broken");
@@ -50,6 +53,18 @@ TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
   EXPECT_EQ(percent("LoadingBar_exp"), 0);
   game.tap("img_people");
   EXPECT_FALSE(game.isVisible("camp_gongwu"));
+}
+
+TEST_F(Camp, TheGreetingPlaysOnlyAtTheGuidesLastStep) {
+  Audio& audio = game.client().stage().audio();
+  for (const auto& [step, greeted] : {std::pair{126, false}, {127, true}, {128, false}}) {
+    game.player().role.help_nav_step = step;
+    const int before = audio.playEffect("sounds/drill_success.mp3").value_or(0);
+    game.get<WindowFactory>().replaceWindow("camp", CampParams{.sound = true});
+    game.wait(0.1);
+    const int after = audio.playEffect("sounds/drill_success.mp3").value_or(0);
+    EXPECT_EQ(after - before, greeted ? 2 : 1) << step;
+  }
 }
 
 TEST_F(Camp, TheTaskPreviewsItsPayAtTheCampsLevelRoundingTheMeritUp) {

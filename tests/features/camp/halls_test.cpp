@@ -1,4 +1,7 @@
 #include "data/camp_rows.h"
+#include "data/gear_rows.h"
+#include "data/hero_rows.h"
+#include "data/pictures.h"
 #include "data/tables.h"
 #include "engine/widgets/label.h"
 #include "model/config.h"
@@ -123,13 +126,22 @@ TEST_F(CampHalls, TheTowerShowsTheMaterialsOwnedAgainstThoseNeeded) {
   EXPECT_FALSE(game.isVisible("camp_tai"));
 }
 
-TEST_F(CampHalls, TheRankingNumbersItsRowsAndFallsBackToTheDefaultPortrait) {
+TEST_F(CampHalls, TheRankingNumbersItsRowsAndShowsEachRowsOwnPortrait) {
+  // The picture of a piece of equipment, which no hero wears.
+  const Tables& tables = game.tables();
+  const int worn =
+      tables.BasicEquip
+          .firstWhere([&](const ObjectRow& piece) {
+            return !tables.BasicHeros.firstWhere([&](const HeroRow& hero) { return hero.icon == piece.icon; });
+          })
+          ->icon;
   game.network().answer("camp.getRank", Json::list({{{"guid", 1}, {"char_name", "甲"}, {"level", 9}, {"icon", 1}},
-                                                    {{"guid", 2}, {"char_name", "乙"}, {"level", 8}, {"icon", 424242}},
+                                                    {{"guid", 2}, {"char_name", "乙"}, {"level", 8}, {"icon", worn}},
                                                     {{"guid", 3}, {"char_name", "丙"}, {"player_level", 30}}}));
   game.tap("sv_buttons_2/btn_1");
   EXPECT_EQ(game.text("pnl_item[2]/lbl_ladder"), "2位");
-  EXPECT_EQ(game.find("pnl_item[2]/pnl_head/img_picture").image(), "items/1-1.png");
+  EXPECT_EQ(game.find("pnl_item[2]/pnl_head/img_picture").image(), smallPicture(worn));
+  EXPECT_EQ(game.find("pnl_item[3]/pnl_head/img_picture").image(), "items/1-1.png");
   EXPECT_EQ(game.text("pnl_item[3]/lbl_level"), "Lv.30");
   game.tap("pnl_item[3]/pnl_head");
   awaitPopup(game, "friend_hero_info");

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "data/fields.h"
+#include "engine/armature.h"
 #include "engine/audio.h"
 #include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
@@ -97,6 +100,40 @@ TEST_F(DuelTest, ARecordWhoseRoundsRanOutEndsInTheTugOfWar) {
   game.until("pnl_result");
   EXPECT_EQ(window().tugOfWar()->winner(), combat::TugOfWar::Winner::kAttacker);
   EXPECT_TRUE(game.isVisible("img_win"));
+}
+
+void collectSpeeds(const Node& node, std::set<double>& speeds) {
+  if (const auto* armature = dynamic_cast<const Armature*>(&node)) speeds.insert(armature->speed());
+  for (const auto& child : node.children()) collectSpeeds(*child, speeds);
+}
+
+TEST_F(DuelTest, EveryAnimationPlaysSlowerButTheFinalPhaseAsAuthored) {
+  DuelParams params = handMade();
+  params.result.retval->a_surplusValue = combat::Surplus{1200, 400, 400, 400};
+  params.result.retval->d_surplusValue = combat::Surplus{900, 300, 300, 300};
+  game.open(kDuelWindow, params);
+  std::set<double> fight;
+  game.until("the tug of war", [&] {
+    if (window().tugOfWar() != nullptr) return true;
+    collectSpeeds(game.client().stage().root(), fight);
+    return false;
+  });
+  EXPECT_EQ(fight, std::set<double>{0.8});
+  std::set<double> tug;
+  collectSpeeds(game.client().stage().root(), tug);
+  EXPECT_TRUE(tug.contains(1.0));
+}
+
+TEST_F(DuelTest, WithoutAParentTheCampaignIsShownAgainAlsoOnAStageThatOpenedNone) {
+  DuelParams params = handMade();
+  params.parent.clear();
+  params.result.retval->map_id = 5;
+  params.result.retval->new_map = 5;
+  game.open(kDuelWindow, params);
+  untilTheEnd();
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), kAdventure);
+  EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
 }
 
 TEST_F(DuelTest, AnActionWithoutHitsAndAnUnknownMoveGoOn) {

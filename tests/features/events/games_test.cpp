@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "common/display/prize_wheel.h"
 #include "common/pages/event_pages.h"
+#include "data/fields.h"
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
@@ -288,6 +289,15 @@ TEST_F(Games, TrainingSlotsOpenByVipAndThePickersCloseKeepsThePage) {
   game.tap("btn_close");
   game.until("btn_train");
   EXPECT_TRUE(game.isVisible("lbl_desc[4]")) << "the hall stays on the training page";
+
+  // The entry names its slot: the only one here is slot 2's, listed first.
+  const int hero = player.heros.data.back()->id();
+  player.activity.data.train_info =
+      readRecord<Table<TrainSlot>>(Json::list({{{"index", 2}, {"hero", hero}, {"start_stamp", player.now()}}}));
+  game.wait(1);
+  EXPECT_EQ(game.text("lbl_desc[1]"), "选择英雄开始修炼");
+  EXPECT_EQ(game.text("lbl_desc[2]"), "");
+  EXPECT_EQ(game.findAll("btn_get").size(), 1);
 
   player.heros.getPlayer()->data.level = 11;
   game.open("activity", BackParams{});

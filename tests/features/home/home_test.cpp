@@ -193,7 +193,7 @@ TEST_F(Home, TheTickerShowsEachChatLineOnceAndPollsOnlyWhileTheScreenLives) {
   Network& network = game.network();
   player.juntuan.info = LegionInfo{.id = 4};
   network.answer("chatroom.read", {{"index", 2}, {"retval", Json::list({chatLine(1, "一"), chatLine(2, "二")})}});
-  network.answer("chatroom.read", {{"kicked", 1}, {"retval", Json::list({chatLine(2, "二"), chatLine(3, "三")})}});
+  network.answer("chatroom.read", {{"kicked", "1"}, {"retval", Json::list({chatLine(2, "二"), chatLine(3, "三")})}});
   network.answerText("chatroom.read", "");
   openQuietHome(game);
   EXPECT_EQ(network.lastBody("chatroom.read")["guild"], 4);

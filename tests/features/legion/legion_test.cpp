@@ -8,6 +8,7 @@
 #include "model/role.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
+#include "shell/loading.h"
 #include "shell/window_factory.h"
 #include "shell/window_names.h"
 #include "support/game.h"
@@ -145,6 +146,20 @@ TEST(Legion, TheListTakesTheApplicationAsGiven) {
   game.type("tf_search", "虎");
   game.tap("tf_search");
   EXPECT_EQ(game.text("tf_search"), "");
+
+  // A search offers the whole list again, which comes back as a plain list request without the busy overlay.
+  game.type("tf_search", "虎");
+  game.tap("btn_search");
+  game.wait(1);
+  EXPECT_EQ(game.network().lastBody("guild.getList")["guild_name"], "虎");
+  game.network().hold("guild.getList");
+  game.tap("btn_show_all");
+  game.frames(2);
+  EXPECT_FALSE(game.get<Loading>().display());
+  EXPECT_TRUE(game.network().lastBody("guild.getList")["guild_name"].isNull());
+  EXPECT_FALSE(game.isVisible("btn_show_all"));
+  game.network().release();
+  game.wait(1);
   game.tap("btn_create");
   game.type("tf_name", "铁血营");
   game.tap("tf_name");
@@ -164,6 +179,10 @@ TEST(Legion, ReplyFaultsChangeNothingThatTheyDoNotCarry) {
   game.tap("messagebox/btn_close");
   EXPECT_EQ(game.player().juntuan.member(game.player().role.guid)->integral, 100);
   EXPECT_EQ(game.find("pnl_item/img_head/img_picture").image(), "images/juntuan_skills/guild_skill_2.png");
+  // A short list of levels lists only the skills it names.
+  game.player().role.guild_skills = NumberList::parse("0 0");
+  for (const char* tab : {"tab_6", "tab_8"}) game.tap(tab);
+  EXPECT_EQ(game.findAll("btn_upgrade").size(), 2);
 
   game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", "1 0,2 0"}}}});
   game.network().answer("guild.boss", {{"boss_stamp", 5}});

@@ -51,6 +51,10 @@ TEST_F(RingTest, APrizeGrowsByWholeIntervalsUntilThePeriodEnds) {
   EXPECT_EQ(game.text(row(3, "lbl_gold_1")), "1000");
   EXPECT_EQ(game.find(row(3, "img_head/img_picture")).image(), "items/1-1.png");
 
+  // A holder without a hero shows no head.
+  openOn(Json::list({held(4, now, Json())}));
+  EXPECT_EQ(game.find(row(1, "img_head/img_picture")).image(), "");
+
   openOn(Json::list({free, held(5, now - 2 * kInterval - 30)}));
   EXPECT_EQ(game.text(row(1, "lbl_name")), "无人占领");
   EXPECT_EQ(game.text(row(1, "lbl_level")), "Lv.0");

@@ -81,9 +81,10 @@ TEST_F(ChargeTest, TheScreenFillsOnceAPendingCallIsOverAndCollectsNothingForAnOr
 }
 
 TEST_F(ChargeTest, OnlyIngotsAddVipExperienceButEveryOrderCounts) {
-  for (const Json& settled : {Json{{"type", 0}, {"pay_money", 25}, {"month", {{"month_value", "80"}}}},
-                              Json{{"type", 1}, {"pay_money", 6}, {"stone", 0}, {"pay_first", "1"}},
-                              Json{{"type", 2}, {"pay_money", 25}, {"item_id", "2"}}}) {
+  for (const Json& settled :
+       {Json{{"type", 0}, {"pay_money", 25}, {"month", {{"month_value", "80"}, {"pan_times", "9"}}}},
+        Json{{"type", 1}, {"pay_money", 6}, {"stone", 0}, {"pay_first", "1"}},
+        Json{{"type", 2}, {"pay_money", 25}, {"item_id", "2"}}}) {
     game.network().answer(kCheck, settled);
     pay().addCheckOrder(settled["type"].toText());
   }

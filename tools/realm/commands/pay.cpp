@@ -68,10 +68,7 @@ Json deliverMonthCard(Call& call) {
                    {"month_value", kMonthCardIngots},
                    {"month_get", FlagString::zeros(kMonthCardDays).text()}};
   infoOf(call).set(month);
-  // The card comes with a turn of its wheel, which the client counts from the receipt.
-  Json receipt = month;
-  receipt.set("pan_times", infoOf(call).add("pan_times"));
-  return {{"month", receipt}};
+  return {{"month", month}};
 }
 
 Json deliverIngots(Call& call, int id, double money) {
