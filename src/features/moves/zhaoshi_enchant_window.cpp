@@ -32,7 +32,7 @@ void ZhaoShiEnchantWindow::create(const WindowParams&) {
                             showTypeCard(cell, move.info(), "ImageView_2419");
                             cell.setText("lbl_level", levelText(move.level()));
                           },
-                      .onChange = [this] { preview(); }});
+                      .onChange = [this] { updateLevel(); }});
   ui().onTap("btn_ok", [this] { upgrade(); });
   ui().onTap("btn_cancel", [this] { leave(); });
   showBars();
@@ -93,7 +93,7 @@ void ZhaoShiEnchantWindow::offerFood(const cSkill& move) {
   grid_.offerAll(food_);
 }
 
-void ZhaoShiEnchantWindow::preview() {
+void ZhaoShiEnchantWindow::updateLevel() {
   const auto move = subject();
   if (!move) return;
   const Amount fed = grid_.selectedWorth(food_, feedValue);

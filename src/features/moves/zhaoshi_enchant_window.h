@@ -26,7 +26,7 @@ class ZhaoShiEnchantWindow final : public WINDOW {
   /// Shows the move at `after` in the right-hand column.
   void showMove(const cSkill& move, int after);
   void offerFood(const cSkill& move);
-  void preview();
+  void updateLevel();
   void upgrade();
   void leave();
 

@@ -13,15 +13,15 @@ namespace tripod {
 
 void ZhaoshiListWindow::create(const WindowParams&) {
   ui().setEnabled("btn_page0", false);
-  listen<SkillUpgraded>([this] { update(); });
+  listen<SkillUpgraded>([this] { catalogChange(); });
 }
 
 void ZhaoshiListWindow::onEnter(const WindowParams&) {
   showBars();
-  update();
+  catalogChange();
 }
 
-void ZhaoshiListWindow::update() {
+void ZhaoshiListWindow::catalogChange() {
   auto moves = player().skills.data;
   std::ranges::stable_sort(moves, std::greater{}, [](const auto& move) { return move->info().grade; });
   showList(ui(), std::move(moves), [this](Widget& row, const auto& move) { fillRow(row, move); });

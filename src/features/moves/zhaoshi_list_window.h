@@ -18,7 +18,7 @@ class ZhaoshiListWindow final : public WINDOW {
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
 
-  void update();
+  void catalogChange();
   void fillRow(Widget& row, const std::shared_ptr<cSkill>& move);
 };
 
