@@ -76,7 +76,7 @@ void QuestDaily::update() {
     row.setText("lbl_progress", fmt::format("进度：{}/{}", std::min<Amount>(step.count, quest.require), quest.require));
     const bool claimable = step.state == DailyQuestStep::kClaimable;
     showClaim(row.find("btn_get"), row.find("img_isget"), step.state == DailyQuestStep::kTaken, true);
-    row.setText("btn_get", claimable ? "领取" : "前往");
+    row.setImage("btn_get/ImageView_1030_0_0", claimable ? "btn_text_get.png" : "btn_text_go.png");
     row.onTap("btn_get", [this, claimable, id = quest.id] {
       if (claimable) return get<QuestProxy>().complete_daily(DailyQuest{id});
       goTo(id);

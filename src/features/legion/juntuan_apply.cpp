@@ -18,13 +18,14 @@ void JunTuanApply::show(std::vector<LegionApplication> list) {
 }
 
 void JunTuanApply::showRows() {
-  showList(ui(), list_, [this](Widget& row, const LegionApplication& applicant) {
+  showList(ui(), "pnl_ladder", list_, [this](Widget& row, const LegionApplication& applicant) {
     showPlayerRow(row, client(),
                   {.guid = applicant.playerguid,
                    .name = applicant.char_name,
                    .level = applicant.level,
                    .power = applicant.power,
-                   .heroType = applicant.hero_id});
+                   .heroType = applicant.hero_id},
+                  {.head = "ImageView_9009"});
     row.onTap("btn_agree", [this, id = applicant.id] { get<JunTuanProxy>().apply_manage(id, 1); });
     row.onTap("btn_refuse", [this, id = applicant.id] { get<JunTuanProxy>().apply_manage(id, 2); });
   });

@@ -83,7 +83,7 @@ void uiJunTuanList::fillRow(Widget& row, const LegionListing& legion) const {
   const std::string badge = badgeOf(player().juntuan, legion.id);
   row.setVisible("img_badge", !badge.empty());
   if (!badge.empty()) row.setImage("img_badge", badge);
-  showHeadByHero(row.find("pnl_head"), tables(), legion.hero_id);
+  showHeadByHero(row.find("img_head"), tables(), legion.hero_id);
   const bool free = !player().juntuan.info.has_value();
   row.setVisible("btn_apply", free);
   row.setEnabled("btn_apply", free);

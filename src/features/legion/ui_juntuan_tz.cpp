@@ -82,7 +82,7 @@ void uiJunTuanTZ::changeBnt(int round) {
     }
   }
   showList(
-      ui(), rows, [this](Widget& row, const WarFight& fight) { fillRow(row, fight); }, Scroll::kToTop);
+      ui(), "pnl_ladder", rows, [this](Widget& row, const WarFight& fight) { fillRow(row, fight); }, Scroll::kToTop);
   if (participant) ui().setVisible("pnl_empty", false);
 }
 
