@@ -23,10 +23,11 @@ namespace {
 /// The quest whose go button asks for the shop rather than opening a screen.
 constexpr int kRecruitingQuest = 8;
 
-/// The screens that open on a page of their own: the stratagems' tab from 0, the mounts' page from 1.
+/// The screens that open on a page of their own: the table counts the stratagems' tabs from 0, the mounts' pages
+/// from 1.
 WindowParams pageOf(std::string_view window, int index) {
   if (window == kStratagemListWindow) return PageParams{index};
-  if (window == kHorseWindow) return PageParams{index - 1};
+  if (window == kHorseWindow) return PageParams::fromOne(index);
   return {};
 }
 

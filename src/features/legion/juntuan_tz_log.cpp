@@ -5,16 +5,12 @@
 #include "common/controls/list_screen.h"
 #include "common/display/player_row.h"
 #include "features/legion/juntuan_tz_fight.h"
+#include "features/legion/legion_pages.h"
 #include "model/formatters.h"
 #include "shell/params/battle_params.h"
 #include "shell/window_factory.h"
 
 namespace tripod {
-namespace {
-
-constexpr int kWarPage = 4;
-
-}  // namespace
 
 JunTuanTZLog::JunTuanTZLog(Client& client) : Popup(client, "brisko/juntuan_tz_log_ui.json") {}
 
@@ -55,7 +51,7 @@ void JunTuanTZLog::review(const WarBattle& battle) {
                                                                          .d_level = battle.d_level,
                                                                          .d_hero_id = battle.d_hero_id,
                                                                          .type = battle.type},
-                                                      .index = kWarPage},
+                                                      .index = kWarPage.index},
                                          Leave::kKeep);
                                    }));
 }

@@ -8,6 +8,7 @@
 #include "data/legion_rows.h"
 #include "data/tables.h"
 #include "features/legion/legion_ladder.h"
+#include "features/legion/legion_pages.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/formatters.h"
@@ -21,8 +22,6 @@
 namespace tripod {
 namespace {
 
-/// The dungeon's page, counted from 0, to which a fight returns.
-constexpr int kDungeonPage = 3;
 constexpr int kFullBar = 100;
 
 }  // namespace
@@ -95,8 +94,9 @@ void uiJunTuanFB::showCoolDown() const {
 
 void uiJunTuanFB::fight() const {
   get<JunTuanProxy>().boss(bind([this](const combat::BattleRecord& result) {
-    windows().replaceWindow(
-        kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage}, Leave::kKeep);
+    windows().replaceWindow(kBattleWindow,
+                            BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage.index},
+                            Leave::kKeep);
   }));
 }
 

@@ -9,6 +9,7 @@
 #include "features/legion/juntuan_tz_log.h"
 #include "features/legion/juntuan_tz_rule.h"
 #include "features/legion/legion_ladder.h"
+#include "features/legion/legion_pages.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role_juntuan.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr const char* kRoundButtons[] = {"btn_8", "btn_4", "btn_2"};
 constexpr auto kBye = "轮空";
-/// The war's page, counted from 0, to which a fight returns.
-constexpr int kWarPage = 4;
 
 }  // namespace
 
@@ -132,11 +131,12 @@ void uiJunTuanTZ::openFight(int id) const {
 }
 
 void uiJunTuanTZ::attack(Guid target) const {
-  get<JunTuanProxy>().fight(
-      target, bind([this](const combat::BattleRecord& result) {
-        windows().replaceWindow(
-            kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage}, Leave::kKeep);
-      }));
+  get<JunTuanProxy>().fight(target, bind([this](const combat::BattleRecord& result) {
+                              windows().replaceWindow(
+                                  kBattleWindow,
+                                  BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage.index},
+                                  Leave::kKeep);
+                            }));
 }
 
 void uiJunTuanTZ::showPowerLadder() const {
