@@ -220,6 +220,15 @@ std::vector<Opening> openings() {
          g.tap("btn_exit");
        },
        kHeroListWindow, [](const Game& g) { return onTabButton(g, 3); }, ""},
+      {"stratagem upgrade back to the list",
+       [](Game& g) {
+         g.tap("btn_stratagems");
+         g.tap("btn_page1");
+         g.tap("btn_enchant");
+         g.until(kStratagemEnchantWindow);
+         g.tap("btn_cancel");
+       },
+       kStratagemListWindow, [](const Game& g) { return onTabButton(g, 1) && g.isVisible("sv_items"); }, ""},
       {"legion dungeon fight back to its page", [](Game& g) { returnFromLegionFight(g, kDungeonPage); }, kLegionWindow,
        [](const Game& g) { return litTab(g) == 4; }, "guild.get_fb"},
       {"legion war fight back to its page", [](Game& g) { returnFromLegionFight(g, kWarPage); }, kLegionWindow,

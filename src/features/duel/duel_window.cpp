@@ -108,6 +108,11 @@ void DuelWindow::create(const WindowParams&) {
   listen<Battle3Ended>([this] { showFightResult(true); });
 }
 
+// The final phase lives for the run; its timers end with the screen.
+void DuelWindow::prepareExit() {
+  get<uiBattle3>().clear();
+}
+
 void DuelWindow::onEnter(const WindowParams& given) {
   params_ = given.get<DuelParams>();
   hideBars();

@@ -25,6 +25,7 @@ class DuelWindow final : public WINDOW {
 
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
+  void prepareExit() override;
 
   void prepare();
   void display();
