@@ -57,10 +57,12 @@ struct BackParams {};
 /// Rebuild the content from the containers.
 struct UpdateParams {};
 
-/// Show this page, tab or slot. Pages count from 0, as in a list; where a table or a server names a page counted
-/// from 1, its reader turns it into this.
+/// Show this page, tab or slot. Pages count from 0, as in a list, on every screen. Where a table, a reply or the
+/// design names a page counted from 1, it becomes one through `fromOne` where it comes in, and nowhere else.
 struct PageParams {
   int index = 0;
+
+  static constexpr PageParams fromOne(int position) { return {position - 1}; }
 };
 
 }  // namespace tripod

@@ -40,7 +40,7 @@ JOURNEY(AVeteranClaimsAMainStepAndADailyQuestAndFollowsAGoButton, Lord::kVeteran
   EXPECT_TRUE(game.player().quest.info.daily_complete.isSet(3));
   EXPECT_FALSE(game.isVisible("btn_daily/img_tips"));
 
-  EXPECT_EQ(game.text("quest_daily/btn_get"), "前往");
+  EXPECT_EQ(game.find("quest_daily/btn_get/ImageView_1030_0_0").image(), "btn_text_go.png");
   EXPECT_EQ(game.text("quest_daily/lbl_name"), "完成普通副本征战10次");
   game.tap("quest_daily/btn_get");
   game.until("adventure");

@@ -72,7 +72,7 @@ def declare(out):
     for frame in range(1, 6):
         out.picture(f"cc_ani_{frame}.png", coins(frame))
     for face in range(1, 7):
-        out.picture(f"touzi_{face}.png", die(face))
+        out.picture(f"touzi.{face}.png", die(face))
     out.picture("events_money_tree.png", money_tree())
     out.picture("events_pan_plate.png", plate())
     out.picture("events_pan_pointer.png", pointer())

@@ -14,8 +14,18 @@ std::vector<Event> EventPages::listed(EventHost host) const {
   return events;
 }
 
+std::vector<bool> EventPages::tips(EventHost host) const {
+  std::vector<bool> dots;
+  for (const Event event : listed(host)) dots.push_back(tripod::isTips(player(), event));
+  return dots;
+}
+
 bool EventPages::isTips(EventHost host) const {
   return std::ranges::any_of(listed(host), [this](Event event) { return tripod::isTips(player(), event); });
+}
+
+std::vector<bool> RoleActivityReward::isTips() const {
+  return get<EventPages>().tips(EventHost::kRewards);
 }
 
 bool checkActivityOpened(Client& client, const std::string& id) {

@@ -7,7 +7,7 @@
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
 #include "common/popups/horse_info.h"
-#include "common/popups/move_info.h"
+#include "common/popups/zhaoshi_info.h"
 #include "data/tables.h"
 #include "model/equip.h"
 #include "model/formatters.h"
@@ -102,7 +102,7 @@ void FriendHeroInfo::tapSlot(const char* slot) {
   if (!troop) return;
   const std::string_view name = slot;
   const auto showMove = [this](int type, int level) {
-    get<MoveInfo>().show(
+    get<ccZhaoShiInfo>().show(
         {.skill = std::make_shared<const cSkill>(player(), SkillData{.skill_id = type, .level = level})});
   };
   if (name == kInnateSlotName) return showMove(troop->innateSkill, troop->hero->skill_level);

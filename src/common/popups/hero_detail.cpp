@@ -4,7 +4,7 @@
 
 #include "common/display/hero_figures.h"
 #include "common/display/info_card.h"
-#include "common/popups/move_info.h"
+#include "common/popups/zhaoshi_info.h"
 #include "model/formatters.h"
 #include "model/hero.h"
 #include "model/role_troops.h"
@@ -28,7 +28,7 @@ void HeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& par
   const SkillRow& move = tables().BasicSkills[type.skill];
   showIcon(find("ImageView_264"), move);
   ui().setText("lbl_skill_name", move.name);
-  ui().onTap("ImageView_264", [this, hero, parent] { get<MoveInfo>().show({.skill = hero, .parent = parent}); });
+  ui().onTap("ImageView_264", [this, hero, parent] { get<ccZhaoShiInfo>().show({.skill = hero, .parent = parent}); });
 
   const bool owned = hero->id() != 0;
   offerGrowth("btn_inherit", owned && !hero->isLord(), kHeroInheritWindow, {parent, hero});

@@ -9,10 +9,11 @@
 namespace tripod {
 namespace {
 
-/// The table counts the event windows' pages from 1.
-int pageOf(const LevelUpNewRow& feature) {
-  const bool fromOne = feature.windows == kActivityWindow || feature.windows == kRewardsWindow;
-  return fromOne ? feature.index - 1 : feature.index;
+/// The table counts the pages of the event windows and the stable from 1, the others' from 0.
+PageParams pageOf(const LevelUpNewRow& feature) {
+  const bool fromOne =
+      feature.windows == kActivityWindow || feature.windows == kRewardsWindow || feature.windows == kHorseWindow;
+  return fromOne ? PageParams::fromOne(feature.index) : PageParams{feature.index};
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void LevelUpNew::goTo(const LevelUpNewRow& feature) {
     return get<JunTuanProxy>().getInfo(
         [&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
   }
-  windows().replaceWindow(feature.windows, PageParams{pageOf(feature)});
+  windows().replaceWindow(feature.windows, pageOf(feature));
 }
 
 }  // namespace tripod

@@ -10,7 +10,8 @@
 namespace tripod {
 namespace {
 
-constexpr int kFragmentRobbingPage = 7;
+/// The fragments' page of the hall, counted from 1, when every earlier page is listed.
+constexpr int kFragmentRobbingPage = 8;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void ContendWindow::onEnter(const WindowParams&) {
             [this] { get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); })); });
   showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow(kArenaWindow); });
   showEntry("pnl_3", gates.fragment_robbing,
-            [this] { windows().replaceWindow(kActivityWindow, PageParams{kFragmentRobbingPage}); });
+            [this] { windows().replaceWindow(kActivityWindow, PageParams::fromOne(kFragmentRobbingPage)); });
   showEntry("pnl_4", gates.ladder_war,
             [this] { get<LadderWarProxy>().getInfo(bind([this] { windows().replaceWindow(kLadderWarWindow); })); });
 }

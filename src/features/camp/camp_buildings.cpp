@@ -113,7 +113,7 @@ void CampTai::update() {
 void CampLadder::show() {
   if (!open()) return;
   const auto count = static_cast<int>(player().camp.rank.size());
-  showRows(ui(), count, [this, rank = player().camp.rank](Widget& row, int index) {
+  showRows(ui(), "pnl_ladder", count, [this, rank = player().camp.rank](Widget& row, int index) {
     const CampRankEntry& entry = rank.at(index);
     row.setText("lbl_name", entry.char_name);
     row.setText("lbl_level_camp", entry.level);

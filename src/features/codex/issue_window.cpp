@@ -7,7 +7,7 @@
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
 #include "common/popups/horse_info.h"
-#include "common/popups/move_info.h"
+#include "common/popups/zhaoshi_info.h"
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "data/skill_rows.h"
@@ -108,7 +108,7 @@ void IssueWindow::showPreview(const ObjectRow& row) {
       return get<EquipmentInfo>().show(
           {.equipment = std::make_shared<cEquip>(player(), EquipData{.equip_id = row.id}), .parent = kName});
     case kMoves:
-      return get<MoveInfo>().show(
+      return get<ccZhaoShiInfo>().show(
           {.skill = std::make_shared<cSkill>(player(), SkillData{.skill_id = row.id}), .parent = kName});
     case kMounts:
       return get<HorseInfo>().show({.horse = std::make_shared<cHorse>(player(), HorseData{.horse_id = row.id})});

@@ -16,6 +16,7 @@
 #include "features/battle/outcome_panels.h"
 #include "features/battle/record_pictures.h"
 #include "features/battle/scenery.h"
+#include "features/duel/ui_battle3.h"
 #include "model/player.h"
 #include "shell/params/battle_params.h"
 #include "shell/params/movie_params.h"
@@ -38,7 +39,6 @@ constexpr int kFullScreenZ = 200;
 constexpr int kTugZ = 100;
 constexpr int kPanelZ = 200;
 constexpr double kSpeed = 0.8;
-constexpr double kTugSpeed = 1;
 constexpr double kPortraitScale = 0.65;
 constexpr double kSkipAfter = 5;
 constexpr double kPanelDelay = 0.7;
@@ -105,6 +105,12 @@ void DuelWindow::create(const WindowParams&) {
   ui().setVisible("pnl_skill_effect", false);
   // The feature that a new level opens is reached from here.
   listen<LevelUpClosed>([this] { bgm().play(); });
+  listen<Battle3Ended>([this] { showFightResult(true); });
+}
+
+// The final phase lives for the run; its timers end with the screen.
+void DuelWindow::prepareExit() {
+  get<uiBattle3>().clear();
 }
 
 void DuelWindow::onEnter(const WindowParams& given) {
@@ -301,10 +307,7 @@ void DuelWindow::hideRows() {
 
 void DuelWindow::clear() {
   pending_ = 0;
-  drain_.cancel();
-  if (tug_layer_) tug_layer_->removeFromParent();
-  tug_layer_.reset();
-  phase_ = nullptr;
+  get<uiBattle3>().clear();
   for (Hero& hero : heroes_) hero.row->removeFromParent();
   heroes_.clear();
   for (const auto& split : separators_) split->removeFromParent();
@@ -313,55 +316,11 @@ void DuelWindow::clear() {
 }
 
 void DuelWindow::startTugOfWar() {
-  tug_layer_ = stage().make<ImageView>("images/bg_combat.png");
-  tug_layer_->setPosition(kMiddle);
-  ui().addChild(tug_layer_, kTugZ);
-  int heads[2] = {0, 0};
-  for (const Hero& hero : heroes_) {
-    if (hero.hp <= 0) continue;
-    auto& head = tug_layer_->add<ImageView>("ui_item_bg.png");
-    head.add<ImageView>(fmt::format("items/{}-1.png", hero.data.icon))
-        .setPosition({head.size().width / 2, head.size().height / 2});
-    head.setScale(0.8);
-    head.setPosition({80.0 + heads[hero.attacker ? 0 : 1]++ * 88, hero.attacker ? 910.0 : 50.0});
-  }
-
-  tug_.emplace(*duel().a_surplusValue, *duel().d_surplusValue);
-  Armature& phase = tug_layer_->add<Armature>("combat_3_v1");
-  phase_ = &phase;
-  phase.setPosition(kMiddle);
-  for (const char* side : {"left", "right"}) {
-    phase.bone(fmt::format("icon_{}", side)).showDisplay(2);
-    for (const char* line : {"power", "int", "hp"}) {
-      auto bar = stage().make<LoadingBar>(fmt::format("combat_line_{}.png", line));
-      bar->setPercent(100);
-      phase.bone(fmt::format("line_{}_{}", line, side)).setDisplay(bar);
-    }
-  }
-  // The final phase plays as authored, unlike the rest of the screen.
-  playMovement(phase, "open", {{"end", bind([this, &phase] {
-                                  phase.play("fight", true);
-                                  drain_ = eachFrame([this] { drainStep(); });
-                                })}},
-               kTugSpeed);
-}
-
-void DuelWindow::drainStep() {
-  const combat::TugOfWar::Winner winner = tug_->step();
-  Armature& phase = *phase_;
-  for (const auto& [camp, side] : {std::pair{Camp::kAttacker, "left"}, std::pair{Camp::kDefender, "right"}}) {
-    const combat::Gauges& gauges = tug_->gauges(camp);
-    phase.bone(fmt::format("icon_{}", side)).showDisplay(gauges.band);
-    const std::pair<const char*, double> lines[] = {
-        {"power", gauges.power}, {"int", gauges.intellect}, {"hp", gauges.health}};
-    for (const auto& [line, percent] : lines) {
-      dynamic_cast<LoadingBar&>(*phase.bone(fmt::format("line_{}_{}", line, side)).display()).setPercent(percent);
-    }
-  }
-  if (winner == combat::TugOfWar::Winner::kNone) return;
-  drain_.cancel();
-  const bool attacker = winner == combat::TugOfWar::Winner::kAttacker;
-  playMovement(phase, attacker ? "role_1_win" : "role_2_win", {{"end", bind([this] { showFightResult(true); })}});
+  auto& phase = get<uiBattle3>();
+  ui().addChild(share(phase.create()), kTugZ);
+  std::vector<Battle3Hero> heads;
+  for (const Hero& hero : heroes_) heads.push_back({.hp = hero.hp, .attacker = hero.attacker, .icon = hero.data.icon});
+  phase.show(*duel().a_surplusValue, *duel().d_surplusValue, heads);
 }
 
 void DuelWindow::showFightResult(bool delayed) {

@@ -19,13 +19,13 @@ class DuelWindow final : public WINDOW {
 
   /// Each hero's health as the screen shows it, by battle index; empty while nothing is replayed.
   std::vector<double> health() const;
-  const combat::TugOfWar* tugOfWar() const { return tug_ ? &*tug_ : nullptr; }
 
  private:
   struct Hero;
 
   void create(const WindowParams& params) override;
   void onEnter(const WindowParams& params) override;
+  void prepareExit() override;
 
   void prepare();
   void display();
@@ -38,7 +38,6 @@ class DuelWindow final : public WINDOW {
   void hideRows();
   void clear();
   void startTugOfWar();
-  void drainStep();
   void showFightResult(bool delayed);
   void revealPanel();
   void leave();
@@ -57,11 +56,7 @@ class DuelWindow final : public WINDOW {
   int pending_ = 0;
   bool replaying_ = false;
   Timer skip_timer_;
-  Timer drain_;
   Timer reveal_;
-  std::optional<combat::TugOfWar> tug_;
-  std::shared_ptr<Widget> tug_layer_;
-  Armature* phase_ = nullptr;
   std::shared_ptr<Widget> panel_;
 };
 

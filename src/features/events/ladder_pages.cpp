@@ -76,7 +76,8 @@ void LadderSummaryPage::create() {
       }
     }
   }
-  ui().onTap("btn_ladder", [this] { windows().replaceWindow(kActivityWindow, PageParams{ranking_.listPosition - 1}); });
+  ui().onTap("btn_ladder",
+             [this] { windows().replaceWindow(kActivityWindow, PageParams::fromOne(ranking_.listPosition)); });
 }
 
 void LadderSummaryPage::update() {

@@ -27,7 +27,7 @@ constexpr double kCycleSeconds = 3.8;
 constexpr auto kDiceName = "img_die";
 
 std::string faceOf(int face) {
-  return fmt::format("touzi_{}.png", face);
+  return fmt::format("touzi.{}.png", face);
 }
 
 const LotteryInfo& lotteryOf(const Player& player) {

@@ -16,7 +16,7 @@
 namespace tripod {
 namespace {
 
-/// The fragments page, when every earlier page of the hall is listed.
+/// The fragments page, counted from 1, when every earlier page of the hall is listed.
 constexpr int kFragmentsPage = 8;
 
 }  // namespace
@@ -25,7 +25,7 @@ constexpr int kFragmentsPage = 8;
 void PieceRobWindow::create(const WindowParams&) {
   ui().setText("lbl_junliang", fmt::format("军粮：{}/{}", player().role.hay, player().config.max_hay));
   ui().onTap("btn_refresh", [this] { refresh(); });
-  ui().onTap("btn_close", [this] { windows().replaceWindow(kActivityWindow, PageParams{kFragmentsPage - 1}); });
+  ui().onTap("btn_close", [this] { windows().replaceWindow(kActivityWindow, PageParams::fromOne(kFragmentsPage)); });
   showBars();
 }
 

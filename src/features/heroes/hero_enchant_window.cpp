@@ -78,7 +78,8 @@ void HeroEnchantWindow::showStats() {
 }
 
 void HeroEnchantWindow::showPrice(const HeroUpRow& price, bool atTop) {
-  find("btn_ok").setText(atTop ? "进阶" : "提升");
+  // At the top step the hero turns into its successor; below it, it climbs a step.
+  ui().setImage("btn_ok/ImageView_1540", atTop ? "btn_text_up.png" : "btn_text_upgreade_1.png");
   auto& pills = find("lbl_dan");
   auto& merit = find("lbl_hornor");
   const Amount honour = player().role.honour;

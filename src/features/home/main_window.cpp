@@ -1,6 +1,7 @@
 #include "features/home/main_window.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -175,7 +176,7 @@ void MainWindow::showReminders() {
   get<MailProxy>().refresh();
   ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player()));
   ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player()));
-  ui().setVisible("btn_rewards/img_tips", get<EventPages>().isTips(EventHost::kRewards));
+  ui().setVisible("btn_rewards/img_tips", std::ranges::count(get<RoleActivityReward>().isTips(), true) > 0);
   showBagDot();
 }
 

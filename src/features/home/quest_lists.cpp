@@ -23,10 +23,11 @@ namespace {
 /// The quest whose go button asks for the shop rather than opening a screen.
 constexpr int kRecruitingQuest = 8;
 
-/// The screens that open on a page of their own: the stratagems' tab from 0, the mounts' page from 1.
+/// The screens that open on a page of their own: the table counts the stratagems' tabs from 0, the mounts' pages
+/// from 1.
 WindowParams pageOf(std::string_view window, int index) {
   if (window == kStratagemListWindow) return PageParams{index};
-  if (window == kHorseWindow) return PageParams{index - 1};
+  if (window == kHorseWindow) return PageParams::fromOne(index);
   return {};
 }
 
@@ -76,7 +77,7 @@ void QuestDaily::update() {
     row.setText("lbl_progress", fmt::format("进度：{}/{}", std::min<Amount>(step.count, quest.require), quest.require));
     const bool claimable = step.state == DailyQuestStep::kClaimable;
     showClaim(row.find("btn_get"), row.find("img_isget"), step.state == DailyQuestStep::kTaken, true);
-    row.setText("btn_get", claimable ? "领取" : "前往");
+    row.setImage("btn_get/ImageView_1030_0_0", claimable ? "btn_text_get.png" : "btn_text_go.png");
     row.onTap("btn_get", [this, claimable, id = quest.id] {
       if (claimable) return get<QuestProxy>().complete_daily(DailyQuest{id});
       goTo(id);

@@ -13,7 +13,7 @@ void LegionLadder::show(Ladder ladder) {
   if (!open()) return;
   closing_ = ladder.closing;
   ui().setText("lbl_title", ladder.title);
-  showList(ui(), std::move(ladder.rows), [this](Widget& row, const LadderRow& entry) {
+  showList(ui(), "pnl_ladder", std::move(ladder.rows), [this](Widget& row, const LadderRow& entry) {
     if (entry.guid != 0) {
       showPlayerRow(row, client(),
                     {.guid = entry.guid,

@@ -31,16 +31,36 @@ struct Ladder {
   std::string closing = "juntuan_tz_ladder_close";
 };
 
-/// The one list popup of the legion: a legion's members, the dungeon's damage and the war's power ranking.
-class LegionLadder final : public Popup {
+/// The list popup that the legion's rankings share.
+class LegionLadder : public Popup {
  public:
-  explicit LegionLadder(Client& client);
   void show(Ladder ladder);
+
+ protected:
+  explicit LegionLadder(Client& client);
 
  private:
   void onClosed() override;
 
   std::string closing_;
+};
+
+/// Another legion's members, from the legion list.
+class JunTuanView final : public LegionLadder {
+ public:
+  explicit JunTuanView(Client& client) : LegionLadder(client) {}
+};
+
+/// The damage dealt to the dungeon's boss.
+class JunTuanFBLadder final : public LegionLadder {
+ public:
+  explicit JunTuanFBLadder(Client& client) : LegionLadder(client) {}
+};
+
+/// The legions of the war by power.
+class JunTuanTZLadder final : public LegionLadder {
+ public:
+  explicit JunTuanTZLadder(Client& client) : LegionLadder(client) {}
 };
 
 }  // namespace tripod

@@ -10,8 +10,8 @@
 #include "common/popups/equipment_info.h"
 #include "common/popups/hero_detail.h"
 #include "common/popups/horse_info.h"
-#include "common/popups/move_info.h"
 #include "common/popups/soldier_amount.h"
+#include "common/popups/zhaoshi_info.h"
 #include "model/hero.h"
 #include "model/role_heros.h"
 #include "model/role_soldier.h"
@@ -38,7 +38,7 @@ void HeroInfoWindow::create(const WindowParams&) {
 
 void HeroInfoWindow::wireSlots() {
   onTroopTap(kInnateSlotName,
-             [this](const cTroop& troop) { get<MoveInfo>().show({.skill = troop.hero(), .parent = kName}); });
+             [this](const cTroop& troop) { get<ccZhaoShiInfo>().show({.skill = troop.hero(), .parent = kName}); });
   for (int slot = 1; slot <= std::ssize(kMoveSlotNames); ++slot) {
     onTroopTap(kMoveSlotNames[slot - 1], [this, slot](const cTroop& troop) { tapMove(troop, slot); });
   }
@@ -147,7 +147,7 @@ void HeroInfoWindow::onTroopTap(std::string_view widget, std::function<void(cons
 void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
   if (troop.data.skill(slot) <= 0) return openPicker(kMoveSelectWindow, slot);
   if (const auto move = troop.skill(slot)) {
-    get<MoveInfo>().show({.skill = move, .parent = kName, .index = selected(), .slot = slot});
+    get<ccZhaoShiInfo>().show({.skill = move, .parent = kName, .index = selected(), .slot = slot});
   }
 }
 

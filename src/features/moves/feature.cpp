@@ -1,16 +1,16 @@
 #include "features/moves/feature.h"
 
-#include "features/moves/move_enchant_window.h"
-#include "features/moves/move_list_window.h"
-#include "features/moves/move_select_window.h"
+#include "features/moves/zhaoshi_enchant_window.h"
+#include "features/moves/zhaoshi_list_window.h"
+#include "features/moves/zhaoshi_select_window.h"
 
 namespace tripod {
 
 void registerMoves(Client& client) {
   auto& windows = client.get<WindowFactory>();
-  windows.add<MoveListWindow>();
-  windows.add<MoveEnchantWindow>();
-  windows.add<MoveSelectWindow>();
+  windows.add<ZhaoshiListWindow>();
+  windows.add<ZhaoShiEnchantWindow>();
+  windows.add<ZhaoshiSelectWindow>();
 }
 
 }  // namespace tripod

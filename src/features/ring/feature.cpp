@@ -1,11 +1,11 @@
 #include "features/ring/feature.h"
 
-#include "features/ring/ring_window.h"
+#include "features/ring/leitai_window.h"
 
 namespace tripod {
 
 void registerRing(Client& client) {
-  client.get<WindowFactory>().add<RingWindow>();
+  client.get<WindowFactory>().add<LeiTaiWindow>();
 }
 
 }  // namespace tripod

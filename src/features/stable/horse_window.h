@@ -20,8 +20,8 @@ class HorseWindow final : public WINDOW {
 
   /// The lord's level from which mounts can be caught.
   static constexpr int kCatchLevel = 8;
-  /// The tab of `PageParams` that opens the catching.
-  static constexpr int kCatchPage = 2;
+  /// The page of `PageParams` that opens the catching: the second.
+  static constexpr int kCatchPage = 1;
 
  private:
   enum Tab { kOwnTab = 1, kCatchTab = 2 };

@@ -31,7 +31,7 @@ void MiceEnchantWindow::create(const WindowParams&) {
                             showTypeCard(cell, stratagem.info(), "ImageView_2419");
                             cell.setText("lbl_level", levelText(stratagem.level()));
                           },
-                      .onChange = [this] { preview(); }});
+                      .onChange = [this] { updateLevel(); }});
   ui().onTap("btn_ok", [this] { upgrade(); });
   ui().onTap("btn_cancel", [this] { windows().replaceWindow(kStratagemListWindow, PageParams{params_.page}); });
   showBars();
@@ -75,7 +75,7 @@ void MiceEnchantWindow::offerFood(const cMice& stratagem) {
   grid_.offerAll(food_);
 }
 
-void MiceEnchantWindow::preview() {
+void MiceEnchantWindow::updateLevel() {
   const auto stratagem = player().mice.getMiceById(params_.id);
   if (!stratagem) return;
   const Amount fed = grid_.selectedWorth(food_, feedValue);

@@ -23,7 +23,7 @@ class MiceEnchantWindow final : public WINDOW {
 
   void showTarget(const cMice& stratagem);
   void offerFood(const cMice& stratagem);
-  void preview();
+  void updateLevel();
   void upgrade();
 
   MiceEnchantParams params_;

@@ -33,8 +33,8 @@ struct BattleParams {
   combat::BattleRecord result;
   /// Ends with the review panel in place of the result panel.
   std::optional<BattleLook> look;
-  /// The legion window's page to return to.
-  int index = 1;
+  /// The legion window's page to return to, counted from 0 as `PageParams` counts.
+  int index = 0;
   /// What the camp's task has paid; see `CampRewardDue`.
   std::optional<CampReward> camp_data;
 };

@@ -6,6 +6,7 @@
 #include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
 #include "features/duel/duel_window.h"
+#include "features/duel/ui_battle3.h"
 #include "shell/params/movie_params.h"
 
 namespace tripod {
@@ -96,9 +97,9 @@ TEST_F(DuelTest, ARecordWhoseRoundsRanOutEndsInTheTugOfWar) {
   params.result.retval->a_surplusValue = combat::Surplus{1200, 400, 400, 400};
   params.result.retval->d_surplusValue = combat::Surplus{900, 300, 300, 300};
   game.open(kDuelWindow, params);
-  game.until("the tug of war", [&] { return window().tugOfWar() != nullptr; });
+  game.until("the tug of war", [&] { return game.get<uiBattle3>().tugOfWar() != nullptr; });
   game.until("pnl_result");
-  EXPECT_EQ(window().tugOfWar()->winner(), combat::TugOfWar::Winner::kAttacker);
+  EXPECT_EQ(game.get<uiBattle3>().tugOfWar()->winner(), combat::TugOfWar::Winner::kAttacker);
   EXPECT_TRUE(game.isVisible("img_win"));
 }
 

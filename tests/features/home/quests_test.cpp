@@ -71,7 +71,7 @@ TEST_F(Quests, TheDailyListLeavesOutWhatTheLevelHidesAndCapsTheCount) {
   EXPECT_EQ(game.findAll("quest_daily/lbl_name").size(), 6U);
   // The claimable one comes first.
   EXPECT_EQ(game.text("quest_daily/lbl_progress"), "进度：10/10");
-  EXPECT_EQ(game.text("quest_daily/btn_get"), "领取");
+  EXPECT_EQ(game.find("quest_daily/btn_get/ImageView_1030_0_0").image(), "btn_text_get.png");
 }
 
 TEST_F(Quests, AClaimAnsweredAfterTheListHasClosedStillShowsTheGainsAndTheBadge) {
@@ -132,7 +132,7 @@ TEST_F(Quests, TheRecruitingGoButtonAsksForTheShop) {
   game.tap("btn_daily");
   game.until("quest_daily");
   EXPECT_EQ(game.text("quest_daily/lbl_name"), "招募英雄5次");
-  EXPECT_EQ(game.text("quest_daily/btn_get"), "前往");
+  EXPECT_EQ(game.find("quest_daily/btn_get/ImageView_1030_0_0").image(), "btn_text_go.png");
   game.tap("quest_daily/btn_get");
   game.until("shop_list");
   EXPECT_EQ(game.network().count("shop.getInfo"), 1);

@@ -2,9 +2,9 @@
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 
+#include "features/legion/juntuan_tz_fight.h"
 #include "features/legion/juntuan_window.h"
-#include "features/legion/legion_dungeon_page.h"
-#include "features/legion/legion_war_fight.h"
+#include "features/legion/ui_juntuan_fb.h"
 #include "model/role.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"

@@ -1,5 +1,5 @@
 #include "base/numbers.h"
-#include "common/popups/move_info.h"
+#include "common/popups/zhaoshi_info.h"
 #include "data/skill_rows.h"
 #include "engine/widgets/check_box.h"
 #include "model/exp_curve.h"
@@ -188,7 +188,7 @@ TEST(MoveInfoPopup, OffersWhatEachCallerMayDo) {
     }
     return 0;
   }();
-  game.get<MoveInfo>().show(
+  game.get<ccZhaoShiInfo>().show(
       {.skill = std::make_shared<cSkill>(game.player(), SkillData{.skill_id = passive, .level = 3})});
   game.wait(0.3);
   EXPECT_EQ(game.text("popup/lbl_level"), "Lv.3");

@@ -70,7 +70,7 @@ TEST(Stable, BelowLevelEightOnlyTheUnlockLeadsToCatching) {
   }
   EXPECT_EQ(game.network().count("horse.getCatchInfo"), 0);
   game.open("main");
-  game.open("horse", PageParams{2});
+  game.open("horse", PageParams{1});
   game.until("pnl_2/btn_refresh");
   EXPECT_FALSE(game.find("btn_page2").isEnabled());
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "proxy/juntuan_proxy.h"
+#include "shell/popup.h"
+
+namespace tripod {
+
+/// The single battles of one legion fight, each to watch again.
+class JunTuanTZLog final : public Popup {
+ public:
+  explicit JunTuanTZLog(Client& client);
+  /// Fetches the battles of the fight and shows them.
+  void open(int fight);
+
+ private:
+  void show(const WarBattles& battles);
+  void review(const WarBattle& battle);
+  void onClosed() override;
+};
+
+}  // namespace tripod
