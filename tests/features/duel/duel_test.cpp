@@ -115,7 +115,7 @@ TEST_F(DuelTest, EveryAnimationPlaysSlowerButTheFinalPhaseAsAuthored) {
   game.open(kDuelWindow, params);
   std::set<double> fight;
   game.until("the tug of war", [&] {
-    if (window().tugOfWar() != nullptr) return true;
+    if (game.get<uiBattle3>().tugOfWar() != nullptr) return true;
     collectSpeeds(game.client().stage().root(), fight);
     return false;
   });
