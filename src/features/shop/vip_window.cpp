@@ -16,8 +16,7 @@ void VipWindow::create(const WindowParams&) {
   ui().onTap("btn_next", [this] { turnTo(page_ + 1); });
   ui().onTap("btn_charge", [this] { windows().replaceWindow(kChargeWindow); });
   ui().onTap("btn_buy", [this] {
-    get<ShopProxy>().getInfo(ShopTab::kPacks,
-                             bind([this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); }));
+get<ShopProxy>().getInfo(ShopTab::kPacks);
   });
 }
 
