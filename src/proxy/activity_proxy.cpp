@@ -55,7 +55,8 @@ void ActivityProxy::jiaochang_go() {
     updateRecord(drill.bOk, reply["bOk"]);
     const Amount exp = std::max<Amount>(0, reply["add_exp"].toInt64());
     if (exp > 0) player().heros.addTroopExp(exp);
-    const Drilled drilled{.add_exp = exp, .add_str = reply.gains.add_str, .up_level = takeLevelUp(player(), reply["up_level"])};
+    const Drilled drilled{
+        .add_exp = exp, .add_str = reply.gains.add_str, .up_level = takeLevelUp(player(), reply["up_level"])};
     floatTexts().showFloatlabel(fmt::format("演习成功，获得经验{} {}", drilled.add_exp, drilled.add_str));
     notify(drilled);
     se().play("sounds/drill_success.mp3");

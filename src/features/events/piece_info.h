@@ -19,7 +19,6 @@ class PieceInfo final : public Popup {
   void showMove(const SkillRow& move) const;
   void showSlots(const SkillRow& move) const;
   void sell(const SkillRow& move);
-
 };
 
 }  // namespace tripod

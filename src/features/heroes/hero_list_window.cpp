@@ -65,9 +65,7 @@ bool canAdvanceNow(const Player& player, const cHero& hero) {
 
 void HeroListWindow::create(const WindowParams&) {
   tabs_.attach(find("pnl_tab"), [this](int tab) { onTab(tab); });
-  ui().onTap("btn_find", [this] {
-get<ShopProxy>().getInfo(ShopTab::kRecruit);
-  });
+  ui().onTap("btn_find", [this] { get<ShopProxy>().getInfo(ShopTab::kRecruit); });
   listen<FragmentsUsed>([this](const FragmentsUsed& used) {
     present(used.hero);
     showTab(kFragments);
