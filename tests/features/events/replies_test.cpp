@@ -66,11 +66,12 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
        [](Game& game) { game.get<ActivityProxy>().night_food(); },
        message("酒足饭饱后体力增加了：20，军令增加了：5")},
       {"activity.jiaochang_go",
-       {{"bOk", 1}, {"add_exp", 10}},
+       {{"bOk", 1}, {"add_exp", 10}, {"up_level", 61}},
        [](Game& game) { game.get<ActivityProxy>().jiaochang_go(); },
        [](Game& game) {
          game.until("float_text");
          EXPECT_THAT(game.text("float_text"), testing::StartsWith("演习成功，获得经验10"));
+         awaitPopup(game, "level_up");
        }},
       {"activity.call_hero",
        {{"call_hero_all", 35}, {"ladder", 4}, {"lose", 120}, {"inc_gold", 100}},
@@ -83,6 +84,13 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
        {{"xunxiang", 50}, {"add_exp", 30}, {"inc_gold", 100}},
        [](Game& game) { game.get<XunXiangProxy>().go(1); },
        message("获得玩家经验30")},
+      {"xunxiang.go",
+       {{"xunxiang", 50}, {"inc_gold", 100}, {"up_level", 61}},
+       [](Game& game) { game.get<XunXiangProxy>().go(2); },
+       [](Game& game) {
+         awaitPopup(game, "level_up");
+         EXPECT_TRUE(game.isVisible("get_item"));
+       }},
       {"xunxiang.get_reward",
        {{"xunxiang", 0}, {"inc_gold", 100}},
        [](Game& game) { game.get<XunXiangProxy>().get_reward(); },
