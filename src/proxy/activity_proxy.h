@@ -34,12 +34,10 @@ struct DailySpendGiftClaimed {
 
 /// A meal has been eaten; the player has heard and been told of it.
 struct MealEaten {
-  static constexpr auto kMethod = "meal";
 };
 
 /// A drill has ended: the float text and the sound are done, and a level reached is still to be shown.
 struct Drilled {
-  static constexpr auto kMethod = "drill";
   Amount add_exp = 0;
   std::string add_str;
   std::optional<int> up_level;
@@ -53,7 +51,6 @@ struct Drawn {
 
 /// A summon has been made; its gains are to be shown with their line, wherever the player is.
 struct Summoned {
-  static constexpr auto kMethod = "call_hero";
   /// The summoner's place, from 1, and how many he has passed.
   int ladder = 0;
   int lose = 0;

@@ -9,7 +9,6 @@ namespace tripod {
 
 /// The progress of the incense event has moved, and the player has been shown what it brought but the level reached.
 struct Offered {
-  static constexpr auto kMethod = "xunxiang";
   /// Experience for the lord, which is shown in place of the gains.
   std::optional<Amount> add_exp;
   std::optional<int> up_level;
