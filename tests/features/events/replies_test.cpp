@@ -16,6 +16,7 @@
 #include "shell/window_params.h"
 #include "support/game.h"
 #include "support/popups.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
@@ -260,6 +261,23 @@ TEST_F(Wheel, APrizeShowsAlsoOnceTheHallIsLeft) {
   game.until("vip");
   game.network().release();
   closeRewards(game);
+}
+
+// A card stays laid behind another tab, so one bought just before a tab change waits there to be rubbed.
+TEST(ScratchCard, ACardBoughtBeforeATabChangeIsLaidForTheReturn) {
+  Game game;
+  game.enterGame("activity");
+  tapTab(game, "刮刮乐");
+  game.network().hold("activity.guaguale");
+  game.tap("btn_gua");
+  tapTab(game, "探宝");
+  game.network().release();
+  game.wait(0.5);
+  tapTab(game, "刮刮乐");
+  EXPECT_FALSE(game.isVisible("btn_gua"));
+  for (int x = 10; x <= 630 && !game.isVisible("get_item"); x += 30) game.drag({double(x), 760}, {double(x), 140});
+  closeRewards(game);
+  EXPECT_TRUE(game.canTap("btn_gua"));
 }
 
 }  // namespace
