@@ -32,11 +32,10 @@ struct DailySpendGiftClaimed {
   static constexpr auto kMethod = "daily_consume_gift";
 };
 
-/// A meal has been eaten; the player has heard and been told of it.
-struct MealEaten {
-};
+/// A meal has been eaten; the handler plays its sound and tells the player.
+struct MealEaten {};
 
-/// A drill has ended: the float text and the sound are done, and a level reached is still to be shown.
+/// A drill has ended. The handler floats the experience and plays the sound; a level reached is for the hearer to show.
 struct Drilled {
   Amount add_exp = 0;
   std::string add_str;
