@@ -10,6 +10,8 @@
 #include "model/role_activity.h"
 #include "model/role_heros.h"
 #include "proxy/outcomes.h"
+#include "shell/float_texts.h"
+#include "shell/sound_switches.h"
 
 namespace tripod {
 
@@ -45,15 +47,19 @@ void ActivityProxy::lottery_on(int index, Amount gold) {
   });
 }
 
-void ActivityProxy::jiaochang_go(std::function<void(const Drilled&)> drilled) {
-  callForRecord("activity.jiaochang_go", {}, [this, drilled = std::move(drilled)](const Reply& reply) {
+void ActivityProxy::jiaochang_go() {
+  callForRecord("activity.jiaochang_go", {}, [this](const Reply& reply) {
     DrillInfo& drill = player().activity.data.jiaochang_info;
     if (reply["info"].isRecord()) drill = readRecord<DrillInfo>(reply["info"]);
     updateRecord(drill.times, reply["times"]);
     updateRecord(drill.bOk, reply["bOk"]);
     const Amount exp = std::max<Amount>(0, reply["add_exp"].toInt64());
     if (exp > 0) player().heros.addTroopExp(exp);
-    drilled({exp, reply.gains.add_str, takeLevelUp(player(), reply["up_level"])});
+    const Drilled drilled{
+        .add_exp = exp, .add_str = reply.gains.add_str, .up_level = takeLevelUp(player(), reply["up_level"])};
+    floatTexts().showFloatlabel(fmt::format("演习成功，获得经验{} {}", drilled.add_exp, drilled.add_str));
+    notify(drilled);
+    se().play("sounds/drill_success.mp3");
   });
 }
 
@@ -77,11 +83,11 @@ void ActivityProxy::pan(std::function<void(const Drawn&)> turned) {
   });
 }
 
-void ActivityProxy::call_hero(std::function<void(const Summoned&)> summoned) {
-  callForRecord("activity.call_hero", {}, [this, summoned = std::move(summoned)](const Reply& reply) {
+void ActivityProxy::call_hero() {
+  callForRecord("activity.call_hero", {}, [this](const Reply& reply) {
     updateRecord(player().role.call_hero, reply["call_hero"]);
     updateRecord(player().role.call_hero_all, reply["call_hero_all"]);
-    summoned({reply["ladder"].toInt(), reply["lose"].toInt(), reply.gains.items_list});
+    notify(Summoned{reply["ladder"].toInt(), reply["lose"].toInt(), reply.gains.items_list});
   });
 }
 
@@ -132,33 +138,35 @@ bool ActivityProxy::getPowerLadder(std::function<void()> done) {
   return doCall("activity.getPowerLadder", {}, take, {.overlay = Overlay::kHint});
 }
 
-void ActivityProxy::baozi(Eaten eaten) {
-  doCall("activity.baozi", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
+void ActivityProxy::baozi() {
+  doCall("activity.baozi", {}, [this](const Reply& reply) {
     if (!reply.retval().has("action_point")) return;
     updateRecord(player().role.ap_get_stamp, reply["ap_get_stamp"]);
-    finishMeal(eaten, fmt::format("成功抢到了包子吃，体力增加了{}", reply["add_action_point"].toInt()));
+    finishMeal(fmt::format("成功抢到了包子吃，体力增加了{}", reply["add_action_point"].toInt()));
   });
 }
 
-void ActivityProxy::moon_eat(Eaten eaten) {
-  doCall("activity.moon_eat", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
+void ActivityProxy::moon_eat() {
+  doCall("activity.moon_eat", {}, [this](const Reply& reply) {
     if (!reply.retval().has("moon_eat")) return;
     player().role.moon_eat = reply["moon_eat"].toInt();
-    finishMeal(eaten, fmt::format("中秋赏月吃月饼，体力增加了{}", reply["add_action_point"].toInt()));
+    finishMeal(fmt::format("中秋赏月吃月饼，体力增加了{}", reply["add_action_point"].toInt()));
   });
 }
 
-void ActivityProxy::night_food(Eaten eaten) {
-  doCall("activity.night_food", {}, [this, eaten = std::move(eaten)](const Reply& reply) {
+void ActivityProxy::night_food() {
+  doCall("activity.night_food", {}, [this](const Reply& reply) {
     if (!reply.retval().has("moon_eat")) return;
     player().role.moon_eat = reply["moon_eat"].toInt();
-    finishMeal(eaten, fmt::format("酒足饭饱后体力增加了：{}，军令增加了：{}", reply["add_action_point"].toInt(),
-                                  reply["add_order"].toInt()));
+    finishMeal(fmt::format("酒足饭饱后体力增加了：{}，军令增加了：{}", reply["add_action_point"].toInt(),
+                           reply["add_order"].toInt()));
   });
 }
 
-void ActivityProxy::finishMeal(const Eaten& eaten, const std::string& told) const {
-  eaten(told);
+void ActivityProxy::finishMeal(const std::string& told) const {
+  notify(MealEaten{});
+  se().play("sounds/eat.mp3");
+  tell(told);
 }
 
 void ActivityProxy::getLevelReward(int id) {

@@ -32,6 +32,10 @@ struct DailySpendGiftClaimed {
   static constexpr auto kMethod = "daily_consume_gift";
 };
 
+/// A meal has been eaten; the handler plays its sound and tells the player.
+struct MealEaten {};
+
+/// A drill has ended. The handler floats the experience and plays the sound; a level reached is for the hearer to show.
 struct Drilled {
   Amount add_exp = 0;
   std::string add_str;
@@ -44,6 +48,7 @@ struct Drawn {
   DisplayItems items_list;
 };
 
+/// A summon has been made; its gains are to be shown with their line, wherever the player is.
 struct Summoned {
   /// The summoner's place, from 1, and how many he has passed.
   int ladder = 0;
@@ -54,8 +59,6 @@ struct Summoned {
 /// The requests about the events. The gains of a claim are shown wherever the player is by then.
 class ActivityProxy final : public PROXY {
  public:
-  /// What the player is told of a meal.
-  using Eaten = std::function<void(const std::string& told)>;
   using PROXY::PROXY;
 
   void create() override { load("activity.activity_info"); }
@@ -63,13 +66,14 @@ class ActivityProxy final : public PROXY {
   /// Collects the hero of a training slot, from 1: plainly (type 1) or with ingots (type 2).
   void train_end(int type, int index);
   void lottery_on(int index, Amount gold);
-  void jiaochang_go(std::function<void(const Drilled&)> drilled);
+  /// Drills the troops; the reply floats what they gained and plays its sound wherever the player is.
+  void jiaochang_go();
   /// A free spin (1) or a paid one (2) of the explore wheel.
   void twisted_daily(int type, std::function<void(const Drawn&)> spun);
   void guaguale(std::function<void(const Drawn&)> bought);
   /// Turns the wheel of the moon cakes or of the event, whichever is listed; `index` is the prize id.
   void pan(std::function<void(const Drawn&)> turned);
-  void call_hero(std::function<void(const Summoned&)> summoned);
+  void call_hero();
   void getRushLevel();
   /// Fetches the money topped up today, and whether its gift has been claimed. False when another call is pending.
   bool getDayPayAll(std::function<void(double money)> done);
@@ -78,9 +82,10 @@ class ActivityProxy final : public PROXY {
   bool getLevelLadder(std::function<void()> done);
   bool getPowerLadder(std::function<void()> done);
 
-  void baozi(Eaten eaten);
-  void moon_eat(Eaten eaten);
-  void night_food(Eaten eaten);
+  /// The meals: each reply that brings its field plays the sound and tells the player, wherever he is.
+  void baozi();
+  void moon_eat();
+  void night_food();
 
   void getLevelReward(int id);
   void getDailyConsumeGift(int id);
@@ -90,7 +95,7 @@ class ActivityProxy final : public PROXY {
   void onTrainEndHandler(const Reply& reply);
   /// Takes the reply of a gift that is claimed once. False when it brings nothing.
   bool takeSingleGift(const Reply& reply, int& claimed) const;
-  void finishMeal(const Eaten& eaten, const std::string& told) const;
+  void finishMeal(const std::string& told) const;
 };
 
 }  // namespace tripod

@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "shell/sound_switches.h"
 
 namespace tripod {
 
@@ -17,6 +18,7 @@ void CashCowProxy::get(bool ten, std::function<void(const Shaken&)> shaken) {
     Shaken outcome{.add_str = reply.gains.add_str};
     if (reply.retval().has("bouns")) outcome.bouns = reply["bouns"].toNumber();
     if (reply["list"].isList()) outcome.list = readRecord<std::vector<Shake>>(reply["list"]);
+    se().play("sounds/gold_coin.mp3");
     shaken(outcome);
   });
 }

@@ -31,7 +31,7 @@ class CashCowProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// One shake, or ten.
+  /// One shake, or ten. The reply plays the coins' sound wherever the player is; its coins and result are the page's.
   void get(bool ten, std::function<void(const Shaken&)> shaken);
 };
 

@@ -1,10 +1,13 @@
 #include "proxy/piece_proxy.h"
 
+#include <fmt/core.h>
+
 #include "data/fields.h"
 #include "model/player.h"
 #include "model/role_heros.h"
 #include "model/role_troops.h"
 #include "proxy/outcomes.h"
+#include "shell/window_names.h"
 
 namespace tripod {
 
@@ -16,16 +19,17 @@ void RobTargets::fields(Fields& f) {
   f("skill_id", skill_id)("list", list);
 }
 
-void PieceProxy::getList(int skill_id, std::function<void(const RobTargets&)> listed) {
-  doCall("piece.getList", {{"skill_id", skill_id}},
-         [listed = std::move(listed)](const Reply& reply) { listed(readRecord<RobTargets>(reply.retval())); });
+void PieceProxy::getList(int skill_id) {
+  doCall("piece.getList", {{"skill_id", skill_id}}, [this](const Reply& reply) {
+    windows().replaceWindow(kPieceRobWindow, RobParams{readRecord<RobTargets>(reply.retval())}, Leave::kKeep);
+  });
 }
 
-void PieceProxy::sell(int skill_id, std::function<void(Amount)> sold) {
-  doCall("piece.sell", {{"skill_id", skill_id}}, [this, sold = std::move(sold)](const Reply& reply) {
+void PieceProxy::sell(int skill_id) {
+  doCall("piece.sell", {{"skill_id", skill_id}}, [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
+    tell(fmt::format("出售成功，获得银两{}", reply["inc_gold"].toInt64()));
     notify(PieceSold{});
-    sold(reply["inc_gold"].toInt64());
   });
 }
 

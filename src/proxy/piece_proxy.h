@@ -32,6 +32,11 @@ struct RobTargets {
   void fields(Fields& f);
 };
 
+/// Opens the robbing window with the holders of a move's fragments.
+struct RobParams {
+  RobTargets targets;
+};
+
 struct PieceSold {
   static constexpr auto kMethod = "piece_sell";
 };
@@ -56,9 +61,10 @@ class PieceProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  void getList(int skill_id, std::function<void(const RobTargets&)> listed);
-  /// Sells every fragment of the move, and hands on the silver that the server has credited.
-  void sell(int skill_id, std::function<void(Amount silver)> sold);
+  /// Its reply opens the robbing window with the holders, over whatever window is current, which stays.
+  void getList(int skill_id);
+  /// Sells every fragment of the move; the reply tells the silver that the server has credited, wherever the player is.
+  void sell(int skill_id);
   void compose(int skill_id);
   /// Fights the holder `d_guid` for the fragment `item_id`.
   void rob(int skill_id, Guid d_guid, int item_id, std::function<void(const PieceFought&)> fought);

@@ -4,6 +4,7 @@
 #include "model/player.h"
 #include "model/role.h"
 #include "proxy/quest_proxy.h"
+#include "shell/window_names.h"
 
 namespace tripod {
 
@@ -17,11 +18,11 @@ void ShopProxy::purchase(std::string command, Json data, const char* field, Valu
   });
 }
 
-void ShopProxy::getInfo(ShopTab catalog, std::function<void(const ShopParams&)> loaded) {
-  doCall("shop.getInfo", {}, [catalog, loaded = std::move(loaded)](const Reply& reply) {
+void ShopProxy::getInfo(ShopTab catalog) {
+  doCall("shop.getInfo", {}, [this, catalog](const Reply& reply) {
     const FreeDraws data{{reply["stamp1"].toInt64(), reply["stamp2"].toInt64(), reply["stamp3"].toInt64()},
                          reply["times1"].toInt()};
-    loaded(ShopParams{data, catalog});
+    windows().replaceWindow(kShopWindow, ShopParams{data, catalog});
   });
 }
 

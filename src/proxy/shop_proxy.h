@@ -40,8 +40,8 @@ class ShopProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// The way into the shop: hands on what the shop opens with, at that tab.
-  void getInfo(ShopTab catalog, std::function<void(const ShopParams&)> loaded);
+  /// The way into the shop: its reply opens the shop at that tab, wherever the player is by then.
+  void getInfo(ShopTab catalog);
   void buy(int id, Amount amount);
   void free_twisted(int type) { recruit("twisted_egg.free_twisted", type); }
   void twisted(int type) { recruit("twisted_egg.twisted", type); }

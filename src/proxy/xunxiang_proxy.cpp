@@ -1,5 +1,7 @@
 #include "proxy/xunxiang_proxy.h"
 
+#include <fmt/core.h>
+
 #include "data/fields.h"
 #include "model/hero.h"
 #include "model/player.h"
@@ -9,8 +11,8 @@
 
 namespace tripod {
 
-void XunXiangProxy::go(int index, std::function<void(const Offered&)> offered) {
-  callForRecord("xunxiang.go", {{"index", index}}, [this, offered = std::move(offered)](const Reply& reply) {
+void XunXiangProxy::go(int index) {
+  callForRecord("xunxiang.go", {{"index", index}}, [this](const Reply& reply) {
     if (!reply.retval().has("xunxiang")) return;
     updateRecord(player().role.xunxiang, reply["xunxiang"]);
     Offered outcome{.items_list = reply.gains.items_list};
@@ -19,15 +21,22 @@ void XunXiangProxy::go(int index, std::function<void(const Offered&)> offered) {
       if (const auto lord = player().heros.getPlayer()) lord->addExp(*outcome.add_exp);
     }
     outcome.up_level = takeLevelUp(player(), reply["up_level"]);
-    offered(outcome);
+    // Experience is told in place of the gains.
+    if (outcome.add_exp) {
+      tell(fmt::format("获得玩家经验{}", *outcome.add_exp));
+    } else {
+      showGains(reply);
+    }
+    notify(outcome);
   });
 }
 
-void XunXiangProxy::get_reward(std::function<void(const Offered&)> claimed) {
-  callForRecord("xunxiang.get_reward", {}, [this, claimed = std::move(claimed)](const Reply& reply) {
+void XunXiangProxy::get_reward() {
+  callForRecord("xunxiang.get_reward", {}, [this](const Reply& reply) {
     if (!reply.retval().has("xunxiang")) return;
     updateRecord(player().role.xunxiang, reply["xunxiang"]);
-    claimed({.items_list = reply.gains.items_list});
+    showGains(reply);
+    notify(Offered{.items_list = reply.gains.items_list});
   });
 }
 

@@ -7,7 +7,7 @@
 
 namespace tripod {
 
-/// The progress of the incense event has moved.
+/// The progress of the incense event has moved, and the player has been shown what it brought but the level reached.
 struct Offered {
   /// Experience for the lord, which is shown in place of the gains.
   std::optional<Amount> add_exp;
@@ -20,9 +20,10 @@ class XunXiangProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// One of the three offerings, 1 to 3.
-  void go(int index, std::function<void(const Offered&)> offered);
-  void get_reward(std::function<void(const Offered&)> claimed);
+  /// One of the three offerings, 1 to 3. Its reply tells the experience or shows the gains, wherever the player is.
+  void go(int index);
+  /// Claims the final reward, whose gains show wherever the player is.
+  void get_reward();
 };
 
 }  // namespace tripod

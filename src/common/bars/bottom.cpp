@@ -30,10 +30,7 @@ void Bottom::addToParent(Node& parent) {
   addButton(3, [this] { windows().replaceWindow(kCampaignWindow); });
   addButton(4, [this] { windows().replaceWindow(kActivityWindow); });
   addButton(5, [this] { windows().replaceWindow(kContendWindow); });
-  addButton(6, [this] {
-    get<ShopProxy>().getInfo(ShopTab::kRecruit,
-                             bind([this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); }));
-  });
+  addButton(6, [this] { get<ShopProxy>().getInfo(ShopTab::kRecruit); });
   update();
 }
 

@@ -9,7 +9,6 @@
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role.h"
-#include "shell/sound_switches.h"
 
 namespace tripod {
 namespace {
@@ -83,7 +82,6 @@ void CashCowPage::shake(bool ten) {
   if (shaking_) return;
   get<CashCowProxy>().get(ten, bind([this](const Shaken& shaken) {
                             update();
-                            se().play("sounds/gold_coin.mp3");
                             startCoins(shaken);
                           }));
 }

@@ -31,7 +31,7 @@ const ObjectRow* rowOf(const Tables& tables, ObjectType type, int id) {
 }  // namespace
 
 void DrillPage::create() {
-  ui().onTap("btn_drill", [this] { drill(); });
+  ui().onTap("btn_drill", [this] { get<ActivityProxy>().jiaochang_go(); });
 }
 
 void DrillPage::update() {
@@ -54,13 +54,8 @@ void DrillPage::update() {
   ui().setVisible("img_drilled", info.bOk != 0);
 }
 
-void DrillPage::drill() {
-  get<ActivityProxy>().jiaochang_go(bind([this](const Drilled& drilled) {
-    update();
-    floatTexts().showFloatlabel(fmt::format("演习成功，获得经验{} {}", drilled.add_exp, drilled.add_str));
-    if (drilled.up_level) get<LevelUp>().show(*drilled.up_level);
-    se().play("sounds/drill_success.mp3");
-  }));
+void DrillPage::onShow() {
+  listen<Drilled>([this] { update(); });
 }
 
 void ExplorePage::create() {

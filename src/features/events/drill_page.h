@@ -12,8 +12,8 @@ class DrillPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
-  void drill();
 };
 
 /// Sixteen prize cells around which a light runs and stops on the one won.

@@ -5,6 +5,7 @@
 #include "features/events/cash_cow_page.h"
 #include "features/events/claim_list_page.h"
 #include "features/events/drill_page.h"
+#include "features/events/event_reports.h"
 #include "features/events/event_windows.h"
 #include "features/events/first_charge_page.h"
 #include "features/events/fugu_page.h"
@@ -62,6 +63,7 @@ void registerEvents(Client& client) {
   pages.add<MoonPanPage>(Event::kMoonPan);
   pages.add<XunXiangPage>(Event::kXunXiang);
   pages.add<PanPage>(Event::kPan);
+  client.get<EventReports>();
 }
 
 }  // namespace tripod

@@ -36,7 +36,9 @@ void GuagualePage::update() {
 }
 
 void GuagualePage::buy() {
-  get<ActivityProxy>().guaguale(bind([this](const Drawn& bought) {
+  // The card is laid on the page behind another tab too, which leaves it as it is; it goes only with the window.
+  get<ActivityProxy>().guaguale(lifetime().bind([this](const Drawn& bought) {
+    if (!isBuilt()) return;
     update();
     lay(bought.items_list);
   }));

@@ -7,7 +7,6 @@
 #include "model/activity_config.h"
 #include "model/player.h"
 #include "model/role.h"
-#include "shell/sound_switches.h"
 
 namespace tripod {
 namespace {
@@ -62,19 +61,15 @@ std::vector<Meal> meals() {
 }
 
 void MealPage::create() {
-  ui().onTap(meal_.dish, [this] { eat(); });
+  ui().onTap(meal_.dish, [this] { std::invoke(meal_.eat, get<ActivityProxy>()); });
   find("img_dish")
       .runAction(act::repeatForever(
           act::sequence({act::scaleTo(kBreathSeconds, kBreathScale), act::scaleTo(kBreathSeconds, 1)})));
   showScheduledHours();
 }
 
-void MealPage::eat() {
-  std::invoke(meal_.eat, get<ActivityProxy>(), bind([this](const std::string& told) {
-                update();
-                se().play("sounds/eat.mp3");
-                tell(told);
-              }));
+void MealPage::onShow() {
+  listen<MealEaten>([this] { update(); });
 }
 
 void MealPage::showScheduledHours() const {

@@ -16,7 +16,7 @@ struct Meal {
   /// The panel to touch.
   const char* dish;
   Servings (*servings)(Client& client);
-  void (ActivityProxy::*eat)(ActivityProxy::Eaten eaten);
+  void (ActivityProxy::*eat)();
 };
 
 std::vector<Meal> meals();
@@ -28,8 +28,8 @@ class MealPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
-  void eat();
   void showScheduledHours() const;
 
   Meal meal_;

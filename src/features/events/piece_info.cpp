@@ -26,9 +26,8 @@ double firstSlotX(int count) {
 
 }  // namespace
 
-void PieceInfo::show(const SkillBook& book, std::function<void(Amount)> sold) {
+void PieceInfo::show(const SkillBook& book) {
   if (book.info == nullptr || !open()) return;
-  sold_ = std::move(sold);
   const SkillRow& move = *book.info;
   showMove(move);
   showSlots(move);
@@ -74,7 +73,7 @@ void PieceInfo::showSlots(const SkillRow& move) const {
 void PieceInfo::sell(const SkillRow& move) {
   const Amount silver = saleValue(tables(), player().items, move);
   confirm(fmt::format("出售该技能所有碎片将获得{}银两，是否全部出售？", silver), [this, id = move.id] {
-    get<PieceProxy>().sell(id, sold_);
+    get<PieceProxy>().sell(id);
     hide();
   });
 }

@@ -12,15 +12,13 @@ class PieceInfo final : public Popup {
  public:
   explicit PieceInfo(Client& client) : Popup(client, "brisko/piece_info_ui.json") {}
 
-  /// `sold` gets the silver of a sale. Does nothing without a move, or while the popup is shown.
-  void show(const SkillBook& book, std::function<void(Amount silver)> sold);
+  /// Does nothing without a move, or while the popup is shown.
+  void show(const SkillBook& book);
 
  private:
   void showMove(const SkillRow& move) const;
   void showSlots(const SkillRow& move) const;
   void sell(const SkillRow& move);
-
-  std::function<void(Amount)> sold_;
 };
 
 }  // namespace tripod

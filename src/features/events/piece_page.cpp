@@ -44,18 +44,12 @@ void PiecePage::fillCell(Widget& cell, const SkillBook& book) const {
   auto& action = cell.find<Button>("btn_rob");
   action.setCaptionImage(book.isComplete() ? "btn_text_compose.png" : "btn_text_rob.png");
   action.onTap([this, book] { act(book); });
-  cell.onTap([this, book] {
-    get<PieceInfo>().show(book, bind([this](Amount silver) {
-                            messagebox().showText({.text = fmt::format("出售成功，获得银两{}", silver)});
-                          }));
-  });
+  cell.onTap([this, book] { get<PieceInfo>().show(book); });
 }
 
 void PiecePage::act(const SkillBook& book) const {
   if (book.isComplete()) return get<PieceProxy>().compose(book.skill_id);
-  get<PieceProxy>().getList(book.skill_id, bind([this](const RobTargets& targets) {
-                              windows().replaceWindow(kPieceRobWindow, RobParams{targets}, Leave::kKeep);
-                            }));
+  get<PieceProxy>().getList(book.skill_id);
 }
 
 void PiecePage::showFirstVisitHint() const {

@@ -65,9 +65,7 @@ void PieceRobWindow::openBattle(const PieceFought& fight) const {
 }
 
 void PieceRobWindow::refresh() const {
-  get<PieceProxy>().getList(targets_.skill_id, bind([this](const RobTargets& targets) {
-                              windows().replaceWindow(kName, RobParams{targets});
-                            }));
+  get<PieceProxy>().getList(targets_.skill_id);
 }
 
 }  // namespace tripod

@@ -5,11 +5,6 @@
 
 namespace tripod {
 
-/// Opens the robbing window with the holders of a move's fragments.
-struct RobParams {
-  RobTargets targets;
-};
-
 /// The other players who hold a fragment of one move; robbing one is a fight that returns to the activity hall.
 class PieceRobWindow final : public WINDOW {
  public:

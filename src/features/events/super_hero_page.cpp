@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "base/random.h"
-#include "common/popups/level_up.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
 #include "features/events/page_parts.h"
@@ -12,7 +11,6 @@
 #include "model/role.h"
 #include "model/role_items.h"
 #include "proxy/xunxiang_proxy.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -79,10 +77,6 @@ std::string drawnName(const Tables& tables, Random& random) {
   return random.pick(surnames->rows) + random.pick(given->rows);
 }
 
-std::string offeredText(Amount exp) {
-  return fmt::format("获得玩家经验{}", exp);
-}
-
 }  // namespace
 
 std::string summonLine(const Tables& tables, Random& random, int summons, const Summoned& summoned) {
@@ -101,7 +95,11 @@ std::string summonLine(const Tables& tables, Random& random, int summons, const 
 }
 
 void SuperHeroPage::create() {
-  ui().onTap("btn_call", [this] { summon(); });
+  ui().onTap("btn_call", [this] { get<ActivityProxy>().call_hero(); });
+}
+
+void SuperHeroPage::onShow() {
+  listen<Summoned>([this] { update(); });
 }
 
 void SuperHeroPage::update() {
@@ -110,29 +108,16 @@ void SuperHeroPage::update() {
   ui().setText("lbl_amount", fmt::format("已召唤了：{}次", made));
 }
 
-void SuperHeroPage::summon() {
-  get<ActivityProxy>().call_hero(bind([this](const Summoned& summoned) {
-    const std::string line = summonLine(tables(), random(), player().role.call_hero_all, summoned);
-    get<GetItem>().show(summoned.items_list, line);
-    update();
-  }));
-}
-
 void XunXiangPage::create() {
   ui().setText("lbl_time", periodText(player(), Event::kXunXiang));
-  const auto shown = [this](const Offered& offered) {
-    update();
-    if (offered.add_exp) {
-      tell(offeredText(*offered.add_exp));
-    } else {
-      showRewards(client(), offered.items_list);
-    }
-    if (offered.up_level) get<LevelUp>().show(*offered.up_level);
-  };
   for (int index = 1; index <= 3; ++index) {
-    ui().onTap(fmt::format("btn_{}", index), [this, index, shown] { get<XunXiangProxy>().go(index, bind(shown)); });
+    ui().onTap(fmt::format("btn_{}", index), [this, index] { get<XunXiangProxy>().go(index); });
   }
-  ui().onTap("btn_get", [this, shown] { get<XunXiangProxy>().get_reward(bind(shown)); });
+  ui().onTap("btn_get", [this] { get<XunXiangProxy>().get_reward(); });
+}
+
+void XunXiangPage::onShow() {
+  listen<Offered>([this] { update(); });
 }
 
 void XunXiangPage::update() {

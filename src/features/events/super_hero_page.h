@@ -2,6 +2,7 @@
 
 #include "common/pages/page.h"
 #include "proxy/activity_proxy.h"
+#include "proxy/xunxiang_proxy.h"
 
 namespace tripod {
 
@@ -20,8 +21,8 @@ class SuperHeroPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
-  void summon();
 };
 
 /// Three offerings raise a progress value; at 100 % the final reward is claimed.
@@ -34,6 +35,7 @@ class XunXiangPage final : public Page {
 
  private:
   void create() override;
+  void onShow() override;
   void update() override;
 };
 

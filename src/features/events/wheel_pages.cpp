@@ -28,6 +28,10 @@ constexpr int kMoonCakesPerTurn = 5;
 
 }  // namespace
 
+WheelPage::WheelPage(Client& client, Looks looks) : Page(client, std::move(looks)) {
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { prizes_.reset(); });
+}
+
 void WheelPage::create() {
   wheel_.attach(find("img_pan"));
   ui().onTap("btn_go", [this] { go(); });
@@ -52,15 +56,18 @@ void WheelPage::go() {
     tell(shortText());
     return;
   }
-  get<ActivityProxy>().pan(bind([this](const Drawn& drawn) { turn(drawn); }));
+  // The page lasts for the run, and a turn is not the page in sight's alone: its reply turns the plate behind another
+  // tab too, and its prize shows when the turn ends wherever the player is.
+  get<ActivityProxy>().pan(lifetime().bind([this](const Drawn& drawn) { turn(drawn); }));
 }
 
 void WheelPage::turn(const Drawn& drawn) {
-  update();
+  if (isBuilt()) update();
   if (drawn.index == 0) return;
-  won_ = drawn.items_list;
-  // The page lasts for the run and the turn for as long as its plate, so a turn goes on behind another tab.
-  wheel_.turnTo(drawn.index - kPrizeBase, [this] { get<GetItem>().show(won_); });
+  if (!isBuilt()) return get<GetItem>().show(drawn.items_list);
+  wheel_.turnTo(drawn.index - kPrizeBase, {});
+  stage().scheduler().after(prizes_, PrizeWheel::kSeconds,
+                            [this, won = drawn.items_list] { get<GetItem>().show(won); });
 }
 
 void MoonPanPage::fillSlots() {

@@ -12,7 +12,7 @@ struct Drawn;
 /// What tells the moon-cake wheel from the event wheel.
 class WheelPage : public Page {
  protected:
-  WheelPage(Client& client, Looks looks) : Page(client, std::move(looks)) {}
+  WheelPage(Client& client, Looks looks);
 
   /// Fills the six slots of a fresh plate.
   virtual void fillSlots() = 0;
@@ -28,7 +28,8 @@ class WheelPage : public Page {
   void turn(const Drawn& drawn);
 
   PrizeWheel wheel_{kPageWheelAngles};
-  DisplayItems won_;
+  /// The prizes due at the end of the turns under way, which neither a tab change nor leaving the window stops.
+  Scope prizes_;
 };
 
 /// Turned with five moon cakes; each slot holds a pack.

@@ -66,10 +66,7 @@ bool canAdvanceNow(const Player& player, const cHero& hero) {
 
 void HeroListWindow::create(const WindowParams&) {
   tabs_.attach(find("pnl_tab"), [this](int tab) { onTab(tab); });
-  ui().onTap("btn_find", [this] {
-    get<ShopProxy>().getInfo(ShopTab::kRecruit,
-                             bind([this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); }));
-  });
+  ui().onTap("btn_find", [this] { get<ShopProxy>().getInfo(ShopTab::kRecruit); });
   listen<FragmentsUsed>([this](const FragmentsUsed& used) {
     present(used.hero);
     showTab(kFragments);

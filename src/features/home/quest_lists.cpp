@@ -92,8 +92,7 @@ void QuestDaily::goTo(int id) {
   WindowParams page = pageOf(window, quest->index);
   hideAtOnce();
   if (id == kRecruitingQuest) {
-    return get<ShopProxy>().getInfo(ShopTab::kRecruit,
-                                    [this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); });
+    return get<ShopProxy>().getInfo(ShopTab::kRecruit);
   }
   windows().replaceWindow(window, std::move(page));
 }

@@ -15,10 +15,7 @@ void VipWindow::create(const WindowParams&) {
   ui().onTap("btn_prev", [this] { turnTo(page_ - 1); });
   ui().onTap("btn_next", [this] { turnTo(page_ + 1); });
   ui().onTap("btn_charge", [this] { windows().replaceWindow(kChargeWindow); });
-  ui().onTap("btn_buy", [this] {
-    get<ShopProxy>().getInfo(ShopTab::kPacks,
-                             bind([this](const ShopParams& shop) { windows().replaceWindow(kShopWindow, shop); }));
-  });
+  ui().onTap("btn_buy", [this] { get<ShopProxy>().getInfo(ShopTab::kPacks); });
 }
 
 void VipWindow::onEnter(const WindowParams&) {

@@ -22,7 +22,7 @@ class ShopTest : public testing::Test {
   ShopTest() { game.enterGame(); }
 
   void openShop(ShopTab tab = ShopTab::kRecruit) {
-    game.get<ShopProxy>().getInfo(tab, [this](const ShopParams& shop) { game.open("shop_list", shop); });
+    game.get<ShopProxy>().getInfo(tab);
     game.until("shop_list");
   }
 
