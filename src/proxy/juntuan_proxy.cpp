@@ -10,6 +10,7 @@
 #include "model/role_juntuan.h"
 #include "model/role_troops.h"
 #include "proxy/outcomes.h"
+#include "shell/message_box.h"
 
 namespace tripod {
 namespace {
@@ -78,33 +79,33 @@ void JunTuanProxy::onDataInitCompleteHandler(const Reply& reply) {
   legion(player()).setInfo(reply["info"]);
 }
 
-void JunTuanProxy::getInfo(std::function<void()> entered, bool whenFree) {
-  const bool sent =
-      doCall("guild.getInfo", {}, [this, entered](const Reply& reply) { onGetInfoCompleteHandler(reply, entered); });
-  if (!sent && whenFree) {
-    stage().scheduler().after(lifetime(), kRetrySeconds,
-                              [this, entered = std::move(entered)] { getInfo(entered, true); });
-  }
+void JunTuanProxy::getInfo(bool whenFree) {
+  const bool sent = doCall("guild.getInfo", {}, [this](const Reply& reply) { onGetInfoCompleteHandler(reply); });
+  if (!sent && whenFree) stage().scheduler().after(lifetime(), kRetrySeconds, [this] { getInfo(true); });
 }
 
-void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered) {
+void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply) {
   if (!reply.hasRetval()) return;
   RoleJunTuan& state = legion(player());
   state.guild_war = reply["guild_war"].isRecord() ? reply["guild_war"] : Json::record();
   state.setInfo(reply["info"]);
   if (state.info) {
-    doCall("guild.getMembers", {}, [this, entered](const Reply& members) {
+    doCall("guild.getMembers", {}, [this](const Reply& members) {
       if (members["list"].isList()) legion(player()).list = readRecord<std::vector<LegionMember>>(members["list"]);
-      entered();
+      openLegion();
     });
     return;
   }
   state.list.clear();
-  doCall("guild.getList", {}, [this, entered](const Reply& list) {
+  doCall("guild.getList", {}, [this](const Reply& list) {
     if (!list.hasRetval()) return;
     storeLegionList(player(), list);
-    entered();
+    openLegion();
   });
+}
+
+void JunTuanProxy::openLegion() {
+  windows().replaceWindow(kLegionWindow, UpdateParams{});
 }
 
 void JunTuanProxy::getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay) {
@@ -119,9 +120,13 @@ void JunTuanProxy::getList(const std::optional<std::string>& name, std::function
          {.overlay = overlay ? Overlay::kHint : Overlay::kNone});
 }
 
-void JunTuanProxy::create_guild(const std::string& name, std::function<void()> created) {
-  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [created = std::move(created)](const Reply& reply) {
-    if (reply.hasRetval()) created();
+void JunTuanProxy::create_guild(const std::string& name) {
+  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [this](const Reply& reply) {
+    if (!reply.hasRetval()) return;
+    messagebox().showText({.text = "主公，军团创建成功，马上进入军团吗？", .callback = whenOk([this] {
+                             windows().replaceWindow(kHomeWindow);
+                             getInfo(true);
+                           })});
   });
 }
 
@@ -134,7 +139,8 @@ void JunTuanProxy::apply(int id) {
       state.apply_id = applied;
       state.apply_name = reply["apply_name"].toText();
     }
-    notify(LegionApplied{.submitted = reply.retval().has("apply_id")});
+    if (reply.retval().has("apply_id")) tell("已提交申请，请等待团长通过申请！");
+    notify(LegionApplied{});
   });
 }
 
@@ -293,6 +299,7 @@ void JunTuanProxy::skillUp(int id) {
     if (reply.retval().has("integral")) {
       if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
     }
+    tell("技能升级成功！");
     notify(LegionSkillRaised{});
   });
 }

@@ -135,8 +135,6 @@ struct LegionRanking {
 
 struct LegionApplied {
   static constexpr auto kMethod = "apply";
-  /// Whether the server names the legion applied to.
-  bool submitted = false;
 };
 struct LegionApplicationHandled {
   static constexpr auto kMethod = "apply_manage";
@@ -186,12 +184,13 @@ class JunTuanProxy final : public PROXY {
 
   void create() override { load("guild.getInfo"); }
 
-  /// The entry load: the legion and its members, or the legion list; then `entered`. With `whenFree` it waits for a
-  /// pending call instead of being dropped.
-  void getInfo(std::function<void()> entered, bool whenFree = false);
+  /// The entry load: the legion and its members, or the legion list; then opens the legion's window. With `whenFree`
+  /// it waits for a pending call instead of being dropped.
+  void getInfo(bool whenFree = false);
   /// The legions, all or those whose names hold `name`.
   void getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay);
-  void create_guild(const std::string& name, std::function<void()> created);
+  /// Founds a legion, then asks whether to enter it.
+  void create_guild(const std::string& name);
   void apply(int id);
   void view(int id, std::function<void(const std::vector<LegionMember>&)> viewed);
   void getApply(std::function<void(const std::vector<LegionApplication>&)> listed);
@@ -235,7 +234,8 @@ class JunTuanProxy final : public PROXY {
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered);
+  void onGetInfoCompleteHandler(const Reply& reply);
+  void openLegion();
   void onDismissCompleteHandler(const Reply& reply);
 };
 

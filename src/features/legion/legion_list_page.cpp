@@ -109,18 +109,7 @@ void LegionListPage::showAll() {
 
 void LegionListPage::found() {
   if (player().juntuan.info) return;
-  get<LegionCreate>().show(bind([this](const std::string& name) {
-    get<JunTuanProxy>().create_guild(
-        name, bind([this] {
-          messagebox().showText(
-              {.text = "主公，军团创建成功，马上进入军团吗？",
-               .callback = whenOk([&client = client()] {
-                 client.get<WindowFactory>().replaceWindow(kHomeWindow);
-                 client.get<JunTuanProxy>().getInfo(
-                     [&client] { client.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); }, true);
-               })});
-        }));
-  }));
+  get<LegionCreate>().show(bind([this](const std::string& name) { get<JunTuanProxy>().create_guild(name); }));
 }
 
 void LegionListPage::view(int id) const {

@@ -23,10 +23,7 @@ LegionSkillsPage::LegionSkillsPage(Client& client)
     : Page(client, {"brisko/juntuan_skills_ui.json", "jt_btn_skills", "技能"}) {}
 
 void LegionSkillsPage::onShow() {
-  listen<LegionSkillRaised>([this] {
-    update();
-    tell("技能升级成功！");
-  });
+  listen<LegionSkillRaised>([this] { update(); });
 }
 
 void LegionSkillsPage::update() {
