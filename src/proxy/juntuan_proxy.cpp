@@ -144,15 +144,15 @@ void JunTuanProxy::apply(int id) {
   });
 }
 
-void JunTuanProxy::view(int id, std::function<void(const std::vector<LegionMember>&)> viewed) {
-  doCall("guild.view", {{"guild_id", id}}, [viewed = std::move(viewed)](const Reply& reply) {
-    viewed(readRecord<std::vector<LegionMember>>(reply["list"]));
+void JunTuanProxy::view(int id) {
+  doCall("guild.view", {{"guild_id", id}}, [this](const Reply& reply) {
+    notify(LegionViewed{readRecord<std::vector<LegionMember>>(reply["list"])});
   });
 }
 
-void JunTuanProxy::getApply(std::function<void(const std::vector<LegionApplication>&)> listed) {
-  doCall("guild.getApply", {}, [listed = std::move(listed)](const Reply& reply) {
-    listed(readRecord<std::vector<LegionApplication>>(reply["list"]));
+void JunTuanProxy::getApply() {
+  doCall("guild.getApply", {}, [this](const Reply& reply) {
+    notify(LegionApplicationsListed{readRecord<std::vector<LegionApplication>>(reply["list"])});
   });
 }
 
@@ -185,6 +185,7 @@ void JunTuanProxy::onDismissCompleteHandler(const Reply& reply) {
   // Cleared before the home screen shows, so that the power it uploads has no legion skills in it.
   legion(player()).info.reset();
   notify(LegionLeft{});
+  windows().replaceWindow(kHomeWindow);
 }
 
 void JunTuanProxy::changeNotice(const std::string& text) {
@@ -318,22 +319,22 @@ void JunTuanProxy::get_fb(std::function<void()> loaded) {
   doCall("guild.get_fb", {}, onBoss, {.overlay = Overlay::kHint});
 }
 
-void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
+void JunTuanProxy::boss() {
+  const auto onFight = [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->boss_stamp, reply["boss_stamp"]);
     if (reply["troops"].isList()) player().troops.init(reply["troops"]);
     // A reply without a fight record opens no battle.
     if (!reply["result"]["retval"].isRecord()) return;
-    fought(takeFight(player(), reply["result"]));
+    notify(LegionFought{LegionBattle::kBoss, takeFight(player(), reply["result"])});
   };
   doCall("guild.boss", {}, onFight, {.overlay = Overlay::kHint});
 }
 
-void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
-  doCall("guild.fb_ladder", {}, [listed = std::move(listed)](const Reply& reply) {
-    listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
+void JunTuanProxy::fb_ladder() {
+  doCall("guild.fb_ladder", {}, [this](const Reply& reply) {
+    notify(LegionDamageRanked{readRecord<std::vector<LegionDamage>>(reply["list"])});
   });
 }
 
@@ -350,36 +351,37 @@ void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
   doCall("guild.getWarLog", {}, onLog, {.overlay = Overlay::kHint});
 }
 
-void JunTuanProxy::getWarFightList(int id, std::function<void(const WarFightList&)> listed) {
-  doCall("guild.getWarFightList", {{"id", id}}, [this, listed = std::move(listed)](const Reply& reply) {
+void JunTuanProxy::getWarFightList(int id) {
+  doCall("guild.getWarFightList", {{"id", id}}, [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_get_reward, reply["war_get_reward"]);
-    listed(readRecord<WarFightList>(reply.retval()));
+    notify(LegionWarFightListed{readRecord<WarFightList>(reply.retval())});
   });
 }
 
-void JunTuanProxy::getWarLogList(int id, std::function<void(const WarBattles&)> listed) {
-  doCall("guild.getWarLogList", {{"id", id}}, [listed = std::move(listed)](const Reply& reply) {
-    if (reply.hasRetval()) listed(readRecord<WarBattles>(reply.retval()));
+void JunTuanProxy::getWarLogList(int id) {
+  doCall("guild.getWarLogList", {{"id", id}}, [this](const Reply& reply) {
+    if (reply.hasRetval()) notify(LegionWarBattlesListed{readRecord<WarBattles>(reply.retval())});
   });
 }
 
-void JunTuanProxy::getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded) {
-  doCall("guild.getLogResult", {{"id", id}}, [loaded = std::move(loaded)](const Reply& reply) {
-    if (reply.retval().isRecord()) loaded(readRecord<combat::BattleRecord>(reply.body));
+void JunTuanProxy::getLogResult(const WarBattle& battle) {
+  // The entry goes with its own request, so that a later touch cannot change what this reply replays.
+  doCall("guild.getLogResult", {{"id", battle.id}}, [this, battle](const Reply& reply) {
+    if (reply.retval().isRecord()) notify(LegionWarReplayed{battle, readRecord<combat::BattleRecord>(reply.body)});
   });
 }
 
-void JunTuanProxy::fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
+void JunTuanProxy::fight(Guid playerguid) {
+  const auto onFight = [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_stamp, reply["war_stamp"]);
     if (reply["troops"].isList()) player().troops.init(reply["troops"]);
     // A reply without a fight record opens no battle.
     if (!reply["result"]["retval"].isRecord()) return;
-    fought(takeFight(player(), reply["result"]));
+    notify(LegionFought{LegionBattle::kWar, takeFight(player(), reply["result"])});
   };
   doCall("guild.fight", {{"d_guid", playerguid}}, onFight, {.overlay = Overlay::kHint});
 }
@@ -404,12 +406,12 @@ void JunTuanProxy::war_get_reward() {
   doCall("guild.war_get_reward", {}, claimed);
 }
 
-void JunTuanProxy::power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed) {
-  doCall("guild.power_ladder", {}, [this, listed = std::move(listed)](const Reply& reply) {
+void JunTuanProxy::power_ladder() {
+  doCall("guild.power_ladder", {}, [this](const Reply& reply) {
     RoleJunTuan& state = legion(player());
     updateRecord(state.last_1, reply["last_1"]);
     updateRecord(state.last_2, reply["last_2"]);
-    listed(readRecord<std::vector<LegionRanking>>(reply["list"]));
+    notify(LegionPowerRanked{readRecord<std::vector<LegionRanking>>(reply["list"])});
   });
 }
 

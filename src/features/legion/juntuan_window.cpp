@@ -35,7 +35,6 @@ void JuntuanWindow::create(const WindowParams& params) {
   listen<LegionIncenseOffered>(
       [this](const LegionIncenseOffered& offered) { refreshWith(fmt::format("上香成功！获得{}", offered.add_str)); });
   listen<LegionWarStateSaved>([this] { refreshWith("更新参战状态成功！"); });
-  listen<LegionLeft>([this] { windows().replaceWindow(kHomeWindow); });
 }
 
 void JuntuanWindow::refreshWith(std::string text) {

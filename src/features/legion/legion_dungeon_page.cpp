@@ -7,7 +7,6 @@
 #include "common/controls/list_screen.h"
 #include "data/legion_rows.h"
 #include "data/tables.h"
-#include "features/legion/legion_ladder.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/formatters.h"
@@ -15,14 +14,10 @@
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
 #include "shell/item_icon.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 namespace {
 
-/// The dungeon's page, counted from 0, to which a fight returns.
-constexpr int kDungeonPage = 3;
 constexpr int kFullBar = 100;
 
 }  // namespace
@@ -95,26 +90,11 @@ void LegionDungeonPage::showCoolDown() const {
 }
 
 void LegionDungeonPage::fight() const {
-  get<JunTuanProxy>().boss(bind([this](const combat::BattleRecord& result) {
-    windows().replaceWindow(
-        kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage}, Leave::kKeep);
-  }));
+  get<JunTuanProxy>().boss();
 }
 
 void LegionDungeonPage::showLadder() const {
-  get<JunTuanProxy>().fb_ladder(bind([this](const std::vector<LegionDamage>& list) {
-    Ladder ladder{.title = "伤害排行榜"};
-    int rank = 0;
-    for (const LegionDamage& entry : list) {
-      ladder.rows.push_back({.name = entry.char_name,
-                             .level = entry.level,
-                             .power = entry.power,
-                             .heroType = entry.hero_id,
-                             .rank = fmt::format("{}位", ++rank),
-                             .note = fmt::format("伤害：{}", entry.boss_hurt)});
-    }
-    get<LegionLadder>().show(std::move(ladder));
-  }));
+  get<JunTuanProxy>().fb_ladder();
 }
 
 }  // namespace tripod

@@ -8,15 +8,10 @@
 #include "data/tables.h"
 #include "engine/widgets/text_field.h"
 #include "features/legion/legion_create.h"
-#include "features/legion/legion_ladder.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
-#include "shell/loading.h"
-#include "shell/message_box.h"
-#include "shell/window_factory.h"
-#include "shell/window_names.h"
 
 namespace tripod {
 namespace {
@@ -113,18 +108,7 @@ void LegionListPage::found() {
 }
 
 void LegionListPage::view(int id) const {
-  get<JunTuanProxy>().view(id, bind([this](const std::vector<LegionMember>& members) {
-                             Ladder ladder{.title = "军团成员列表"};
-                             for (const LegionMember& member : members) {
-                               ladder.rows.push_back({.guid = member.playerguid,
-                                                      .name = member.char_name,
-                                                      .level = member.level,
-                                                      .power = member.power,
-                                                      .heroType = member.hero_id,
-                                                      .note = Config::guild_title(member.title)});
-                             }
-                             get<LegionLadder>().show(std::move(ladder));
-                           }));
+  get<JunTuanProxy>().view(id);
 }
 
 }  // namespace tripod

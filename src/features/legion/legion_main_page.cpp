@@ -6,7 +6,6 @@
 #include "common/display/player_row.h"
 #include "data/legion_rows.h"
 #include "data/tables.h"
-#include "features/legion/legion_apply_popup.h"
 #include "features/legion/legion_manage.h"
 #include "features/legion/legion_member_popup.h"
 #include "model/config.h"
@@ -67,8 +66,7 @@ void LegionMainPage::fillInfo(Widget& row) const {
   row.setImage("btn_setup/caption_image", officer ? "btn_text_setup.png" : "btn_text_exit.png");
   row.onTap("btn_setup", [this] { setUp(); });
   row.onTap("btn_list", [this] {
-    get<JunTuanProxy>().getApply(
-        bind([this](const std::vector<LegionApplication>& list) { get<LegionApplyPopup>().show(list); }));
+    get<JunTuanProxy>().getApply();
   });
 }
 

@@ -4,22 +4,14 @@
 
 #include "common/controls/list_screen.h"
 #include "common/display/player_row.h"
-#include "features/legion/legion_war_fight.h"
 #include "model/formatters.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
-namespace {
-
-constexpr int kWarPage = 4;
-
-}  // namespace
 
 LegionWarLog::LegionWarLog(Client& client) : Popup(client, "brisko/juntuan_tz_log_ui.json") {}
 
 void LegionWarLog::open(int fight) {
-  get<JunTuanProxy>().getWarLogList(fight, [this](const WarBattles& battles) { show(battles); });
+  get<JunTuanProxy>().getWarLogList(fight);
 }
 
 void LegionWarLog::show(const WarBattles& battles) {
@@ -40,24 +32,7 @@ void LegionWarLog::show(const WarBattles& battles) {
 }
 
 void LegionWarLog::review(const WarBattle& battle) {
-  // The entry goes with its own request, so that a later touch cannot change what this reply replays.
-  get<JunTuanProxy>().getLogResult(battle.id, bind([this, battle](const combat::BattleRecord& result) {
-                                     hideAtOnce();
-                                     if (get<LegionWarFight>().display()) get<LegionWarFight>().hideAtOnce();
-                                     windows().replaceWindow(
-                                         kBattleWindow,
-                                         BattleParams{.parent = kLegionWindow,
-                                                      .result = result,
-                                                      .look = BattleLook{.a_name = battle.a_name,
-                                                                         .a_level = battle.a_level,
-                                                                         .a_hero_id = battle.a_hero_id,
-                                                                         .d_name = battle.d_name,
-                                                                         .d_level = battle.d_level,
-                                                                         .d_hero_id = battle.d_hero_id,
-                                                                         .type = battle.type},
-                                                      .index = kWarPage},
-                                         Leave::kKeep);
-                                   }));
+  get<JunTuanProxy>().getLogResult(battle);
 }
 
 void LegionWarLog::onClosed() {

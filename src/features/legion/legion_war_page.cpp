@@ -5,23 +5,17 @@
 #include <algorithm>
 
 #include "common/controls/list_screen.h"
-#include "features/legion/legion_ladder.h"
-#include "features/legion/legion_war_fight.h"
 #include "features/legion/legion_war_log.h"
 #include "features/legion/legion_war_rules.h"
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role_juntuan.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 namespace {
 
 constexpr const char* kRoundButtons[] = {"btn_8", "btn_4", "btn_2"};
 constexpr auto kBye = "轮空";
-/// The war's page, counted from 0, to which a fight returns.
-constexpr int kWarPage = 4;
 
 }  // namespace
 
@@ -125,43 +119,11 @@ void LegionWarPage::view(const WarFight& fight) const {
 }
 
 void LegionWarPage::openFight(int id) const {
-  get<JunTuanProxy>().getWarFightList(id, bind([this](const WarFightList& list) {
-                                        if (list.a_list.empty() && list.d_list.empty())
-                                          return tell("此轮战斗已结束，请刷新军团战后再试！");
-                                        get<LegionWarFight>().show(list, bind([this](Guid target) { attack(target); }));
-                                      }));
-}
-
-void LegionWarPage::attack(Guid target) const {
-  get<JunTuanProxy>().fight(
-      target, bind([this](const combat::BattleRecord& result) {
-        windows().replaceWindow(
-            kBattleWindow, BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage}, Leave::kKeep);
-      }));
+  get<JunTuanProxy>().getWarFightList(id);
 }
 
 void LegionWarPage::showPowerLadder() const {
-  get<JunTuanProxy>().power_ladder(bind([this](const std::vector<LegionRanking>& list) {
-    std::vector<LegionRanking> ranked = list;
-    std::ranges::stable_sort(ranked, std::greater<>(), &LegionRanking::power);
-    const RoleJunTuan& state = player().juntuan;
-    Ladder ladder{.title = "战力排行榜"};
-    for (const LegionRanking& legion : ranked) {
-      std::string badge;
-      if (state.last_1 != 0 && legion.id == state.last_1) {
-        badge = "jt_tz_1.png";
-      } else if (state.last_2 != 0 && legion.id == state.last_2) {
-        badge = "jt_tz_2.png";
-      }
-      ladder.rows.push_back({.name = legion.guild_name,
-                             .level = legion.level,
-                             .power = legion.power,
-                             .heroType = legion.hero_id,
-                             .rank = fmt::format("{}位", legion.ladder),
-                             .badge = badge});
-    }
-    get<LegionLadder>().show(std::move(ladder));
-  }));
+  get<JunTuanProxy>().power_ladder();
 }
 
 }  // namespace tripod
