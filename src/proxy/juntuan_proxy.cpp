@@ -329,7 +329,7 @@ void JunTuanProxy::boss() {
     if (!reply["result"]["retval"].isRecord()) return;
     notify(LegionFought{LegionBattle::kBoss, takeFight(player(), reply["result"])});
   };
-  doCall("guild.boss", {}, onFight, {.overlay = Overlay::kHint});
+  doCall("guild.boss", {}, onFight);
 }
 
 void JunTuanProxy::fb_ladder() {
