@@ -123,10 +123,11 @@ void JunTuanProxy::getList(const std::optional<std::string>& name, std::function
 void JunTuanProxy::create_guild(const std::string& name) {
   doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
-    messagebox().showText({.text = "主公，军团创建成功，马上进入军团吗？", .callback = whenOk([this] {
-                             windows().replaceWindow(kHomeWindow);
-                             getInfo(true);
-                           })});
+    const auto enter = [this] {
+      windows().replaceWindow(kHomeWindow);
+      getInfo(true);
+    };
+    messagebox().showText({.text = "主公，军团创建成功，马上进入军团吗？", .callback = whenOk(enter)});
   });
 }
 
@@ -145,9 +146,8 @@ void JunTuanProxy::apply(int id) {
 }
 
 void JunTuanProxy::view(int id) {
-  doCall("guild.view", {{"guild_id", id}}, [this](const Reply& reply) {
-    notify(LegionViewed{readRecord<std::vector<LegionMember>>(reply["list"])});
-  });
+  doCall("guild.view", {{"guild_id", id}},
+         [this](const Reply& reply) { notify(LegionViewed{readRecord<std::vector<LegionMember>>(reply["list"])}); });
 }
 
 void JunTuanProxy::getApply() {

@@ -169,9 +169,7 @@ void ArenaWindow::fillExchangeRow(Widget& row, int id) const {
   const ArenaIntegralRow& offer = tables().BasicArenaIntegral[id];
   showOffer(row, "img_item_bg", offer);
   row.setEnabled("btn_exchange", points_ >= offer.req_integral);
-  row.onTap("btn_exchange", [this, id] {
-    get<ArenaProxy>().exchange(id);
-  });
+  row.onTap("btn_exchange", [this, id] { get<ArenaProxy>().exchange(id); });
 }
 
 void ArenaWindow::fillRewardRow(Widget& row, int id) const {

@@ -16,13 +16,11 @@ constexpr int kFragmentRobbingPage = 7;
 
 void ContendWindow::onEnter(const WindowParams&) {
   const LevelLimits& gates = Config::level_limit;
-  showEntry("pnl_1", gates.ring_contest,
-            [this] { get<ChallengeProxy>().getInfo(); });
+  showEntry("pnl_1", gates.ring_contest, [this] { get<ChallengeProxy>().getInfo(); });
   showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow(kArenaWindow); });
   showEntry("pnl_3", gates.fragment_robbing,
             [this] { windows().replaceWindow(kActivityWindow, PageParams{kFragmentRobbingPage}); });
-  showEntry("pnl_4", gates.ladder_war,
-            [this] { get<LadderWarProxy>().getInfo(); });
+  showEntry("pnl_4", gates.ladder_war, [this] { get<LadderWarProxy>().getInfo(); });
 }
 
 void ContendWindow::showEntry(std::string_view panel, int gate, std::function<void()> open) const {

@@ -117,9 +117,7 @@ void MainWindow::wireBuildings() {
     Widget* building = find("ScrollView_home_button").findByTag<Widget>(tag);
     building->onTap([building, action = std::move(action)] { action(*building); });
   };
-  onTap(kCamp, [this](const Widget&) {
-    get<CampProxy>().getInfo();
-  });
+  onTap(kCamp, [this](const Widget&) { get<CampProxy>().getInfo(); });
   onTap(kStratagems, [this](const Widget&) { windows().replaceWindow(kStratagemListWindow); });
   onTap(kRing, [this](const Widget& ring) {
     if (!checkLevel(Config::level_limit.ring_contest, ring)) return;
