@@ -159,6 +159,34 @@ TEST_F(LateReplies, TheLegionsListsShowWhereverThePlayerHasGoneAndEmptyWithoutAL
   }
 }
 
+TEST_F(LateReplies, AWarFightOpensOnlyWhileItRunsAndAnOpenOneTakesEvenEmptyLists) {
+  game.player().juntuan.setInfo(Json{{"id", 3}, {"title", 4}, {"troop_save", 1}});
+  const Json member{{"guild_id", 5}, {"playerguid", 9}, {"char_name", "甲"}, {"troop_hp_all", 10}};
+  const Json running{{"id", 2}, {"a_guild_name", "虎豹骑"}, {"a_list", Json::list({member})}, {"d_list", Json::list()}};
+  const Json over{{"id", 2}, {"a_list", Json::list()}, {"d_list", Json::list()}, {"war_get_reward", 1}};
+  JunTuanProxy& legion = game.get<JunTuanProxy>();
+
+  game.network().answer("guild.getWarFightList", over);
+  legion.getWarFightList(2);
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("juntuan_tz_fight"));
+  EXPECT_EQ(game.closeMessage(), "此轮战斗已结束，请刷新军团战后再试！");
+  EXPECT_EQ(game.player().juntuan.info->war_get_reward, 1);
+
+  game.network().answer("guild.getWarFightList", running);
+  answerOnceGone("guild.getWarFightList", [&] { legion.getWarFightList(2); });
+  ASSERT_TRUE(game.isVisible("juntuan_tz_fight"));
+  EXPECT_EQ(game.text("juntuan_tz_fight/lbl_left_name"), "虎豹骑");
+  EXPECT_EQ(game.findAll("juntuan_tz_fight/lbl_kill").size(), 1U);
+
+  game.network().answer("guild.getWarFightList", over);
+  game.tap("juntuan_tz_fight/btn_refresh");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("juntuan_tz_fight"));
+  EXPECT_FALSE(game.isVisible("messagebox"));
+  EXPECT_TRUE(game.findAll("juntuan_tz_fight/lbl_kill").empty());
+}
+
 TEST_F(LateReplies, TheLegionsAndTheCampsBoxesAreToldWhereverThePlayerHasGone) {
   struct Case {
     const char* command;
