@@ -107,12 +107,13 @@ void Rig::showEquipment(int pieces) {
 }
 
 void Rig::foundLegion() {
-  bool founded = false;
-  game().get<JunTuanProxy>().create_guild("铁血营", [&] { founded = true; });
-  game().until("guild.create", [&] { return founded; });
-  bool loaded = false;
-  game().get<JunTuanProxy>().getInfo([&] { loaded = true; });
-  game().until("guild.getInfo", [&] { return loaded; });
+  game().get<JunTuanProxy>().create_guild("铁血营");
+  // The founding asks whether to enter the legion; declining keeps the current window.
+  game().until("guild.create", [this] { return game().isVisible("btn_cancel"); });
+  game().tap("btn_cancel");
+  game().get<JunTuanProxy>().getInfo();
+  game().until(kLegionWindow);
+  game().open(kHomeWindow);
   require(game().player().juntuan.info && game().player().juntuan.list.size() == 1, "a legion of one");
 }
 

@@ -9,6 +9,7 @@
 #include "model/role_heros.h"
 #include "proxy/outcomes.h"
 #include "proxy/quest_proxy.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -68,26 +69,27 @@ void ArenaProxy::onFought(const Reply& reply, const std::function<void(const Are
   fought(ArenaFought{std::move(fight), reply.gains.items_list});
 }
 
-void ArenaProxy::exchange(int id, std::function<void(const DisplayItems&)> bought) {
-  doCall("arena.exchange", {{"id", id}},
-         [this, bought = std::move(bought)](const Reply& reply) { onExchanged(reply, bought); });
+void ArenaProxy::exchange(int id) {
+  doCall("arena.exchange", {{"id", id}}, [this](const Reply& reply) { onExchanged(reply); });
 }
 
-void ArenaProxy::onExchanged(const Reply& reply, const std::function<void(const DisplayItems&)>& bought) {
+void ArenaProxy::onExchanged(const Reply& reply) {
   if (!reply.hasRetval()) return;
   info().integral -= std::max<Amount>(reply["dec_arena_integral"].toInt64(), 0);
   updateRecord(info().stamp, reply["stamp"]);
   // The income that the server has banked on this occasion follows the goods, and is no part of the bargain.
   DisplayItems goods = reply.gains.items_list;
   if (goods.size() > 1) goods.erase(goods.begin() + 1);
+  // The window shows its offers again first; the goods show side by side however many they are.
   notify(ArenaPointsExchanged{});
-  bought(goods);
+  get<GetItem>().show(goods);
 }
 
 void ArenaProxy::getReward(int id) {
   const auto take = [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
+    // The window shows its rewards again first, the claimed one with its mark.
     notify(ArenaRewardClaimed{});
     showGains(reply);
   };

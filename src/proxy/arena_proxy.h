@@ -62,8 +62,8 @@ class ArenaProxy final : public PROXY {
   void getCompetitors();
   /// Challenges whoever holds that place, and hands on the fight.
   void fight(int ladder, std::function<void(const ArenaFought&)> fought);
-  /// These two take a row number of their table. An exchange hands on the goods.
-  void exchange(int id, std::function<void(const DisplayItems& goods)> bought);
+  /// These two take a row number of their table.
+  void exchange(int id);
   void getReward(int id);
 
   /// The player's arena record; an empty one when none has arrived.
@@ -71,7 +71,7 @@ class ArenaProxy final : public PROXY {
 
  private:
   void onFought(const Reply& reply, const std::function<void(const ArenaFought&)>& fought);
-  void onExchanged(const Reply& reply, const std::function<void(const DisplayItems&)>& bought);
+  void onExchanged(const Reply& reply);
 };
 
 }  // namespace tripod

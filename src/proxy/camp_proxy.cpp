@@ -26,10 +26,10 @@ CampTaskDone readTaskDone(const Reply& reply, combat::BattleRecord record) {
 
 }  // namespace
 
-void CampProxy::getInfo(std::function<void()> loaded) {
-  doCall("camp.getInfo", {}, [this, loaded = std::move(loaded)](const Reply& reply) {
+void CampProxy::getInfo() {
+  doCall("camp.getInfo", {}, [this](const Reply& reply) {
     onDataInitCompleteHandler(reply);
-    loaded();
+    windows().replaceWindow(kCampWindow, CampParams{.sound = true});
   });
 }
 
@@ -72,18 +72,17 @@ void CampProxy::gw_refuse() {
   });
 }
 
-void CampProxy::horse_catch(Payment type, std::function<void(const std::string&)> told) {
+void CampProxy::horse_catch(Payment type) {
   doCall("camp.horse_catch", {{"type", static_cast<int>(type)}},
-         [this, told = std::move(told)](const Reply& reply) { onHorseCatchCompleteHandler(reply, told); });
+         [this](const Reply& reply) { onHorseCatchCompleteHandler(reply); });
 }
 
-void CampProxy::appoint(std::string command, int id, int index, std::function<void()> appointed) {
-  doCall(std::move(command), {{"id", id}, {"index", index}},
-         [this, appointed = std::move(appointed)](const Reply& reply) {
-           if (!reply.retval().has("fujiang")) return;
-           copy(reply, {"fujiang"});
-           appointed();
-         });
+void CampProxy::appoint(std::string command, int id, int index) {
+  doCall(std::move(command), {{"id", id}, {"index", index}}, [this](const Reply& reply) {
+    if (!reply.retval().has("fujiang")) return;
+    copy(reply, {"fujiang"});
+    windows().replaceWindow(kDeputiesWindow);
+  });
 }
 
 void CampProxy::doTask(Json body) {
@@ -114,16 +113,16 @@ void CampProxy::onGWCompleteHandler(const Reply& reply) {
   notify(CampUpdated{});
 }
 
-void CampProxy::onHorseCatchCompleteHandler(const Reply& reply, const std::function<void(const std::string&)>& told) {
+void CampProxy::onHorseCatchCompleteHandler(const Reply& reply) {
   if (!reply.retval().has("gw_horse")) return;
   player().camp.info.gw_horse = 0;
   if (reply["bOk"].toInt() == 1) {
-    told("捕捉成功！");
+    tell("捕捉成功！");
     announce("camp_catch_horse_success");
   } else if (reply.retval().has("dec_gold")) {
-    told("捕捉失败，返还" + std::to_string(reply["dec_gold"].toInt64()) + "银两！");
+    tell("捕捉失败，返还" + std::to_string(reply["dec_gold"].toInt64()) + "银两！");
   } else {
-    told("捕捉失败！");
+    tell("捕捉失败！");
   }
 }
 

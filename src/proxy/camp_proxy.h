@@ -49,17 +49,13 @@ class CampProxy final : public PROXY {
   using PROXY::PROXY;
 
   void create() override { load("camp.getInfo"); }
-  /// Loads the camp afresh, then calls `loaded`.
-  void getInfo(std::function<void()> loaded);
+  /// Loads the camp afresh, then opens its window.
+  void getInfo();
   void getRank();
 
-  /// Both put a hero into a deputy slot, from 1, and then call `appointed`.
-  void add_fujiang(int id, int index, std::function<void()> appointed) {
-    appoint("camp.add_fujiang", id, index, std::move(appointed));
-  }
-  void change_fujiang(int id, int index, std::function<void()> appointed) {
-    appoint("camp.change_fujiang", id, index, std::move(appointed));
-  }
+  /// Both put a hero into a deputy slot, from 1, and then open the deputies' window.
+  void add_fujiang(int id, int index) { appoint("camp.add_fujiang", id, index); }
+  void change_fujiang(int id, int index) { appoint("camp.change_fujiang", id, index); }
 
   void jubaopen_up();
   void jubaopen_get();
@@ -69,16 +65,16 @@ class CampProxy final : public PROXY {
   void gw() { doTask(Json::record()); }
   void answer_question(int answer) { doTask({{"answer", answer}}); }
   void gw_refuse();
-  /// Tries to catch the wild mount, and hands on what the player is told of it.
-  void horse_catch(Payment type, std::function<void(const std::string& outcome)> told);
+  /// Tries to catch the wild mount, and tells the player how it went.
+  void horse_catch(Payment type);
 
  private:
-  void appoint(std::string command, int id, int index, std::function<void()> appointed);
+  void appoint(std::string command, int id, int index);
   void doTask(Json body);
   /// Takes those fields of the camp record from the reply.
   void copy(const Reply& reply, std::initializer_list<const char*> fields) const;
   void onGWCompleteHandler(const Reply& reply);
-  void onHorseCatchCompleteHandler(const Reply& reply, const std::function<void(const std::string&)>& told);
+  void onHorseCatchCompleteHandler(const Reply& reply);
   void onDataInitCompleteHandler(const Reply& reply) override;
 };
 

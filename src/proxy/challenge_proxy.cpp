@@ -10,11 +10,11 @@
 
 namespace tripod {
 
-void ChallengeProxy::getInfo(std::function<void()> loaded) {
-  doCall("challenge.getInfo", {}, [this, loaded = std::move(loaded)](const Reply& reply) {
+void ChallengeProxy::getInfo() {
+  doCall("challenge.getInfo", {}, [this](const Reply& reply) {
     if (!reply.retval().has("info")) return;
     player().leitai.info = readRecord<std::vector<Ring>>(reply["info"]);
-    loaded();
+    windows().replaceWindow(kRingContestWindow);
   });
 }
 

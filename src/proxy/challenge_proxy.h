@@ -21,8 +21,8 @@ class ChallengeProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Loads the rings, then calls `loaded`; a reply without rings calls nothing.
-  void getInfo(std::function<void()> loaded);
+  /// Loads the rings, then opens their window; a reply without rings opens nothing.
+  void getInfo();
   /// Takes a free ring, or fights its holder and hands on the battle.
   void fight(int id, std::function<void(const RingFought&)> fought);
 

@@ -6,6 +6,7 @@
 #include "model/role.h"
 #include "model/role_heros.h"
 #include "model/role_juntuan.h"
+#include "shell/message_box.h"
 #include "shell/signals.h"
 
 namespace tripod {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr double kPollSeconds = 10;
 constexpr std::size_t kBufferSize = 21;
+/// Shown for a write that no reply, or no readable one, has answered.
+constexpr int kNetworkError = -1;
 
 }  // namespace
 
@@ -55,7 +58,11 @@ void ChatroomProxy::write(const std::string& content, ChatChannel channel, int g
                   {"icon", player().heros.lordIcon()}};
   doCallInBackground("chatroom.write", body, [this, done = std::move(done)](const Reply& reply) {
     const bool failed = reply.body.isNull() || reply.body["error"]["code"].toInt() != 0;
-    done({.errorno = failed ? 0 : reply["errorno"].toInt(), .failed = failed});
+    const int errorno = failed ? 0 : reply["errorno"].toInt();
+    // The background channel shows no errors of its own, so the player is told here, wherever he is by then.
+    if (failed) messagebox().show(kNetworkError);
+    if (errorno != 0) messagebox().show(errorno);
+    done({.errorno = errorno, .failed = failed});
     scheduleFunction();
   });
 }

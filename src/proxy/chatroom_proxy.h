@@ -49,7 +49,7 @@ class ChatroomProxy final : public PROXY {
   explicit ChatroomProxy(Client& client);
 
   void read(ChatChannel channel, int guild);
-  /// Sends a message as the player, and polls at once whatever comes of it.
+  /// Sends a message as the player, tells him of a refusal or a failure, and polls at once whatever comes of it.
   void write(const std::string& content, ChatChannel channel, int guild, std::function<void(const ChatWritten&)> done);
   /// One poll, which brings the messages of both channels.
   void scheduleFunction();

@@ -4,12 +4,12 @@
 
 namespace tripod {
 
-void CombatProxy::fight(Guid d_guid, int type, int map_id, std::function<void(const DuelParams&)> fought) {
+void CombatProxy::fight(Guid d_guid, int type, int map_id) {
   Json body{{"assembly", 0}, {"d_guid", d_guid}, {"type", type}, {"map_id", map_id}};
-  doCall("combat.go", std::move(body), [fought = std::move(fought)](const Reply& reply) {
+  doCall("combat.go", std::move(body), [this](const Reply& reply) {
     DuelParams duel{.result = readRecord<combat::DuelRecord>(reply.body)};
     if (duel.result.retval) duel.result.retval->items_list = reply.gains.items_list;
-    fought(duel);
+    windows().replaceWindow(kDuelWindow, std::move(duel));
   });
 }
 

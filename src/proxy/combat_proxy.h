@@ -10,8 +10,8 @@ class CombatProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Against the rival `d_guid`, or the stage `map_id`. Nothing on failure.
-  void fight(Guid d_guid, int type, int map_id, std::function<void(const DuelParams&)> fought);
+  /// Against the rival `d_guid`, or the stage `map_id`, then opens the duel that the server fought. Nothing on failure.
+  void fight(Guid d_guid, int type, int map_id);
 };
 
 }  // namespace tripod

@@ -10,6 +10,7 @@
 #include "model/role_juntuan.h"
 #include "model/role_troops.h"
 #include "proxy/outcomes.h"
+#include "shell/message_box.h"
 
 namespace tripod {
 namespace {
@@ -78,33 +79,33 @@ void JunTuanProxy::onDataInitCompleteHandler(const Reply& reply) {
   legion(player()).setInfo(reply["info"]);
 }
 
-void JunTuanProxy::getInfo(std::function<void()> entered, bool whenFree) {
-  const bool sent =
-      doCall("guild.getInfo", {}, [this, entered](const Reply& reply) { onGetInfoCompleteHandler(reply, entered); });
-  if (!sent && whenFree) {
-    stage().scheduler().after(lifetime(), kRetrySeconds,
-                              [this, entered = std::move(entered)] { getInfo(entered, true); });
-  }
+void JunTuanProxy::getInfo(bool whenFree) {
+  const bool sent = doCall("guild.getInfo", {}, [this](const Reply& reply) { onGetInfoCompleteHandler(reply); });
+  if (!sent && whenFree) stage().scheduler().after(lifetime(), kRetrySeconds, [this] { getInfo(true); });
 }
 
-void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered) {
+void JunTuanProxy::onGetInfoCompleteHandler(const Reply& reply) {
   if (!reply.hasRetval()) return;
   RoleJunTuan& state = legion(player());
   state.guild_war = reply["guild_war"].isRecord() ? reply["guild_war"] : Json::record();
   state.setInfo(reply["info"]);
   if (state.info) {
-    doCall("guild.getMembers", {}, [this, entered](const Reply& members) {
+    doCall("guild.getMembers", {}, [this](const Reply& members) {
       if (members["list"].isList()) legion(player()).list = readRecord<std::vector<LegionMember>>(members["list"]);
-      entered();
+      openLegion();
     });
     return;
   }
   state.list.clear();
-  doCall("guild.getList", {}, [this, entered](const Reply& list) {
+  doCall("guild.getList", {}, [this](const Reply& list) {
     if (!list.hasRetval()) return;
     storeLegionList(player(), list);
-    entered();
+    openLegion();
   });
+}
+
+void JunTuanProxy::openLegion() {
+  windows().replaceWindow(kLegionWindow, UpdateParams{});
 }
 
 void JunTuanProxy::getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay) {
@@ -119,9 +120,14 @@ void JunTuanProxy::getList(const std::optional<std::string>& name, std::function
          {.overlay = overlay ? Overlay::kHint : Overlay::kNone});
 }
 
-void JunTuanProxy::create_guild(const std::string& name, std::function<void()> created) {
-  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [created = std::move(created)](const Reply& reply) {
-    if (reply.hasRetval()) created();
+void JunTuanProxy::create_guild(const std::string& name) {
+  doCall("guild.create", {{"icon", 1}, {"guild_name", name}}, [this](const Reply& reply) {
+    if (!reply.hasRetval()) return;
+    const auto enter = [this] {
+      windows().replaceWindow(kHomeWindow);
+      getInfo(true);
+    };
+    messagebox().showText({.text = "主公，军团创建成功，马上进入军团吗？", .callback = whenOk(enter)});
   });
 }
 
@@ -134,19 +140,19 @@ void JunTuanProxy::apply(int id) {
       state.apply_id = applied;
       state.apply_name = reply["apply_name"].toText();
     }
-    notify(LegionApplied{.submitted = reply.retval().has("apply_id")});
+    if (reply.retval().has("apply_id")) tell("已提交申请，请等待团长通过申请！");
+    notify(LegionApplied{});
   });
 }
 
-void JunTuanProxy::view(int id, std::function<void(const std::vector<LegionMember>&)> viewed) {
-  doCall("guild.view", {{"guild_id", id}}, [viewed = std::move(viewed)](const Reply& reply) {
-    viewed(readRecord<std::vector<LegionMember>>(reply["list"]));
-  });
+void JunTuanProxy::view(int id) {
+  doCall("guild.view", {{"guild_id", id}},
+         [this](const Reply& reply) { notify(LegionViewed{readRecord<std::vector<LegionMember>>(reply["list"])}); });
 }
 
-void JunTuanProxy::getApply(std::function<void(const std::vector<LegionApplication>&)> listed) {
-  doCall("guild.getApply", {}, [listed = std::move(listed)](const Reply& reply) {
-    listed(readRecord<std::vector<LegionApplication>>(reply["list"]));
+void JunTuanProxy::getApply() {
+  doCall("guild.getApply", {}, [this](const Reply& reply) {
+    notify(LegionApplicationsListed{readRecord<std::vector<LegionApplication>>(reply["list"])});
   });
 }
 
@@ -179,6 +185,7 @@ void JunTuanProxy::onDismissCompleteHandler(const Reply& reply) {
   // Cleared before the home screen shows, so that the power it uploads has no legion skills in it.
   legion(player()).info.reset();
   notify(LegionLeft{});
+  windows().replaceWindow(kHomeWindow);
 }
 
 void JunTuanProxy::changeNotice(const std::string& text) {
@@ -293,6 +300,7 @@ void JunTuanProxy::skillUp(int id) {
     if (reply.retval().has("integral")) {
       if (LegionMember* self = state.member(player().role.guid)) self->integral = reply["integral"].toInt64();
     }
+    tell("技能升级成功！");
     notify(LegionSkillRaised{});
   });
 }
@@ -311,22 +319,22 @@ void JunTuanProxy::get_fb(std::function<void()> loaded) {
   doCall("guild.get_fb", {}, onBoss, {.overlay = Overlay::kHint});
 }
 
-void JunTuanProxy::boss(std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
+void JunTuanProxy::boss() {
+  const auto onFight = [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->boss_stamp, reply["boss_stamp"]);
     if (reply["troops"].isList()) player().troops.init(reply["troops"]);
     // A reply without a fight record opens no battle.
     if (!reply["result"]["retval"].isRecord()) return;
-    fought(takeFight(player(), reply["result"]));
+    notify(LegionFought{LegionBattle::kBoss, takeFight(player(), reply["result"])});
   };
-  doCall("guild.boss", {}, onFight, {.overlay = Overlay::kHint});
+  doCall("guild.boss", {}, onFight);
 }
 
-void JunTuanProxy::fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed) {
-  doCall("guild.fb_ladder", {}, [listed = std::move(listed)](const Reply& reply) {
-    listed(readRecord<std::vector<LegionDamage>>(reply["list"]));
+void JunTuanProxy::fb_ladder() {
+  doCall("guild.fb_ladder", {}, [this](const Reply& reply) {
+    notify(LegionDamageRanked{readRecord<std::vector<LegionDamage>>(reply["list"])});
   });
 }
 
@@ -343,36 +351,37 @@ void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
   doCall("guild.getWarLog", {}, onLog, {.overlay = Overlay::kHint});
 }
 
-void JunTuanProxy::getWarFightList(int id, std::function<void(const WarFightList&)> listed) {
-  doCall("guild.getWarFightList", {{"id", id}}, [this, listed = std::move(listed)](const Reply& reply) {
+void JunTuanProxy::getWarFightList(int id) {
+  doCall("guild.getWarFightList", {{"id", id}}, [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_get_reward, reply["war_get_reward"]);
-    listed(readRecord<WarFightList>(reply.retval()));
+    notify(LegionWarFightListed{readRecord<WarFightList>(reply.retval())});
   });
 }
 
-void JunTuanProxy::getWarLogList(int id, std::function<void(const WarBattles&)> listed) {
-  doCall("guild.getWarLogList", {{"id", id}}, [listed = std::move(listed)](const Reply& reply) {
-    if (reply.hasRetval()) listed(readRecord<WarBattles>(reply.retval()));
+void JunTuanProxy::getWarLogList(int id) {
+  doCall("guild.getWarLogList", {{"id", id}}, [this](const Reply& reply) {
+    if (reply.hasRetval()) notify(LegionWarBattlesListed{readRecord<WarBattles>(reply.retval())});
   });
 }
 
-void JunTuanProxy::getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded) {
-  doCall("guild.getLogResult", {{"id", id}}, [loaded = std::move(loaded)](const Reply& reply) {
-    if (reply.retval().isRecord()) loaded(readRecord<combat::BattleRecord>(reply.body));
+void JunTuanProxy::getLogResult(const WarBattle& battle) {
+  // The entry goes with its own request, so that a later touch cannot change what this reply replays.
+  doCall("guild.getLogResult", {{"id", battle.id}}, [this, battle](const Reply& reply) {
+    if (reply.retval().isRecord()) notify(LegionWarReplayed{battle, readRecord<combat::BattleRecord>(reply.body)});
   });
 }
 
-void JunTuanProxy::fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought) {
-  const auto onFight = [this, fought = std::move(fought)](const Reply& reply) {
+void JunTuanProxy::fight(Guid playerguid) {
+  const auto onFight = [this](const Reply& reply) {
     auto& info = legion(player()).info;
     if (!reply.hasRetval() || !info) return;
     updateRecord(info->war_stamp, reply["war_stamp"]);
     if (reply["troops"].isList()) player().troops.init(reply["troops"]);
     // A reply without a fight record opens no battle.
     if (!reply["result"]["retval"].isRecord()) return;
-    fought(takeFight(player(), reply["result"]));
+    notify(LegionFought{LegionBattle::kWar, takeFight(player(), reply["result"])});
   };
   doCall("guild.fight", {{"d_guid", playerguid}}, onFight, {.overlay = Overlay::kHint});
 }
@@ -397,12 +406,12 @@ void JunTuanProxy::war_get_reward() {
   doCall("guild.war_get_reward", {}, claimed);
 }
 
-void JunTuanProxy::power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed) {
-  doCall("guild.power_ladder", {}, [this, listed = std::move(listed)](const Reply& reply) {
+void JunTuanProxy::power_ladder() {
+  doCall("guild.power_ladder", {}, [this](const Reply& reply) {
     RoleJunTuan& state = legion(player());
     updateRecord(state.last_1, reply["last_1"]);
     updateRecord(state.last_2, reply["last_2"]);
-    listed(readRecord<std::vector<LegionRanking>>(reply["list"]));
+    notify(LegionPowerRanked{readRecord<std::vector<LegionRanking>>(reply["list"])});
   });
 }
 

@@ -135,8 +135,6 @@ struct LegionRanking {
 
 struct LegionApplied {
   static constexpr auto kMethod = "apply";
-  /// Whether the server names the legion applied to.
-  bool submitted = false;
 };
 struct LegionApplicationHandled {
   static constexpr auto kMethod = "apply_manage";
@@ -179,6 +177,40 @@ struct LegionWarRewardClaimed {};
 /// The player has quit or dismissed the legion.
 struct LegionLeft {};
 
+// Replies whose lists and fights the legion's popups and the battle show wherever the player is; the legion feature
+// follows them for the run.
+
+/// The members of a legion of the list.
+struct LegionViewed {
+  std::vector<LegionMember> list;
+};
+struct LegionApplicationsListed {
+  std::vector<LegionApplication> list;
+};
+struct LegionDamageRanked {
+  std::vector<LegionDamage> list;
+};
+struct LegionPowerRanked {
+  std::vector<LegionRanking> list;
+};
+struct LegionWarBattlesListed {
+  WarBattles battles;
+};
+struct LegionWarFightListed {
+  WarFightList list;
+};
+enum class LegionBattle { kBoss, kWar };
+/// A fight with the boss or in the war, to be watched at once.
+struct LegionFought {
+  LegionBattle kind = LegionBattle::kBoss;
+  combat::BattleRecord result;
+};
+/// A war battle of the log, to be watched again.
+struct LegionWarReplayed {
+  WarBattle battle;
+  combat::BattleRecord result;
+};
+
 /// The requests about the legion.
 class JunTuanProxy final : public PROXY {
  public:
@@ -186,15 +218,16 @@ class JunTuanProxy final : public PROXY {
 
   void create() override { load("guild.getInfo"); }
 
-  /// The entry load: the legion and its members, or the legion list; then `entered`. With `whenFree` it waits for a
-  /// pending call instead of being dropped.
-  void getInfo(std::function<void()> entered, bool whenFree = false);
+  /// The entry load: the legion and its members, or the legion list; then opens the legion's window. With `whenFree`
+  /// it waits for a pending call instead of being dropped.
+  void getInfo(bool whenFree = false);
   /// The legions, all or those whose names hold `name`.
   void getList(const std::optional<std::string>& name, std::function<void()> listed, bool overlay);
-  void create_guild(const std::string& name, std::function<void()> created);
+  /// Founds a legion, then asks whether to enter it.
+  void create_guild(const std::string& name);
   void apply(int id);
-  void view(int id, std::function<void(const std::vector<LegionMember>&)> viewed);
-  void getApply(std::function<void(const std::vector<LegionApplication>&)> listed);
+  void view(int id);
+  void getApply();
   /// In the background; the count goes to `RoleJunTuan::apply_amount`.
   void getApplyAmount();
   /// `type` 1 accepts, 2 refuses.
@@ -218,24 +251,25 @@ class JunTuanProxy final : public PROXY {
 
   /// The boss open now, into the legion record.
   void get_fb(std::function<void()> loaded);
-  /// Fights the boss open now, and hands on the fight when the reply has one.
-  void boss(std::function<void(const combat::BattleRecord&)> fought);
-  void fb_ladder(std::function<void(const std::vector<LegionDamage>&)> listed);
+  /// Fights the boss open now; a reply with a fight announces it.
+  void boss();
+  void fb_ladder();
 
   void getWarLog(std::function<void(const WarLog&)> loaded);
-  void getWarFightList(int id, std::function<void(const WarFightList&)> listed);
-  void getWarLogList(int id, std::function<void(const WarBattles&)> listed);
-  /// The stored record of one battle, to watch again.
-  void getLogResult(int id, std::function<void(const combat::BattleRecord&)> loaded);
-  /// Attacks a member of the other legion, and hands on the fight when the reply has one.
-  void fight(Guid playerguid, std::function<void(const combat::BattleRecord&)> fought);
+  void getWarFightList(int id);
+  void getWarLogList(int id);
+  /// The stored record of a battle of the log, to watch again.
+  void getLogResult(const WarBattle& battle);
+  /// Attacks a member of the other legion; a reply with a fight announces it.
+  void fight(Guid playerguid);
   void save();
   void war_get_reward();
-  void power_ladder(std::function<void(const std::vector<LegionRanking>&)> listed);
+  void power_ladder();
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void onGetInfoCompleteHandler(const Reply& reply, const std::function<void()>& entered);
+  void onGetInfoCompleteHandler(const Reply& reply);
+  void openLegion();
   void onDismissCompleteHandler(const Reply& reply);
 };
 

@@ -13,13 +13,14 @@ LadderWarInfo& LadderWarProxy::info() const {
   return player().ladder_war.info;
 }
 
-void LadderWarProxy::getInfo(std::function<void()> loaded) {
-  doCall("ladder_war.getInfo", {}, [this, loaded = std::move(loaded)](const Reply& reply) {
+void LadderWarProxy::getInfo() {
+  doCall("ladder_war.getInfo", {}, [this](const Reply& reply) {
     info() = reply.retval().isRecord() ? readRecord<LadderWarInfo>(reply.retval()) : LadderWarInfo{};
     if (info().ladder_war) player().role.ladder_war = *info().ladder_war;
     // Else a new day's reward would show as claimed until the next login.
     updateRecord(player().role.ladder_war_get, reply["ladder_war_get"]);
-    loaded();
+    // Opened again from its own refresh button, the window only redraws.
+    windows().replaceWindow(kLadderWarWindow);
   });
 }
 
@@ -46,8 +47,8 @@ void LadderWarProxy::onFought(const Reply& reply, const std::function<void(const
 void LadderWarProxy::getReward() {
   const auto take = [this](const Reply& reply) {
     player().role.ladder_war_get = 1;
-    notify(LadderRewardClaimed{});
     showGains(reply);
+    notify(LadderRewardClaimed{});
   };
   doCall("ladder_war.getReward", {}, take);
 }

@@ -22,8 +22,8 @@ class LadderWarProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Loads the player's floor and targets, then calls `loaded`.
-  void getInfo(std::function<void()> loaded);
+  /// Loads the player's floor and targets, then opens their window.
+  void getInfo();
   /// Challenges the place of that id. An empty place is taken at once; a holder is fought, and the battle handed on.
   void fight(int id, std::function<void(const combat::BattleRecord&)> fought);
   void getReward();

@@ -11,13 +11,13 @@
 
 namespace tripod {
 
-void MailProxy::getList(std::function<void()> fetched) {
-  const auto onReply = [this, fetched = std::move(fetched)](const Reply& reply) {
+void MailProxy::getList() {
+  const auto onReply = [this](const Reply& reply) {
     player().mail = readRecord<RoleMail>(reply.retval());
     std::ranges::stable_sort(player().mail.list, std::greater{}, [](const Mail& mail) {
       return std::tuple(mail.hasRewardWaiting(), mail.stamp_1, mail.id);
     });
-    fetched();
+    windows().replaceWindow(kMailWindow);
   };
   doCall("mail.getList", {}, onReply, {.overlay = Overlay::kTransparent});
 }
@@ -30,8 +30,8 @@ void MailProxy::getReward(int id) {
       auto& list = player().mail.list;
       if (const auto mail = std::ranges::find(list, id, &Mail::id); mail != list.end()) mail->get = 1;
     }
-    notify(MailRewardTaken{});
     showGains(reply);
+    notify(MailRewardTaken{});
   };
   doCall("mail.getReward", {{"id", id}}, onReply);
 }

@@ -21,8 +21,8 @@ class MailProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
-  /// Fetches the mailbox and sorts it, then calls `fetched`.
-  void getList(std::function<void()> fetched);
+  /// Fetches the mailbox and sorts it, then opens it.
+  void getList();
   /// Fetches it in the background, in the server's order.
   void refresh();
   /// Collects a mail's reward, which is shown wherever the player is by then.

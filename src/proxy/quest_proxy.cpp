@@ -23,8 +23,9 @@ void QuestProxy::complete_daily(DailyQuest catalog) {
   doCall("quest.complete_daily", {{"catalog", static_cast<int>(catalog)}}, [this](const Reply& reply) {
     if (!reply.retval().has("daily_complete")) return;
     updateRecord(player().quest.info.daily_complete, reply["daily_complete"]);
-    showGains(reply);
+    // The popup shows the claim first, then the gains come, none as an empty popup.
     notify(DailyQuestClaimed{reply.gains.items_list});
+    showGains(reply);
   });
 }
 
@@ -32,8 +33,8 @@ void QuestProxy::main_get(int catalog, int index) {
   doCall("quest.main_get_1", {{"catalog", catalog}, {"index", index}}, [this](const Reply& reply) {
     if (!reply.retval().has("main_quest_1")) return;
     updateRecord(player().quest.info.main_quest_1, reply["main_quest_1"]);
-    showGains(reply);
     notify(MainQuestClaimed{reply.gains.items_list});
+    showGains(reply);
   });
 }
 

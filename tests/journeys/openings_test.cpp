@@ -90,7 +90,7 @@ void joinLegion(Game& game) {
                                             {"boss_level", 1}}}});
   game.network().answer("guild.getMembers",
                         {{"list", Json::list({{{"playerguid", own}, {"char_name", "我"}, {"title", 1}}})}});
-  game.get<JunTuanProxy>().getInfo([] {});
+  game.get<JunTuanProxy>().getInfo();
   game.wait(1);
 }
 

@@ -223,12 +223,8 @@ BattleParams Driver::openBattle(const std::string& window, const std::string& co
 }
 
 void Driver::openDuel(Guid d_guid, int type, int map_id) {
-  bool answered = false;
-  get<CombatProxy>().fight(d_guid, type, map_id, [this, &answered](const DuelParams& duel) {
-    answered = true;
-    log_.guard([&] { get<WindowFactory>().replaceWindow(kDuelWindow, duel); });
-  });
-  until("combat.go", [&] { return answered; });
+  get<CombatProxy>().fight(d_guid, type, map_id);
+  until("combat.go", [this] { return window() == kDuelWindow; });
   wait(kSettleSeconds);
 }
 

@@ -30,15 +30,11 @@ void LevelUpNew::show(const LevelUpNewRow& feature) {
 void LevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
   signals().emit(LevelUpClosed{});
-  // The two competitions open once their state has come.
-  const auto open = [this, window = feature.windows] { windows().replaceWindow(window); };
-  if (feature.windows == kRingContestWindow) return get<ChallengeProxy>().getInfo(open);
-  if (feature.windows == kLadderWarWindow) return get<LadderWarProxy>().getInfo(open);
-  // The legion opens through its entry load, which first learns whether the player has one.
-  if (feature.windows == kLegionWindow) {
-    return get<JunTuanProxy>().getInfo(
-        [&windows = windows()] { windows.replaceWindow(kLegionWindow, UpdateParams{}); });
-  }
+  // The two competitions open once their state has come, and the legion once its entry load has learnt whether the
+  // player has one.
+  if (feature.windows == kRingContestWindow) return get<ChallengeProxy>().getInfo();
+  if (feature.windows == kLadderWarWindow) return get<LadderWarProxy>().getInfo();
+  if (feature.windows == kLegionWindow) return get<JunTuanProxy>().getInfo();
   windows().replaceWindow(feature.windows, pageOf(feature));
 }
 

@@ -23,7 +23,6 @@
 #include "shell/float_texts.h"
 #include "shell/item_icon.h"
 #include "shell/params/battle_params.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -170,9 +169,7 @@ void ArenaWindow::fillExchangeRow(Widget& row, int id) const {
   const ArenaIntegralRow& offer = tables().BasicArenaIntegral[id];
   showOffer(row, "img_item_bg", offer);
   row.setEnabled("btn_exchange", points_ >= offer.req_integral);
-  row.onTap("btn_exchange", [this, id] {
-    get<ArenaProxy>().exchange(id, bind([this](const DisplayItems& goods) { get<GetItem>().show(goods); }));
-  });
+  row.onTap("btn_exchange", [this, id] { get<ArenaProxy>().exchange(id); });
 }
 
 void ArenaWindow::fillRewardRow(Widget& row, int id) const {

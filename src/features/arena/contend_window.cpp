@@ -17,13 +17,11 @@ constexpr int kFragmentRobbingPage = 8;
 
 void ContendWindow::onEnter(const WindowParams&) {
   const LevelLimits& gates = Config::level_limit;
-  showEntry("pnl_1", gates.ring_contest,
-            [this] { get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); })); });
+  showEntry("pnl_1", gates.ring_contest, [this] { get<ChallengeProxy>().getInfo(); });
   showEntry("pnl_2", gates.arena, [this] { windows().replaceWindow(kArenaWindow); });
   showEntry("pnl_3", gates.fragment_robbing,
             [this] { windows().replaceWindow(kActivityWindow, PageParams::fromOne(kFragmentRobbingPage)); });
-  showEntry("pnl_4", gates.ladder_war,
-            [this] { get<LadderWarProxy>().getInfo(bind([this] { windows().replaceWindow(kLadderWarWindow); })); });
+  showEntry("pnl_4", gates.ladder_war, [this] { get<LadderWarProxy>().getInfo(); });
 }
 
 void ContendWindow::showEntry(std::string_view panel, int gate, std::function<void()> open) const {

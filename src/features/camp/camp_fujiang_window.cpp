@@ -65,10 +65,9 @@ void CampFujiangWindow::touchSlot(int slot) {
 void CampFujiangWindow::pickHero(int slot) {
   const bool taken = player().camp.info.fujiang.at(slot) != 0;
   HeroSelectParams picker{.candidates = player().heros.getNoCampList()};
-  picker.onChosen = [this, slot, taken](const std::shared_ptr<cHero>& hero, const Scope& open) {
-    auto appointed = open.bind([this] { windows().replaceWindow(kName); });
-    if (taken) return get<CampProxy>().change_fujiang(hero->id(), slot, appointed);
-    get<CampProxy>().add_fujiang(hero->id(), slot, appointed);
+  picker.onChosen = [this, slot, taken](const std::shared_ptr<cHero>& hero, const Scope&) {
+    if (taken) return get<CampProxy>().change_fujiang(hero->id(), slot);
+    get<CampProxy>().add_fujiang(hero->id(), slot);
   };
   picker.onClose = [this] { windows().replaceWindow(kName); };
   windows().replaceWindow(kHeroSelectWindow, std::move(picker));

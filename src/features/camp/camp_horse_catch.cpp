@@ -28,8 +28,7 @@ void CampHorseCatch::show(int horseType) {
   ui().setText("lbl_price_2", prices.stone);
   const auto pay = [this](CampProxy::Payment payment) {
     hide();
-    // The popup is gone by the time of the reply; the camp's screen may be too, but the player is told all the same.
-    get<CampProxy>().horse_catch(payment, [this](const std::string& outcome) { tell(outcome); });
+    get<CampProxy>().horse_catch(payment);
   };
   ui().onTap("btn_normal", [pay] { pay(CampProxy::Payment::kSilver); });
   ui().onTap("btn_stone", [pay] { pay(CampProxy::Payment::kIngots); });

@@ -20,8 +20,6 @@ constexpr double kScrollSeconds = 1;
 /// A bubble is as tall as its template, or taller for a long text.
 constexpr double kTextRoom = 48;
 constexpr Color kLegionColor{125, 125, 0};
-/// Shown for a write that no reply, or no readable one, has answered.
-constexpr int kNetworkError = -1;
 
 /// The frame of a sender's VIP level; a level out of range takes the nearest tier.
 int vipTier(int vip) {
@@ -172,11 +170,7 @@ void ChatRoomWindow::send() {
 }
 
 void ChatRoomWindow::onWritten(const ChatWritten& written) {
-  if (written.failed) {
-    messagebox().show(kNetworkError);
-    return;
-  }
-  if (written.errorno != 0) messagebox().show(written.errorno);
+  if (written.failed) return;
   find<TextField>("txt_input").setText("");
   ui().setText("lbl_text", "");
 }

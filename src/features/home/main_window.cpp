@@ -105,7 +105,7 @@ void MainWindow::wireEntries() {
     ui().onTap(entry.button, [this, entry] { windows().replaceWindow(entry.window); });
   }
   ui().onTap("btn_notice", [this] { get<NoticeProxy>().get_realm(); });
-  ui().onTap("btn_mail", [this] { get<MailProxy>().getList(bind([this] { windows().replaceWindow(kMailWindow); })); });
+  ui().onTap("btn_mail", [this] { get<MailProxy>().getList(); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
   ui().onTap("btn_daily", [this] { get<QuestDaily>().show(); });
   ui().onTap("pnl_role_info", [this] { get<RoleInfo>().show(); });
@@ -118,18 +118,16 @@ void MainWindow::wireBuildings() {
     Widget* building = find("ScrollView_home_button").findByTag<Widget>(tag);
     building->onTap([building, action = std::move(action)] { action(*building); });
   };
-  onTap(kCamp, [this](const Widget&) {
-    get<CampProxy>().getInfo(bind([this] { windows().replaceWindow(kCampWindow, CampParams{.sound = true}); }));
-  });
+  onTap(kCamp, [this](const Widget&) { get<CampProxy>().getInfo(); });
   onTap(kStratagems, [this](const Widget&) { windows().replaceWindow(kStratagemListWindow); });
   onTap(kRing, [this](const Widget& ring) {
     if (!checkLevel(Config::level_limit.ring_contest, ring)) return;
-    get<ChallengeProxy>().getInfo(bind([this] { windows().replaceWindow(kRingContestWindow); }));
+    get<ChallengeProxy>().getInfo();
   });
   onTap(kLegion, [this](const Widget& gate) {
     if (!checkLevel(Config::level_limit.legion, gate)) return;
     windows().foresee({kLegionWindow});  // While the reply is awaited.
-    get<JunTuanProxy>().getInfo(bind([this] { windows().replaceWindow(kLegionWindow, UpdateParams{}); }));
+    get<JunTuanProxy>().getInfo();
   });
   onTap(kComingSoon, [this](const Widget& harbour) { floatTexts().showComingSoon(&harbour); });
 }

@@ -39,7 +39,7 @@ void LadderWarWindow::create(const WindowParams&) {
       get<FriendProxy>().look(targets[slot - 1].playerguid, &find(slotName(slot) + "/pnl_head"));
     });
   }
-  ui().onTap("pnl_detail/btn_refresh", [this] { get<LadderWarProxy>().getInfo(bind([this] { update(); })); });
+  ui().onTap("pnl_detail/btn_refresh", [this] { get<LadderWarProxy>().getInfo(); });
   ui().onTap("pnl_gift/btn_get", [this] { get<LadderWarProxy>().getReward(); });
   listen<LadderWarUpdated>([this] { update(); });
   listen<LadderRewardClaimed>([this] { update(); });

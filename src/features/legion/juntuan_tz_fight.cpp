@@ -31,12 +31,9 @@ int warHealthPercent(const WarMember& member) {
 
 JunTuanTZFight::JunTuanTZFight(Client& client) : Popup(client, "brisko/juntuan_tz_fight_ui.json") {}
 
-void JunTuanTZFight::show(const WarFightList& list, std::function<void(Guid)> onAttack) {
+void JunTuanTZFight::show(const WarFightList& list) {
   if (!open()) return;
-  onAttack_ = std::move(onAttack);
-  ui().onTap("btn_refresh", [this] {
-    get<JunTuanProxy>().getWarFightList(fight_, bind([this](const WarFightList& fresh) { update(fresh); }));
-  });
+  ui().onTap("btn_refresh", [this] { get<JunTuanProxy>().getWarFightList(fight_); });
   ui().onTap("btn_logs", [this] { get<JunTuanTZLog>().open(fight_); });
   ui().onTap("btn_get", [this] { get<JunTuanProxy>().war_get_reward(); });
   listen<LegionWarRewardClaimed>([this] { changeRewardBtn(); });
@@ -69,9 +66,8 @@ void JunTuanTZFight::fillMember(Widget& row, const WarMember& member) {
     const auto& info = player().juntuan.info;
     if (!info || member.guild_id == info->id || member.war_out != 0) return;
     if (coolDown() >= 0) return tell("战斗还在冷却中！");
-    const auto attack = std::exchange(onAttack_, nullptr);
     hide();
-    if (attack) attack(member.playerguid);
+    get<JunTuanProxy>().fight(member.playerguid);
   });
 }
 

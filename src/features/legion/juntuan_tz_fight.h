@@ -11,11 +11,11 @@ namespace tripod {
 class JunTuanTZFight final : public Popup {
  public:
   explicit JunTuanTZFight(Client& client);
-  /// `onAttack` gets the member chosen; the popup has closed by then.
-  void show(const WarFightList& list, std::function<void(Guid)> onAttack);
+  /// A touch on a member of the other legion closes the popup and attacks him.
+  void show(const WarFightList& list);
+  void update(const WarFightList& list);
 
  private:
-  void update(const WarFightList& list);
   void fillMember(Widget& row, const WarMember& member);
   void changeRewardBtn() const;
   Seconds coolDown() const;
@@ -23,7 +23,6 @@ class JunTuanTZFight final : public Popup {
   void onClosed() override;
 
   int fight_ = 0;
-  std::function<void(Guid)> onAttack_;
 };
 
 /// The whole-number share of health left; an out member has none, and a full health of 0 shows none.

@@ -7,15 +7,13 @@
 #include "features/legion/juntuan_tz_fight.h"
 #include "features/legion/legion_pages.h"
 #include "model/formatters.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 
 JunTuanTZLog::JunTuanTZLog(Client& client) : Popup(client, "brisko/juntuan_tz_log_ui.json") {}
 
 void JunTuanTZLog::open(int fight) {
-  get<JunTuanProxy>().getWarLogList(fight, [this](const WarBattles& battles) { show(battles); });
+  get<JunTuanProxy>().getWarLogList(fight);
 }
 
 void JunTuanTZLog::show(const WarBattles& battles) {
@@ -36,24 +34,7 @@ void JunTuanTZLog::show(const WarBattles& battles) {
 }
 
 void JunTuanTZLog::review(const WarBattle& battle) {
-  // The entry goes with its own request, so that a later touch cannot change what this reply replays.
-  get<JunTuanProxy>().getLogResult(battle.id, bind([this, battle](const combat::BattleRecord& result) {
-                                     hideAtOnce();
-                                     if (get<JunTuanTZFight>().display()) get<JunTuanTZFight>().hideAtOnce();
-                                     windows().replaceWindow(
-                                         kBattleWindow,
-                                         BattleParams{.parent = kLegionWindow,
-                                                      .result = result,
-                                                      .look = BattleLook{.a_name = battle.a_name,
-                                                                         .a_level = battle.a_level,
-                                                                         .a_hero_id = battle.a_hero_id,
-                                                                         .d_name = battle.d_name,
-                                                                         .d_level = battle.d_level,
-                                                                         .d_hero_id = battle.d_hero_id,
-                                                                         .type = battle.type},
-                                                      .index = kWarPage.index},
-                                         Leave::kKeep);
-                                   }));
+  get<JunTuanProxy>().getLogResult(battle);
 }
 
 void JunTuanTZLog::onClosed() {

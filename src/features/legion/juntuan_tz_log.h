@@ -9,11 +9,11 @@ namespace tripod {
 class JunTuanTZLog final : public Popup {
  public:
   explicit JunTuanTZLog(Client& client);
-  /// Fetches the battles of the fight and shows them.
+  /// Fetches the battles of the fight, which the reply shows.
   void open(int fight);
+  void show(const WarBattles& battles);
 
  private:
-  void show(const WarBattles& battles);
   void review(const WarBattle& battle);
   void onClosed() override;
 };

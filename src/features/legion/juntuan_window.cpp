@@ -23,10 +23,7 @@ std::vector<Page*> JuntuanWindow::foreseenPages() const {
 
 void JuntuanWindow::create(const WindowParams& params) {
   PageHost::create(params);
-  listen<LegionApplied>([this](const LegionApplied& applied) {
-    updateCurrent();
-    if (applied.submitted) tell("已提交申请，请等待团长通过申请！");
-  });
+  listen<LegionApplied>([this] { updateCurrent(); });
   listen<LegionNoticeChanged>([this] { refreshWith("公告保存成功！"); });
   listen<LegionTitleChanged>([this] { updateCurrent(); });
   listen<LegionTitleLowered>([this] { updateCurrent(); });
@@ -38,7 +35,6 @@ void JuntuanWindow::create(const WindowParams& params) {
   listen<LegionIncenseOffered>(
       [this](const LegionIncenseOffered& offered) { refreshWith(fmt::format("上香成功！获得{}", offered.add_str)); });
   listen<LegionWarStateSaved>([this] { refreshWith("更新参战状态成功！"); });
-  listen<LegionLeft>([this] { windows().replaceWindow(kHomeWindow); });
 }
 
 void JuntuanWindow::refreshWith(std::string text) {

@@ -16,8 +16,6 @@
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
 #include "shell/item_icon.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 namespace {
@@ -93,27 +91,11 @@ void uiJunTuanFB::showCoolDown() const {
 }
 
 void uiJunTuanFB::fight() const {
-  get<JunTuanProxy>().boss(bind([this](const combat::BattleRecord& result) {
-    windows().replaceWindow(kBattleWindow,
-                            BattleParams{.parent = kLegionWindow, .result = result, .index = kDungeonPage.index},
-                            Leave::kKeep);
-  }));
+  get<JunTuanProxy>().boss();
 }
 
 void uiJunTuanFB::showLadder() const {
-  get<JunTuanProxy>().fb_ladder(bind([this](const std::vector<LegionDamage>& list) {
-    Ladder ladder{.title = "伤害排行榜"};
-    int rank = 0;
-    for (const LegionDamage& entry : list) {
-      ladder.rows.push_back({.name = entry.char_name,
-                             .level = entry.level,
-                             .power = entry.power,
-                             .heroType = entry.hero_id,
-                             .rank = fmt::format("{}位", ++rank),
-                             .note = fmt::format("伤害：{}", entry.boss_hurt)});
-    }
-    get<JunTuanFBLadder>().show(std::move(ladder));
-  }));
+  get<JunTuanProxy>().fb_ladder();
 }
 
 }  // namespace tripod

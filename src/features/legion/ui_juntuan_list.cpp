@@ -13,10 +13,6 @@
 #include "model/player.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
-#include "shell/loading.h"
-#include "shell/message_box.h"
-#include "shell/window_factory.h"
-#include "shell/window_names.h"
 
 namespace tripod {
 namespace {
@@ -107,33 +103,11 @@ void uiJunTuanList::showAll() {
 
 void uiJunTuanList::found() {
   if (player().juntuan.info) return;
-  get<JunTuanCreate>().show(bind([this](const std::string& name) {
-    get<JunTuanProxy>().create_guild(
-        name, bind([this] {
-          messagebox().showText(
-              {.text = "主公，军团创建成功，马上进入军团吗？",
-               .callback = whenOk([&client = client()] {
-                 client.get<WindowFactory>().replaceWindow(kHomeWindow);
-                 client.get<JunTuanProxy>().getInfo(
-                     [&client] { client.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); }, true);
-               })});
-        }));
-  }));
+  get<JunTuanCreate>().show(bind([this](const std::string& name) { get<JunTuanProxy>().create_guild(name); }));
 }
 
 void uiJunTuanList::view(int id) const {
-  get<JunTuanProxy>().view(id, bind([this](const std::vector<LegionMember>& members) {
-                             Ladder ladder{.title = "军团成员列表"};
-                             for (const LegionMember& member : members) {
-                               ladder.rows.push_back({.guid = member.playerguid,
-                                                      .name = member.char_name,
-                                                      .level = member.level,
-                                                      .power = member.power,
-                                                      .heroType = member.hero_id,
-                                                      .note = Config::guild_title(member.title)});
-                             }
-                             get<JunTuanView>().show(std::move(ladder));
-                           }));
+  get<JunTuanProxy>().view(id);
 }
 
 }  // namespace tripod

@@ -22,10 +22,7 @@ uiJunTuanSkills::uiJunTuanSkills(Client& client)
     : Page(client, {"brisko/juntuan_skills_ui.json", "jt_btn_skills", "技能"}) {}
 
 void uiJunTuanSkills::onShow() {
-  listen<LegionSkillRaised>([this] {
-    update();
-    tell("技能升级成功！");
-  });
+  listen<LegionSkillRaised>([this] { update(); });
 }
 
 void uiJunTuanSkills::update() {

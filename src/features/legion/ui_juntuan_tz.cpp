@@ -13,8 +13,6 @@
 #include "model/config.h"
 #include "model/player.h"
 #include "model/role_juntuan.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 
 namespace tripod {
 namespace {
@@ -123,44 +121,11 @@ void uiJunTuanTZ::view(const WarFight& fight) const {
 }
 
 void uiJunTuanTZ::openFight(int id) const {
-  get<JunTuanProxy>().getWarFightList(id, bind([this](const WarFightList& list) {
-                                        if (list.a_list.empty() && list.d_list.empty())
-                                          return tell("此轮战斗已结束，请刷新军团战后再试！");
-                                        get<JunTuanTZFight>().show(list, bind([this](Guid target) { attack(target); }));
-                                      }));
-}
-
-void uiJunTuanTZ::attack(Guid target) const {
-  get<JunTuanProxy>().fight(target, bind([this](const combat::BattleRecord& result) {
-                              windows().replaceWindow(
-                                  kBattleWindow,
-                                  BattleParams{.parent = kLegionWindow, .result = result, .index = kWarPage.index},
-                                  Leave::kKeep);
-                            }));
+  get<JunTuanProxy>().getWarFightList(id);
 }
 
 void uiJunTuanTZ::showPowerLadder() const {
-  get<JunTuanProxy>().power_ladder(bind([this](const std::vector<LegionRanking>& list) {
-    std::vector<LegionRanking> ranked = list;
-    std::ranges::stable_sort(ranked, std::greater<>(), &LegionRanking::power);
-    const RoleJunTuan& state = player().juntuan;
-    Ladder ladder{.title = "战力排行榜"};
-    for (const LegionRanking& legion : ranked) {
-      std::string badge;
-      if (state.last_1 != 0 && legion.id == state.last_1) {
-        badge = "jt_tz_1.png";
-      } else if (state.last_2 != 0 && legion.id == state.last_2) {
-        badge = "jt_tz_2.png";
-      }
-      ladder.rows.push_back({.name = legion.guild_name,
-                             .level = legion.level,
-                             .power = legion.power,
-                             .heroType = legion.hero_id,
-                             .rank = fmt::format("{}位", legion.ladder),
-                             .badge = badge});
-    }
-    get<JunTuanTZLadder>().show(std::move(ladder));
-  }));
+  get<JunTuanProxy>().power_ladder();
 }
 
 }  // namespace tripod

@@ -17,7 +17,6 @@ class uiJunTuanTZ final : public Page {
   void fillRow(Widget& row, const WarFight& fight) const;
   void view(const WarFight& fight) const;
   void openFight(int id) const;
-  void attack(Guid target) const;
   void showPowerLadder() const;
   std::string opponent() const;
 

@@ -65,10 +65,7 @@ void uiMain::fillInfo(Widget& row) const {
   row.setVisible("btn_list/img_tips", officer && player().juntuan.apply_amount > 0);
   row.setImage("btn_setup/caption_image", officer ? "btn_text_setup.png" : "btn_text_exit.png");
   row.onTap("btn_setup", [this] { setUp(); });
-  row.onTap("btn_list", [this] {
-    get<JunTuanProxy>().getApply(
-        bind([this](const std::vector<LegionApplication>& list) { get<JunTuanApply>().show(list); }));
-  });
+  row.onTap("btn_list", [this] { get<JunTuanProxy>().getApply(); });
 }
 
 void uiMain::setUp() const {

@@ -158,6 +158,30 @@ TEST(Arena, AnExchangeShowsTheGoodsWithoutTheBankedIncome) {
   EXPECT_FALSE(game.isVisible("pnl_item_2"));
 }
 
+TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillShow) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder_max", 1000}, {"reward_str", "0"}, {"integral", 20000}});
+  game.tap("btn_page3");
+  game.network().answer("arena.getReward", {{"reward_str", "1"}, {"inc_gold", 500}});
+  game.tap("btn_get");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+  EXPECT_EQ(game.findAll("img_isget").size(), 1U);
+  game.tap("get_item/btn_close_1");
+  game.wait(1);
+
+  game.tap("btn_page2");
+  game.network().answer("arena.exchange", {{"inc_honour", 100}, {"dec_arena_integral", "10000"}});
+  game.network().hold("arena.exchange");
+  game.tap("btn_exchange");
+  game.open(kHomeWindow);
+  game.network().release();
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+  EXPECT_EQ(game.player().arena.info->integral, 10000);
+}
+
 TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {
   Game game;
   game.enterGame();

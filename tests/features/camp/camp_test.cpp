@@ -48,7 +48,7 @@ TEST_F(Camp, TheHeaderFloorsTheShareAndBearsAnEmptyRecord) {
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["catalog"].toInt(), 5);
 
   game.network().answer("camp.getInfo", "broken");
-  game.get<CampProxy>().getInfo([this] { game.open("camp"); });
+  game.get<CampProxy>().getInfo();
   game.wait(0.1);
   EXPECT_EQ(percent("LoadingBar_exp"), 0);
   game.tap("img_people");
@@ -261,7 +261,7 @@ TEST_F(Camp, ASilverCatchCostsItsPriceOrHalfOfItWhenItFails) {
     game.realm().editCharacter([](const realm::Character& me) { me.state("camp").set("gw_horse", 2); });
     const Amount silver = game.player().role.gold;
     const auto mounts = game.player().horse.data.size();
-    game.get<CampProxy>().getInfo([this] { game.open("camp"); });
+    game.get<CampProxy>().getInfo();
     game.wait(0.5);
     game.tap("btn_normal");
     const bool caught = game.player().horse.data.size() > mounts;

@@ -23,7 +23,7 @@ Json member(Guid guid, int title, const std::string& name) {
 
 /// The entry load, as the home's legion building starts it.
 void enterLegion(Game& game) {
-  game.get<JunTuanProxy>().getInfo([&game] { game.get<WindowFactory>().replaceWindow(kLegionWindow, UpdateParams{}); });
+  game.get<JunTuanProxy>().getInfo();
   game.until("juntuan");
   game.wait(1);
 }
