@@ -98,7 +98,8 @@ def declare(out):
     banners = {
         "cash_cow": scene("spring", "摇钱树", glitter(20, 60, 120, 520, 420, 3), seed=11),
         "drill": scene("war", "校场演习", war_drum(520, 300, 1.2), banner(80, 420, 1.1, word="演"), seed=12),
-        "explore": scene("dusk", "探宝", rays(320, 330, 300), seed=13),
+        # The ring of cells fills the corner: the title stands inside the ring, above the counter.
+        "explore": scene("dusk", "探宝", rays(320, 330, 300), seed=13, title_at=(320, 186)),
         "scratch": scene("day", "刮刮乐", firework(520, 120, 60, PALE_GOLD), seed=14),
         "lottery": scene("night", "骰宝", hanging_lantern(80, 120, 1), hanging_lantern(560, 140, 1.1), seed=15),
         "wheel": scene("night", "", firework(90, 110, 60, PALE_GOLD), firework(560, 140, 50, "#ff8a70"), seed=16),
