@@ -69,8 +69,7 @@ void HeroInheritWindow::update() {
   if (donor_) {
     showIcon(donor, donor_->info());
   } else {
-    donor.setImage("ui_item_bg.png");
-    showPictureIn(donor, "");
+    showEmptyIcon(donor);
   }
   showLevels();
   for (int i = 0; i < 2; ++i) {
