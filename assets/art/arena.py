@@ -1,6 +1,7 @@
 """The four entries of the competition hub, and the arena's ground and medals."""
 
 from art.heroes.cast import hero
+from art.objects import goods
 from art.props import glitter
 from drawing import *
 
@@ -76,5 +77,5 @@ def declare(out):
         out.picture(f"con_btn_{number}.png", entry(*row, seed=number))
     for place, row in enumerate(MEDALS):
         out.picture(f"arena_medal_{place}.png", medal(*row))
-    out.picture("icon_arena_points.png", icon("🏆", 36))
+    out.picture("icon_arena_points.png", icon(goods.bird("#edbb3c", "#cf3a2b"), 36))
     out.picture("images/bg_arena.png", ground())

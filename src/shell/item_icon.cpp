@@ -41,6 +41,11 @@ void showIcon(Widget& frame, std::string_view picture, int grade) {
   showPictureIn(frame, picture);
 }
 
+void showEmptyIcon(Widget& frame) {
+  frame.setImage("ui_item_bg.png");
+  showPictureIn(frame, "");
+}
+
 void showIcon(Widget& frame, const ObjectRow& row) {
   showIcon(frame, smallPicture(row.icon), row.grade);
 }

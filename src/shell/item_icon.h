@@ -15,6 +15,8 @@ struct ObjectRow;
 void showIcon(Widget& frame, std::string_view picture, int grade);
 void showIcon(Widget& frame, const ObjectRow& row);
 void showIcon(Widget& frame, const DisplayItem& item);
+/// A place that holds nothing: the plain frame, without a grade, and no picture.
+void showEmptyIcon(Widget& frame);
 
 /// The amount of silver, merit and VIP experience in units of "万" from 10,000 up; others as they are.
 std::string shortAmount(const DisplayItem& item);

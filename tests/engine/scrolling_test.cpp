@@ -226,5 +226,30 @@ TEST_F(ScrollingTest, APageViewAndTheListInItEachTakeTheirOwnAxis) {
   EXPECT_THAT(pressed, IsEmpty());
 }
 
+TEST_F(ScrollingTest, AFingerThatWentDownOnALockedPageViewNeverTurnsIt) {
+  auto& pages = stage.root().addChild(build<PageView>(R"({"type": "page_view", "size": [640, 960], "children": [
+    {"name": "first", "size": ["100%", "100%"]}, {"name": "second", "size": ["100%", "100%"]}]})"));
+  auto& rubbed = pages.page(0).add<Widget>();
+  rubbed.setSize({640, 960});
+  rubbed.setTouchable(true);
+  std::vector<TouchPhase> heard;
+  rubbed.onTouch([&](const Touch& touch) { heard.push_back(touch.phase); });
+  pages.onTurn([&](int page) { pages.turnTo(page); });
+
+  pages.setLocked(true);
+  stage.touchDown({550, 300});
+  slide({550, 300}, {400, 300});
+  pages.setLocked(false);
+  slide({400, 300}, {50, 300});
+  stage.touchUp({50, 300});
+  wait(1);
+  EXPECT_EQ(pages.currentPage(), 0);
+  EXPECT_EQ(heard.back(), TouchPhase::kEnded);
+
+  drag({550, 300}, {50, 300});
+  wait(1);
+  EXPECT_EQ(pages.currentPage(), 1) << "the next finger turns it";
+}
+
 }  // namespace
 }  // namespace tripod

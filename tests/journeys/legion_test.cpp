@@ -169,6 +169,13 @@ JOURNEY(AVeteranFightsTheBossAndTheLegionWar, Lord::kVeteran) {
   game.until("juntuan");
   game.wait(1);
   EXPECT_TRUE(game.isVisible("btn_8"));
+  // The round shown is the lit one.
+  Widget& rounds = *dynamic_cast<Widget*>(game.find("btn_8").parent());
+  EXPECT_FALSE(rounds.find("btn_8").isEnabled());
+  game.tap(rounds.find("btn_4"));
+  EXPECT_TRUE(rounds.find("btn_8").isEnabled());
+  EXPECT_FALSE(rounds.find("btn_4").isEnabled());
+  game.tap(rounds.find("btn_8"));
 
   game.tap("btn_view");
   game.until("juntuan_tz_fight");

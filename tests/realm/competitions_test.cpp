@@ -138,6 +138,15 @@ TEST_F(LadderRealmTest, AWonFightSwapsThePlacesReportsToBothAndPaysTheFloorNextD
 
   const Json fought = me.call("ladder_war.fight", {{"id", target["id"]}});
   ASSERT_TRUE(fought.has("result"));
+  // A rival shows the face of the hero who leads it, on the ladder and in the fight, never a lord's like the player's.
+  const Json sides = fought["result"]["retval"]["baseInfo"];
+  realm.editWorld([&](World& world) {
+    const Character rival = world.character(1);
+    EXPECT_EQ(target["hero_id"].toInt(), rival.headHero());
+    EXPECT_NE(rival.headHero(), static_cast<int>(rival.lord()["hero_id"]));
+    EXPECT_EQ(sides["def"]["guidInfo"]["icon"].toInt(), rival.icon());
+    EXPECT_EQ(sides["att"]["guidInfo"]["icon"].toInt(), world.players().front().icon());
+  });
   const bool won = fought["result"]["retval"]["results"].toInt() != 0;
   EXPECT_EQ(fought["ladder_war_now"].toInt(), won ? floor + 1 : floor);
   const Json reports = me.call("mail.getList")["a_list"];

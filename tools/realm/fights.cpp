@@ -13,7 +13,9 @@ Json Replay::record() const {
 }
 
 combat::Side sideOf(const Character& character) {
-  return combat::sideOf(*character.player());
+  combat::Side side = combat::sideOf(*character.player());
+  side.guidInfo.icon = character.icon();
+  return side;
 }
 
 Replay fight(World& world, combat::Side attacker, combat::Side defender, int rounds) {

@@ -70,7 +70,7 @@ Amount postReport(const Character& to, const Character& other, const Report& rep
                                                {"win", won ? 1 : 0},
                                                {"d_name", other.name()},
                                                {"d_level", other.level()},
-                                               {"d_hero_id", other.lord()["hero_id"]}});
+                                               {"d_hero_id", other.headHero()}});
   while (reports.size() > kReportsKept) {
     const Record oldest = reports.children().front();
     mailboxOf(to).child("fights").child(oldest["id"]).erase();

@@ -4,6 +4,7 @@ from art.heroes.cast import hero_named
 from art.heroes.figure import figure
 from art.heroes.look import DYES, look_of
 from art.heroes.pictures import portrait
+from art.objects import arms, goods
 from art.props import ingot, war_drum
 from drawing import *
 
@@ -90,7 +91,8 @@ def declare(out):
     out.picture("camp_scroll.png", icon("📜", 84))
     out.picture("camp_stake_top.png", stake(130, 22, 14))
     out.picture("camp_stake_foot.png", stake(84, 14, 0))
-    for name, symbol, label, color in (("rank", "🏆", "排行", LACQUER), ("deputies", "🛡️", "副将", AZURE),
+    for name, symbol, label, color in (("rank", goods.bird("#edbb3c", "#cf3a2b"), "排行", LACQUER),
+                                       ("deputies", arms.shield("#b9c6d2", "#cf3a2b"), "副将", AZURE),
                                        ("bowl", treasure_bowl(), "聚宝盆", JADE),
                                        ("tower", hall(0, 48, 0.5, storeys=3, color=GOLD), "铜雀台", VIOLET)):
         out.picture(f"camp_btn_{name}.png", round_icon(symbol, label, 116, color))

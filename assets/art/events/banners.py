@@ -44,11 +44,13 @@ LIST_BANNERS = {
 WITH_FOOTER = {"charge", "new_realm", "spend_event", "daily_spend", "charge_days"}
 
 
-def scene(mood, words, *shapes, seed=1, river=False):
+def scene(mood, words, *shapes, seed=1, river=False, title_at=None):
+    """A page's backdrop with its title in the top left, or where a page that fills that corner leaves room."""
+    x, y = title_at or (26 + 38 * len(words), 84)
     return canvas(WIDTH, SCENE_HEIGHT,
                   place(landscape(mood, height=SCENE_HEIGHT, horizon=0.46, seed=seed, river=river, trees=False), 320,
                         355),
-                  shapes, words and calligraphy(words, 26 + 38 * len(words), 84, 76))
+                  shapes, words and calligraphy(words, x, y, 76))
 
 
 def feast(mood, words, name, *shapes, seed):

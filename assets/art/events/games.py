@@ -56,16 +56,32 @@ def pointer():
                   circle(40, 78, 26, shaded(GOLD), stroke=INK, sw=2), text("抽", 40, 79, 26, CREAM, INK))
 
 
+# The cover is stretched twice over a place of the page that reaches past the screen's right edge; this is the part
+# in sight, and the spot over the card beneath, in the picture's own points.
+COVER_IN_SIGHT = (12.75, 0, 320, 320)
+COVER_OVER_CARD = (172.75, 136.25)
+
+
 def scratch_cover():
-    return canvas(480, 320, rect(0, 0, 480, 320, linear("#d7d9de", "#9ea3ad", angle=30)),
-                  [line(x, 0, x - 120, 320, alpha(WHITE, 0.35), 3) for x in range(0, 620, 36)],
-                  text("刮开有奖", 240, 160, 46, "#6f747e", alpha(WHITE, 0.6)))
+    """Silver foil with a gilded edge around the part in sight and the slogan over the prize."""
+    x, y, width, height = COVER_IN_SIGHT
+    cx, cy = COVER_OVER_CARD
+    return canvas(480, 320, rect(0, 0, 480, 320, linear("#e4e6ea", (0.5, "#b9bec7"), "#cfd2d8", angle=30)),
+                  [line(sheen, 0, sheen - 120, 320, alpha(WHITE, 0.3), 2.5) for sheen in range(0, 620, 24)],
+                  rect(x + 5, y + 5, width - 10, height - 10, None, r=10, stroke=BRONZE, sw=4),
+                  rect(x + 5, y + 5, width - 10, height - 10, None, r=10, stroke=GOLD, sw=2),
+                  group(corners(width - 10, height - 10, 6, PALE_GOLD, 0.8), at=(x + 5, y + 5)),
+                  text("刮开有奖", cx, cy, 44, "#6a6f79", alpha(WHITE, 0.7)),
+                  text("用手指刮开银色涂层，即见奖品", cx, cy + 40, 13, "#5f646e"),
+                  [circle(cx + dx, cy - 40, 3, alpha(WHITE, 0.8)) for dx in (-60, -30, 0, 30, 60)])
 
 
-def card():
+def card(slogan=True):
+    """The printed card at rest, or beneath the cover with an empty field for the prize."""
+    field = "#c8ccd3" if slogan else "#f3e6c8"
     return canvas(420, 250, rect(0, 0, 420, 250, linear("#f6e2a8", "#e2b655"), r=18, stroke=LACQUER, sw=4),
-                  corners(420, 250, 12), rect(40, 40, 340, 170, "#c8ccd3", r=12, stroke=BRONZE, sw=2),
-                  text("刮开有奖", 210, 126, 42, "#7a7f89", alpha(WHITE, 0.6)))
+                  corners(420, 250, 12), rect(40, 40, 340, 170, field, r=12, stroke=BRONZE, sw=2),
+                  text("刮开有奖", 210, 126, 42, "#7a7f89", alpha(WHITE, 0.6)) if slogan else "")
 
 
 def declare(out):
@@ -78,10 +94,12 @@ def declare(out):
     out.picture("events_pan_pointer.png", pointer())
     out.picture("ggl_top_mask.png", scratch_cover())
     out.picture("events_scratch_card.png", card())
+    out.picture("events_scratch_prize.png", card(slogan=False))
     banners = {
         "cash_cow": scene("spring", "摇钱树", glitter(20, 60, 120, 520, 420, 3), seed=11),
         "drill": scene("war", "校场演习", war_drum(520, 300, 1.2), banner(80, 420, 1.1, word="演"), seed=12),
-        "explore": scene("dusk", "探宝", rays(320, 330, 300), seed=13),
+        # The ring of cells fills the corner: the title stands inside the ring, above the counter.
+        "explore": scene("dusk", "探宝", rays(320, 330, 300), seed=13, title_at=(320, 186)),
         "scratch": scene("day", "刮刮乐", firework(520, 120, 60, PALE_GOLD), seed=14),
         "lottery": scene("night", "骰宝", hanging_lantern(80, 120, 1), hanging_lantern(560, 140, 1.1), seed=15),
         "wheel": scene("night", "", firework(90, 110, 60, PALE_GOLD), firework(560, 140, 50, "#ff8a70"), seed=16),

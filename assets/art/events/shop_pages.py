@@ -1,6 +1,6 @@
 """The tabs and banners of the event shops, the rankings and the move fragments."""
 
-from art.objects import goods
+from art.objects import arms, goods
 from art.props import ingots
 from drawing import *
 
@@ -9,12 +9,12 @@ from .props import TREASURE_GOLD, TREASURE_RED
 
 TABS = {
     "btn_act_black_shop": goods.chest("#2b2b38", TREASURE_GOLD),
-    "btn_act_qunying": "🎎",
-    "btn_act_stone_exchange": "💎",
+    "btn_act_qunying": arms.helmet(TREASURE_RED, TREASURE_GOLD),
+    "btn_act_stone_exchange": goods.gem("#f08fb4", "#3b76c8"),
     "btn_act_ladder_level": "📜",
     "btn_act_ladder_power": "⚔️",
-    "btn_act_ladder_level_1": "🏆",
-    "btn_act_ladder_power_1": "🥇",
+    "btn_act_ladder_level_1": goods.bird(TREASURE_GOLD, TREASURE_RED),
+    "btn_act_ladder_power_1": goods.token(TREASURE_GOLD, TREASURE_RED),
     "btn_piece": "📖",
 }
 

@@ -1,6 +1,6 @@
 """The tabs of the event windows."""
 
-from art.objects import goods
+from art.objects import arms, goods
 from art.props import ingots
 from drawing import *
 
@@ -23,14 +23,14 @@ TABS = {
     "btn_act_use_stone1": goods.chest(TREASURE_RED, TREASURE_GOLD),
     "btn_drill": "⚔️",
     "btn_act_cash_cow": "🌳",
-    "btn_train": "🏋️",
+    "btn_train": arms.bow(TREASURE_GOLD, TREASURE_RED),
     "btn_explore": "🧭",
-    "btn_act_guaguale": "🎫",
+    "btn_act_guaguale": goods.slips(TREASURE_GOLD, TREASURE_RED),
     "btn_act_lottery": "🎲",
-    "btn_act_super_hero": "📯",
+    "btn_act_super_hero": goods.drum(TREASURE_RED, TREASURE_GOLD),
     "btn_act_moon_pan": "🥮",
     "btn_act_xunxiang": "🪔",
-    "btn_act_pan": "🎡",
+    "btn_act_pan": goods.disc(TREASURE_GOLD, TREASURE_RED),
 }
 
 

@@ -47,7 +47,7 @@ def declare(out):
     out.picture("ui_rays.png", canvas(400, 400, halo(200, 200, 150), rays(200, 200, 200)))
     out.picture("ui_sparkle.png", canvas(48, 48, sparkle(24, 24, 23)))
 
-    currencies = {"gold": ingot(), "sliver": ingot("#c4ccd6"), "honour": "🎖️", "stamina": "🍗", "hay": "🌾",
+    currencies = {"gold": ingot(), "sliver": ingot("#c4ccd6"), "honour": gold_star(0, 0, 46, 4), "stamina": "🍗", "hay": "🌾",
                   "order": tally(), "power": "⚔️", "exp": "📖"}
     for name, symbol in currencies.items():
         out.picture(f"icon_{name}.png", icon(symbol, 36))

@@ -8,6 +8,12 @@
 #include "shell/params/lineup_params.h"
 
 namespace tripod {
+namespace {
+
+/// The height of the buttons' band at the foot of the frame, which a popup that only shows does without.
+constexpr double kButtonBand = 80;
+
+}  // namespace
 
 void HorseInfo::show(const HorseInfoParams& params) {
   if (!params.horse || !open()) return;
@@ -32,6 +38,7 @@ void HorseInfo::offerActions(const HorseInfoParams& params) {
     find(button).setVisible(owned);
     find(button).setEnabled(owned);
   }
+  if (!owned) return dropButtonBand();
   // The screens change the mount itself, so they are handed the one that the player owns.
   const auto mount = std::const_pointer_cast<cHorse>(params.horse);
   ui().onTap("btn_change", [this, index = params.index] { leaveFor(kHorseSelectWindow, ChangeParams{index}); });
@@ -39,6 +46,12 @@ void HorseInfo::offerActions(const HorseInfoParams& params) {
              [this, mount] { leaveFor(kHorseFeedWindow, MountParams{.horse = mount, .parent = kLineupWindow}); });
   ui().onTap("btn_train",
              [this, mount] { leaveFor(kHorseTrainWindow, MountParams{.horse = mount, .parent = kLineupWindow}); });
+}
+
+void HorseInfo::dropButtonBand() {
+  Widget& frame = find("pnl_frame");
+  frame.setSize({frame.size().width, frame.size().height - kButtonBand});
+  for (const auto& child : frame.children()) child->setY(child->position().y - kButtonBand);
 }
 
 void HorseInfo::leaveFor(std::string window, WindowParams params) {

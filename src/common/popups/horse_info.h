@@ -30,6 +30,7 @@ class HorseInfo final : public Popup {
 
  private:
   void offerActions(const HorseInfoParams& params);
+  void dropButtonBand();
   void leaveFor(std::string window, WindowParams params);
 };
 

@@ -17,8 +17,8 @@ void FreeScrollingWidget::scrollTo(double offset, double seconds) {
   placeContent();
 }
 
-bool FreeScrollingWidget::catchesTouch(const Touch&) {
-  return !isLocked() && std::abs(scroller().velocity()) > kFlightSpeed;
+bool FreeScrollingWidget::catchesTouch(const Touch& touch) {
+  return !ScrollingWidget::catchesTouch(touch) && !isLocked() && std::abs(scroller().velocity()) > kFlightSpeed;
 }
 
 bool FreeScrollingWidget::handleWheel(double notches) {

@@ -60,8 +60,13 @@ void ScrollingWidget::update(double seconds) {
   if (scroller_.step(seconds)) placeContent();
 }
 
+bool ScrollingWidget::catchesTouch(const Touch&) {
+  lockedAtDown_ = locked_;
+  return false;
+}
+
 bool ScrollingWidget::claimsDrag(const Touch& touch) {
-  if (locked_ || scroller_.limit() == 0) return false;
+  if (locked_ || lockedAtDown_ || scroller_.limit() == 0) return false;
   const Vec2 moved = toLocal(touch.point) - toLocal(touch.start);
   const double along = std::abs(isVertical() ? moved.y : moved.x);
   const double across = std::abs(isVertical() ? moved.x : moved.y);

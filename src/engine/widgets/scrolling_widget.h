@@ -12,7 +12,8 @@ class ScrollingWidget : public Panel {
  public:
   ScrollDirection direction() const { return direction_; }
   void setDirection(ScrollDirection direction);
-  /// A locked widget ignores the finger and the wheel; code can still move it, and what is in it can be touched.
+  /// A locked widget ignores the finger and the wheel; code can still move it, and what is in it can be touched. A
+  /// finger that went down while it was locked stays with what it touched until it lifts, even once it is unlocked.
   bool isLocked() const { return locked_; }
   void setLocked(bool locked) { locked_ = locked; }
   /// Whether it is being dragged or has yet to come to rest.
@@ -43,6 +44,8 @@ class ScrollingWidget : public Panel {
   void placeContent();
 
   void update(double seconds) override;
+  /// Takes note of the lock as the finger goes down, and catches nothing.
+  bool catchesTouch(const Touch& touch) override;
   bool claimsDrag(const Touch& touch) override;
   void handleDrag(const Touch& touch) override;
 
@@ -55,6 +58,7 @@ class ScrollingWidget : public Panel {
   Scroller scroller_;
   ScrollDirection direction_;
   bool locked_ = false;
+  bool lockedAtDown_ = false;
 };
 
 }  // namespace tripod

@@ -101,7 +101,7 @@ void CampTai::update() {
 
   for (int panel = 1; panel <= kItemPanels; ++panel) {
     Widget& holder = find(panelName(panel));
-    showIcon(holder.find("item_bg"), "", 0);
+    showEmptyIcon(holder.find("item_bg"));
     const bool needed = panel <= static_cast<int>(row.req_item.size());
     holder.setVisible(needed && showItemOn(holder, tables(), row.req_item[panel - 1].id));
     if (!holder.isVisible()) continue;

@@ -45,6 +45,10 @@ constexpr double kPanelDelay = 0.7;
 constexpr int kShownHeroRows = 8;
 constexpr int kMovieSequel = 4;
 constexpr Vec2 kMiddle{320, 480};
+/// A damage number stands over the inner half of its target's portrait and rises no higher than the row above, so
+/// that it is whole on the screen at either edge and in the top row.
+constexpr double kNumberInward = 35;
+constexpr double kNumberDrop = 30;
 constexpr Color kHurtTint{255, 0, 0};
 constexpr Color kFullColour{255, 255, 255};
 
@@ -268,7 +272,7 @@ void DuelWindow::showHits(const DuelAction& action, const SkillRow* move, bool t
   for (const combat::DuelHit& hit : action.round) {
     Hero* target = hero(hit.d_index);
     if (!target) continue;
-    fx::showNumber(target->hero(), fx::Number::kDamage, hit.hurt, 0, {}).setSpeed(kSpeed);
+      showDamage(*target, hit.hurt);
     Armature& effect = target->hero().find("pnl_armature").add<Armature>(move ? "skill_" + move->effect : "defence_1");
     effect.setZ(kEffectZ);
     target->row->setZ(kActingZ);
@@ -285,6 +289,14 @@ void DuelWindow::showHits(const DuelAction& action, const SkillRow* move, bool t
   if (tinted) se().play("sounds/hit_1.mp3");
   // An action that reaches nobody goes on as after its last hit.
   if (pending_ == 0) nextAction();
+}
+
+void DuelWindow::showDamage(Hero& target, double hurt) {
+  Armature& number = fx::showNumber(target.hero(), fx::Number::kDamage, hurt, 0, {});
+  number.setSpeed(kSpeed);
+  const Vec2 head = target.hero().find("pnl_head").position();
+  const double numberX = number.bone("Layer2").display()->find("lbl_number").position().x;
+  number.setPosition({head.x + (target.attacker ? kNumberInward : -kNumberInward) - numberX, head.y - kNumberDrop});
 }
 
 void DuelWindow::hitEnded() {

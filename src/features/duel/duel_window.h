@@ -33,6 +33,7 @@ class DuelWindow final : public WINDOW {
   void fightCore();
   void strike(const combat::DuelAction& action, const SkillRow* move);
   void showHits(const combat::DuelAction& action, const SkillRow* move, bool tinted);
+  void showDamage(Hero& target, double hurt);
   void hitEnded();
   void nextAction();
   void hideRows();

@@ -44,7 +44,7 @@ void DrillPage::update() {
     if (row != nullptr) {
       showIcon(frame, *row);
     } else {
-      showIcon(frame, "", 0);
+      showEmptyIcon(frame);
     }
     ui().setText(fmt::format("pnl_item{}/lbl_name", panel), row != nullptr ? row->name : "");
   }

@@ -62,11 +62,14 @@ void HeroInheritWindow::update() {
     ui().setText("lbl_level", levelText(params_.hero->level()));
   }
   auto& donor = find("ImageView_1578_0");
+  // The hint gives way to the donor once there is one.
+  ui().setVisible("lbl_pick_donor", !donor_);
+  ui().setText("lbl_donor_name", donor_ ? donor_->name() : "");
+  ui().setText("lbl_donor_level", donor_ ? levelText(donor_->level()) : "");
   if (donor_) {
     showIcon(donor, donor_->info());
   } else {
-    donor.setImage("ui_item_bg.png");
-    showPictureIn(donor, "");
+    showEmptyIcon(donor);
   }
   showLevels();
   for (int i = 0; i < 2; ++i) {

@@ -66,7 +66,7 @@ void LadderWarWindow::update() {
 void LadderWarWindow::showTarget(int slot) const {
   const Widget& panel = find(slotName(slot));
   Widget& head = panel.find("pnl_head");
-  showIcon(head, "", 0);
+  showEmptyIcon(head);
   const auto& targets = get<LadderWarProxy>().info().list;
   const LadderTarget* target = slot <= static_cast<int>(targets.size()) ? &targets[slot - 1] : nullptr;
   panel.setVisible("btn_fight", target != nullptr);
@@ -90,7 +90,7 @@ void LadderWarWindow::showGift() const {
   const int floor = player().role.ladder_war;
   const bool claimed = player().role.ladder_war_get == 1;
   Widget& frame = gift.find("item_bg");
-  showIcon(frame, "", 0);
+  showEmptyIcon(frame);
   gift.setVisible("img_get", floor > 0 && claimed);
   gift.setVisible("btn_get", floor <= 0 || !claimed);
   gift.setEnabled("btn_get", floor > 0 && !claimed);

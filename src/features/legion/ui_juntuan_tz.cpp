@@ -49,7 +49,8 @@ void uiJunTuanTZ::update() {
 void uiJunTuanTZ::changeBnt(int round) {
   const auto& info = player().juntuan.info;
   if (!info) return;
-  for (int each = 1; each <= 3; ++each) find(kRoundButtons[each - 1]).setEnabled(true);
+  // The round shown stands lit, as a chosen tab does.
+  for (int each = 1; each <= 3; ++each) find(kRoundButtons[each - 1]).setEnabled(each != round);
   const std::string* label = player().config.guild_tz_desc.find(round);
   ui().setText("lbl_time", label ? *label : "");
 

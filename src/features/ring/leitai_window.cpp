@@ -63,7 +63,7 @@ void LeiTaiWindow::fillRow(Widget& row, const Ring& ring) const {
   if (held && ring.hero_id) {
     showHeadByHero(head, tables(), *ring.hero_id);
   } else {
-    showIcon(head, "", 0);
+    showEmptyIcon(head);
   }
   row.onTap("img_head", [this, &head, guid = ring.playerguid] {
     if (guid > 0) get<FriendProxy>().look(guid, &head);

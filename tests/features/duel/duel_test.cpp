@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "engine/armature.h"
 #include "engine/audio.h"
+#include "engine/bone.h"
 #include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
 #include "features/duel/duel_window.h"
@@ -142,6 +143,57 @@ TEST_F(DuelTest, AnActionWithoutHitsAndAnUnknownMoveGoOn) {
   untilTheEnd();
   EXPECT_EQ(last_, (std::vector<double>{290, 300, 300}));
   EXPECT_EQ(game.text("lbl_power_right"), "???");
+}
+
+TEST_F(DuelTest, EachDamageNumberRisesOverItsTargetWhollyOnTheScreen) {
+  DuelParams params = handMade();
+  // A full column of rows puts one pair in the top row and one in the bottom row.
+  combat::DuelRetval& duel = *params.result.retval;
+  duel.baseInfo.att.square.clear();
+  duel.baseInfo.def.square.clear();
+  combat::DuelEntry& entry = duel.combat.front();
+  entry = {};
+  for (int row = 0; row < 9; ++row) {
+    duel.baseInfo.att.square.push_back(DuelHero{row, "关羽", 300, 100, 10, 1}.write());
+    duel.baseInfo.def.square.push_back(DuelHero{9 + row, "张角", 99999, 80, 47, 3}.write());
+    entry.a_troops.push_back(row);
+    entry.d_troops.push_back(9 + row);
+  }
+  entry.round_arr = {{.a_index = 0, .round = {{9, 99999, 1}}},
+                     {.a_index = 9, .round = {{0, 12345, 0}}},
+                     {.a_index = 8, .round = {{17, 99999, 1}}},
+                     {.a_index = 17, .round = {{8, 88888, 0}}}};
+  std::set<std::pair<bool, bool>> seen;  // by side and by half of the screen
+  game.watchFrames([&] {
+    for (Widget* number : game.findAll("dec_hp")) {
+      const Widget& target = *dynamic_cast<Widget*>(number->parent());
+      const Rect box = dynamic_cast<Armature&>(*number).bone("Layer2").display()->find("lbl_number").worldBox();
+      auto& figure = dynamic_cast<Armature&>(*target.find("pnl_head").children().front());
+      const Rect portrait = figure.bone("pnl_head").display()->worldBox();
+      EXPECT_TRUE(Rect(0, 0, 640, 960).contains(box.origin()) &&
+                  Rect(0, 0, 640, 960).contains({box.right(), box.top()}))
+          << box.x << " " << box.y << " " << box.width << " " << box.height;
+      EXPECT_TRUE(box.intersects(portrait)) << box.center().x << " " << box.center().y;
+      seen.emplace(portrait.center().x > 320, portrait.center().y > 480);
+    }
+  });
+  game.open(kDuelWindow, params);
+  game.until("pnl_result");
+  game.watchFrames(nullptr);
+  EXPECT_EQ(seen.size(), 4U);
+
+  // Nor do the buttons of the result lie over each other.
+  EXPECT_FALSE(game.find("btn_replay").worldBox().intersects(game.find("btn_close").worldBox()));
+}
+
+TEST_F(DuelTest, TheHealthFigureStandsClearOfItsBar) {
+  game.open(kDuelWindow, handMade());
+  game.until("lbl_hp");
+  for (Widget* figure : game.findAll("lbl_hp")) {
+    const Widget& row = *dynamic_cast<Widget*>(figure->parent());
+    EXPECT_FALSE(figure->worldBox().intersects(row.find("hp_bar").worldBox()));
+    EXPECT_FALSE(figure->worldBox().intersects(row.find("lbl_soldier").worldBox()));
+  }
 }
 
 constexpr char kMovie[] = "movie";

@@ -134,6 +134,20 @@ TEST_F(Games, ADrillReplyWithoutExperienceGivesNone) {
   EXPECT_FALSE(game.isVisible("btn_drill"));
 }
 
+TEST_F(Games, ScratchingTheCardSidewaysToTheEndLeavesTheHallOnIt) {
+  openPage(Event::kGuaguale);
+  game.tap("btn_gua");
+  ASSERT_TRUE(game.isVisible("pnl_cover"));
+  // Stroke after stroke across the card, the last one going on after the prize is out.
+  for (double y = 150; y < 780 && game.isVisible("pnl_cover"); y += 60) {
+    game.drag({10, y}, {630, y});
+    game.wait(0.1);
+  }
+  EXPECT_FALSE(game.isVisible("pnl_cover"));
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("btn_gua")) << "the hall has turned to another page";
+}
+
 TEST(Wheels, EachSlotHasItsAngleAndAnUnknownOneStopsOnTheFirst) {
   const PrizeWheel page(kPageWheelAngles);
   const PrizeWheel month(kMonthWheelAngles);

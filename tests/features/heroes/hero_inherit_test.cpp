@@ -44,8 +44,11 @@ TEST_F(HeroInheritTest, EachPillPassesTheLevelAndDecidesTheDonorsFate) {
   enterWithPills(1);
   EXPECT_EQ(game.text("lbl_level_left"), "Lv.20");
   EXPECT_EQ(game.text("lbl_level_right"), "Lv.0");
+  EXPECT_TRUE(game.isVisible("lbl_pick_donor"));
   chooseDonor();
   EXPECT_EQ(game.text("lbl_level_right"), "Lv.30");
+  EXPECT_FALSE(game.isVisible("lbl_pick_donor")) << "the hint stays under the donor";
+  EXPECT_EQ(game.text("lbl_donor_name"), game.player().heros.getHeroById(donorId)->name());
   game.tap("cb_item_2");
   game.tap("btn_ok");
   EXPECT_EQ(awaitMessage(game), "传承成功！");

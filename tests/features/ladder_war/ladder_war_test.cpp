@@ -62,6 +62,9 @@ TEST_F(LadderWarTest, TargetsShowTheirHoldersOrAnEmptyPlaceAndTheCoolDownCounts)
   EXPECT_EQ(game.find("pnl_item_2/pnl_head/img_picture").image(), "");
   EXPECT_FALSE(game.isVisible("pnl_item_3/btn_fight"));
   EXPECT_EQ(game.text("pnl_item_3/lbl_name"), "");
+  for (const char* empty : {"pnl_item_2/pnl_head", "pnl_item_3/pnl_head", "pnl_gift/item_bg"}) {
+    EXPECT_EQ(game.find(empty).image(), "ui_item_bg.png") << empty << " has a frame of no grade";
+  }
 
   // The cool-down is only shown: an empty place is challenged all the same, and settled without a battle.
   game.network().answer("ladder_war.fight", {{"ladder_war_now", 7}, {"ladder_war_stamp", now}, {"list", Json::list()}});

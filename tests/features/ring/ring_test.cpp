@@ -76,6 +76,7 @@ TEST_F(RingTest, APrizeGrowsByWholeIntervalsUntilThePeriodEnds) {
 TEST_F(RingTest, AFreeRingIsTakenWithoutABattleAndKeepsItsPrizeWhenTheReplyHasNone) {
   const Json free{{"id", 9}, {"catalog", 1}, {"reward", 700}, {"fee", 50}, {"playerguid", 0}};
   openOn(Json::list({free}));
+  EXPECT_EQ(game.find("pnl_item1/img_head").image(), "ui_item_bg.png") << "a free ring's frame has no grade";
   game.network().answer("challenge.fight", {{"id", 9}, {"time", game.player().now()}});
   game.tap("btn_fight");
   EXPECT_EQ(game.window(), "leitai");

@@ -244,11 +244,15 @@ TEST(MountInfo, OffersItsWaysOnlyOnTheLineup) {
   game.tap("sv_items/pnl_item/img_item_bg");
   awaitPopup(game, "horse_info");
   EXPECT_FALSE(game.isVisible("horse_info/btn_change"));
+  // Where it only shows, the frame does without the buttons' band.
+  const auto footOf = [&] { return game.find("pnl_frame").worldBox().y; };
+  const double talentsAbove = game.find("lbl_talent_4").worldBox().y - footOf();
   game.tap("popup/btn_close");
   game.wait(0.3);
   game.open("hero_info");
   game.tap("img_horse");
   awaitPopup(game, "horse_info");
+  EXPECT_GT(game.find("lbl_talent_4").worldBox().y - footOf(), talentsAbove + 60);
   game.tap("horse_info/btn_change");
   game.until("horse_select");
   game.tap("btn_close");

@@ -50,7 +50,7 @@ void createRings(World& world) {
 void hold(const Record& ring, const Character& holder, Seconds since) {
   ring.set({{"playerguid", holder.guid()},
             {"char_name", holder.name()},
-            {"hero_id", holder.lord()["hero_id"]},
+            {"hero_id", holder.headHero()},
             {"hero_level", holder.level()},
             {"win", 0},
             {"time", since}});

@@ -113,7 +113,7 @@ Json targetList(World& world, int place) {
       const Character holder = world.character(guid);
       entry.set("char_name", holder.name());
       entry.set("power", holder.role()["power"]);
-      entry.set("hero_id", holder.lord()["hero_id"]);
+      entry.set("hero_id", holder.headHero());
     } else {
       entry.set("power", 0);
       entry.set("hero_id", 0);
