@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "common/controls/list_screen.h"
 #include "features/legion/legion_ladder.h"
 #include "features/legion/legion_war_fight.h"
@@ -104,7 +105,7 @@ void LegionWarPage::fillRow(Widget& row, const WarFight& fight) const {
     Widget& panel = row.find(side);
     panel.setText("lbl_name", name);
     panel.setText("lbl_level", fmt::format("Lv.{}", level));
-    panel.setText("lbl_power", fmt::format("{}", static_cast<Amount>(power)));
+    panel.setText("lbl_power", fmt::format("{}", clampToInt64(power)));
     panel.setVisible("img_result", fight.is_over == 1);
   }
   if (fight.is_over == 1) {
