@@ -36,8 +36,13 @@ TYPED_TEST_P(EarlierBattle, AStratagemWithoutTargetsHoldsNothing) {
   this->castAStratagemWithoutTargets();
 }
 
+TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage) {
+  this->endAtTheRoundLimit();
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
-                            CastsByHandAndByAuto, SkipsOnceAndStopsThere, AStratagemWithoutTargetsHoldsNothing);
+                            CastsByHandAndByAuto, SkipsOnceAndStopsThere, AStratagemWithoutTargetsHoldsNothing,
+                            EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage);
 
 }  // namespace tripod
