@@ -228,7 +228,8 @@ void Driver::openDuel(Guid d_guid, int type, int map_id) {
     answered = true;
     log_.guard([&] { get<WindowFactory>().replaceWindow(kDuelWindow, duel); });
   });
-  until("combat.go", [&] { return answered; });
+  // A reply without a fight opens nothing.
+  until("combat.go", [&] { return answered || !get<RemotingClient>().isBusy(); });
   wait(kSettleSeconds);
 }
 
