@@ -9,7 +9,7 @@ namespace tripod {
 void CurlHttpClient::doPost(const std::string& url, const std::string& target, const std::string& body,
                             Callback callback) {
   HttpRequest request;
-  request.url = url + "?target=" + urlEncode(target);
+  request.url = url + (url.find('?') == std::string::npos ? "?" : "&") + "target=" + urlEncode(target);
   request.jsonBody = body;
   // An error page may well be JSON, and a reply without `error` would pass for a success.
   request.onDone = [callback = std::move(callback)](int status, const std::string& text) {

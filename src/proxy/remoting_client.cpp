@@ -15,6 +15,7 @@ namespace {
 constexpr auto kGateway = "amfphp/gateway.php";
 constexpr int kNetworkFailure = -1;
 constexpr int kTooFewIngots = 1007;
+constexpr auto kRetryMark = "retry=1";
 
 Json masked(Json data) {
   for (const char* secret : {"auth_key", "password", "new_password", "token", "cdk"}) {
@@ -65,17 +66,21 @@ void RemotingClient::useRealm(std::string_view ip) {
 }
 
 bool RemotingClient::doCall(std::string command, Json data, ReplyHandler handler, CallOptions options) {
+  return send({std::move(command), std::move(data), std::move(handler), std::move(options)}, false);
+}
+
+bool RemotingClient::send(Call call, bool retry) {
   player().zero_clock_reset();
-  log().cclog("{}: {} starts at {:.2f} s", server_url_, command, stage().time());
+  log().cclog("{}: {} starts at {:.2f} s", server_url_, call.command, stage().time());
   if (busy_) {
     log().cclog("only one remote call at once!");
     return false;
   }
 
   busy_ = true;
-  if (options.overlay != Overlay::kNone) loading().show(options.overlay == Overlay::kTransparent);
-  const Call call{std::move(command), std::move(data), std::move(handler), std::move(options)};
-  post(call.command, call.data, [this, call](const std::string& text) { RemotingClientCallback(call, text); });
+  if (call.options.overlay != Overlay::kNone) loading().show(call.options.overlay == Overlay::kTransparent);
+  post(
+      call.command, call.data, [this, call](const std::string& text) { RemotingClientCallback(call, text); }, retry);
   return true;
 }
 
@@ -87,7 +92,8 @@ void RemotingClient::doCallInBackground(const std::string& command, Json data, R
   });
 }
 
-void RemotingClient::post(const std::string& command, Json data, std::function<void(const std::string&)> onReply) {
+void RemotingClient::post(const std::string& command, Json data, std::function<void(const std::string&)> onReply,
+                          bool retry) {
   if (!data.isRecord()) data = Json::record();
   const Account& account = player().account;
   if (player().role.guid != 0) data.set("guid", player().role.guid);
@@ -97,7 +103,8 @@ void RemotingClient::post(const std::string& command, Json data, std::function<v
 
   const std::string target = location_ + "." + command;
   log().cclog("{} {}", target, masked(data).dump());
-  native().amfHttpClient().doPost(server_url_, target, data.dump(), login_.bind(std::move(onReply)));
+  native().amfHttpClient().doPost(retry ? server_url_ + "?" + kRetryMark : server_url_, target, data.dump(),
+                                  login_.bind(std::move(onReply)));
 }
 
 void RemotingClient::RemotingClientCallback(const Call& call, const std::string& replyText) {
@@ -136,7 +143,7 @@ void RemotingClient::succeed(const Call& call, Reply& reply) {
 void RemotingClient::offerRetry(const Call& call) {
   log().cclog("网络连接失败，重试");
   const auto retry = [this, call](Answer answer) {
-    if (answer != Answer::kOk || !doCall(call.command, call.data, call.handler, call.options)) giveUp(call.options);
+    if (answer != Answer::kOk || !send(call, true)) giveUp(call.options);
   };
   showError(call, kNetworkFailure, {.callback = retry, .ok_img = "btn_text_retry.png"});
 }

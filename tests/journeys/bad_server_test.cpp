@@ -28,11 +28,15 @@ class EndAtFirstSurprise final : public testing::ScopedFakeTestPartResultReporte
 
 using CommandCounts = std::map<std::string, int>;
 
-/// How often each command is sent when all goes well.
-CommandCounts commandsOf(Lord lord, void (*play)(Game&)) {
+/// How often each command is sent when all goes well, and those of them whose replies carry a fight.
+CommandCounts commandsOf(Lord lord, void (*play)(Game&), std::vector<std::string>* fights = nullptr) {
   CommandCounts counts;
   Game game(lord);
   game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    const bool fight = text.find("\"baseInfo\"") != std::string::npos;
+    if (fights && fight && std::ranges::find(*fights, request.command) == fights->end()) {
+      fights->push_back(request.command);
+    }
     ++counts[request.command];
     return text;
   });
@@ -98,7 +102,8 @@ class BadServer : public testing::TestWithParam<Journey> {};
 
 TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
   const Journey& journey = GetParam();
-  const CommandCounts ofJourney = commandsOf(journey.lord, journey.play);
+  std::vector<std::string> fights;
+  const CommandCounts ofJourney = commandsOf(journey.lord, journey.play, &fights);
   const CommandCounts ofLogin = commandsOf(Lord::kVeteran, [](Game& game) { game.login(); });
 
   const Trials trials{.usualCount = kUsualTrialsPerJourney * static_cast<int>(journeys().size()),
@@ -108,7 +113,10 @@ TEST_P(BadServer, NeverCrashesOrTrapsThePlayer) {
     Trial trial(journey.lord, seed, tally);
     RestlessPlayer player(trial);
     const Fault fault = pickFault(trial.random());
-    const std::string command = pickCommand(ofJourney, ofLogin, trial.random());
+    // A bad fight is a fault of the replies that carry one.
+    const std::string command = fault == Fault::kBadFight && !fights.empty()
+                                    ? trial.random().pick(fights)
+                                    : pickCommand(ofJourney, ofLogin, trial.random());
     playSpoiled(trial, journey, command, trial.random().between(0, ofJourney.at(command) - 1), fault);
 
     if (fault == Fault::kLate || fault == Fault::kNoAnswer) player.walkAway();

@@ -6,7 +6,21 @@
 
 namespace tripod {
 
-enum class Fault { kMissing, kNull, kWrongType, kNegative, kHuge, kCutOff, kStatus500, kNoAnswer, kLate };
+enum class Fault {
+  kMissing,
+  kNull,
+  kWrongType,
+  kNegative,
+  kHuge,
+  /// A 0 or a half where a count or a measure belongs.
+  kTiny,
+  kCutOff,
+  kStatus500,
+  kNoAnswer,
+  kLate,
+  /// A fight that nobody can win or play: sides or rounds left out, heroes without speed or attack, unknown icons.
+  kBadFight,
+};
 
 /// Mostly one of those that spoil fields, since there are so many fields.
 Fault pickFault(Random& random);

@@ -139,6 +139,36 @@ TEST_F(Remoting, TheRetrySendsItsOwnCallAgain) {
   EXPECT_EQ(givenUp, 0);
 }
 
+TEST_F(Remoting, ARetryAfterALostReplyIsAnsweredWithoutDoingTheCommandAgain) {
+  game.enterGame();
+  bool lost = false;
+  game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    return request.command == "cash_cow.get" && !std::exchange(lost, true) ? std::string() : text;
+  });
+  const auto shake = [this] {
+    remoting.doCall("cash_cow.get", {}, [this](const Reply& reply) { handled.push_back(reply.ok); });
+  };
+  const auto shakenOnTheServer = [this] {
+    std::pair<Amount, Amount> state;
+    game.realm().editCharacter([&](const realm::Character& me) {
+      state = {me.role()["stone"], me.role()["cash_cow_times"]};
+    });
+    return state;
+  };
+  shake();
+  game.wait(0.3);
+  EXPECT_EQ(shakenOnTheServer().second, 1);
+  game.tap("btn_ok");
+  game.wait(0.3);
+  EXPECT_THAT(handled, ElementsAre(true));
+  EXPECT_EQ(shakenOnTheServer(), (std::pair<Amount, Amount>(game.player().role.stone, 1)));
+
+  // The same body sent afresh is a second shake.
+  shake();
+  game.wait(0.3);
+  EXPECT_EQ(shakenOnTheServer(), (std::pair<Amount, Amount>(game.player().role.stone, 2)));
+}
+
 TEST_F(Remoting, AnErrorWithoutACodeIsNoSuccess) {
   call(R"({"error": {"msg": "维护中"}, "retval": {"inc_gold": 5}})");
   EXPECT_EQ(game.closeMessage(), "维护中");

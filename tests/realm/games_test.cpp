@@ -62,6 +62,39 @@ TEST_F(GameCommands, OnlyOneWheelIsListedInAnyWeek) {
   }
 }
 
+TEST_F(VeteranGameCommands, ARetryGetsTheFirstReplyAgainAndIsNotDoneTwice) {
+  const auto wealth = [&] {
+    std::pair<Amount, Amount> held;
+    realm.editCharacter([&](const Character& me) { held = {me.role()["gold"], me.role()["stone"]}; });
+    return held;
+  };
+  me.call("guild.create", {{"icon", 1}, {"guild_name", "铁血营"}});
+  struct Case {
+    const char* command;
+    Json body;
+  };
+  for (const Case& each : {Case{"guild.shangxiang", {{"type", 3}}}, Case{"horse.refresh", Json::record()},
+                           Case{"activity.call_hero", Json::record()}, Case{"mice.open_mice", {{"type", 1}}},
+                           Case{"cash_cow.get", Json::record()}}) {
+    const auto [gold, stone] = wealth();
+    const Json first = me.call(each.command, each.body);
+    EXPECT_EQ(me.retry(each.command, each.body), first) << each.command;
+    const auto once = std::pair(gold - first["dec_gold"].toInt64() + first["inc_gold"].toInt64(),
+                                stone - first["dec_stone"].toInt64() + first["inc_stone"].toInt64());
+    EXPECT_EQ(wealth(), once) << each.command;
+  }
+
+  const Json mail = me.call("mail.getList")["list"].at(0);
+  const Json claimed = me.call("mail.getReward", {{"id", mail["id"]}});
+  EXPECT_EQ(me.retry("mail.getReward", {{"id", mail["id"]}}), claimed);
+  EXPECT_EQ(me.refusal("mail.getReward", {{"id", mail["id"]}}), Error::kAlreadyClaimed);
+
+  // Long after, a retry is asked afresh: the second shake costs more.
+  const Json shaken = me.call("cash_cow.get");
+  clock.advance(120);
+  EXPECT_GT(me.retry("cash_cow.get")["dec_stone"].toInt(), shaken["dec_stone"].toInt());
+}
+
 TEST_F(VeteranGameCommands, TheWheelOfTheWeekTakesItsOwnItem) {
   const bool moon = me.send("project1.config.get")["activity_show"].toText().at(10) == '1';
   const Json turn = me.call("activity.pan");

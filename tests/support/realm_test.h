@@ -16,11 +16,16 @@ class Visitor {
   explicit Visitor(Realm& realm) : realm_(&realm) {}
 
   /// The whole reply to a target. The fields of the login so far are added where the body has none.
-  Json send(const std::string& target, Json body = Json::record()) {
+  Json send(const std::string& target, Json body = Json::record(), bool retry = false) {
     for (const auto& [field, value] : login.fields()) {
       if (!body.has(field)) body.set(field, value);
     }
-    return Json::parse(realm_->answer(target, body.dump())).value();
+    return Json::parse(realm_->answer(target, body.dump(), retry)).value();
+  }
+
+  /// `retval` of a game command sent again as the client's retry.
+  Json retry(const std::string& command, Json body = Json::record()) {
+    return send("project1." + command, std::move(body), true)["retval"];
   }
 
   /// `retval` of a command of the login server.

@@ -224,7 +224,8 @@ BattleParams Driver::openBattle(const std::string& window, const std::string& co
 
 void Driver::openDuel(Guid d_guid, int type, int map_id) {
   get<CombatProxy>().fight(d_guid, type, map_id);
-  until("combat.go", [this] { return window() == kDuelWindow; });
+  // A reply without a fight opens nothing.
+  until("combat.go", [this] { return window() == kDuelWindow || !get<RemotingClient>().isBusy(); });
   wait(kSettleSeconds);
 }
 

@@ -20,6 +20,10 @@ Json unknownCommand() {
   return failure(Error::kUnknownCommand, "unknown command");
 }
 
+/// How long a reply is kept for a retry of its request, whose first reply may have been lost after the command was
+/// done. It outlasts the client's wait for a reply and the player's reading of the retry box.
+constexpr Seconds kRetrySeconds = 60;
+
 /// The command of a target that starts with the service's name, a version code and a dot.
 std::optional<std::string> commandOf(const std::string& target, std::string_view service) {
   if (!target.starts_with(service)) return std::nullopt;
@@ -35,16 +39,22 @@ Realm::Realm(Options options)
 
 Realm::~Realm() = default;
 
-std::string Realm::answer(const std::string& target, const std::string& body) {
+std::string Realm::answer(const std::string& target, const std::string& body, bool retry) {
   const Json request = Json::parse(body).value_or(Json());
   if (!request.isRecord() && request != Json::list()) return failure(Error::kBadParameter, "bad body").dump();
 
   const std::scoped_lock lock(mutex_);
   Json reply = failure(Error::kServerFault, "server fault");
+  answering_.reset();
   world_->log().guard([&] {
     try {
-      Json result = dispatch(target, request);
-      reply = world_->store().commit() ? std::move(result) : failure(Error::kCannotSave, "cannot save the state");
+      Json result = dispatch(target, request, retry);
+      if (!world_->store().commit()) {
+        reply = failure(Error::kCannotSave, "cannot save the state");
+      } else {
+        reply = std::move(result);
+        if (answering_) answered_[answering_->guid][answering_->request] = {world_->now(), answering_->reply};
+      }
     } catch (const Refusal& refusal) {
       reply = envelope({{"errorno", static_cast<int>(refusal.error)}});
     }
@@ -53,28 +63,35 @@ std::string Realm::answer(const std::string& target, const std::string& body) {
   return reply.dump();
 }
 
-Json Realm::dispatch(const std::string& target, const Json& body) {
+Json Realm::dispatch(const std::string& target, const Json& body, bool retry) {
   if (const auto command = commandOf(target, "loginService")) {
     const EntranceCommand handler = findLoginCommand(*command);
     return handler != nullptr ? envelope(handler(*world_, body)) : unknownCommand();
   }
   if (const auto command = commandOf(target, "project")) {
     const EntranceCommand handler = findRoleCommand(*command);
-    return handler != nullptr ? envelope(handler(*world_, body)) : play(*command, body);
+    return handler != nullptr ? envelope(handler(*world_, body)) : play(*command, body, retry);
   }
   return unknownCommand();
 }
 
-Json Realm::play(const std::string& command, const Json& body) {
+Json Realm::play(const std::string& command, const Json& body, bool retry) {
   const Commands::Handler* handler = commands_->find(command);
   if (handler == nullptr) return unknownCommand();
   const Guid guid = Account::loggedIn(*world_, body).guid();
   require(guid == body["guid"].toInt64(), Error::kNoSuchCharacter);
 
+  std::map<std::string, Answered>& recent = answered_[guid];
+  std::erase_if(recent, [&](const auto& kept) { return world_->now() - kept.second.at > kRetrySeconds; });
+  std::string request = command + " " + body.dump();
+  if (const auto earlier = recent.find(request); retry && earlier != recent.end()) return earlier->second.reply;
+
   Call call(world_->character(guid), body);
   call.me().countLoginDay();
   (*handler)(call);
-  return call.isEnveloped() ? envelope(call.fields()) : call.fields();
+  Json reply = call.isEnveloped() ? envelope(call.fields()) : call.fields();
+  answering_ = Answering{guid, std::move(request), reply};
+  return reply;
 }
 
 Seconds Realm::now() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "realm/character.h"
 #include "realm/options.h"
@@ -18,8 +20,9 @@ class Realm {
   ~Realm();
 
   /// The reply text for a remoting target such as "project100.hero.getList". By the time it returns, the state file
-  /// holds what the command changed; a command that fails changes nothing.
-  std::string answer(const std::string& target, const std::string& body);
+  /// holds what the command changed; a command that fails changes nothing. A retry of a game command that was answered
+  /// a short while ago gets that reply again, and the command is not done twice.
+  std::string answer(const std::string& target, const std::string& body, bool retry = false);
 
   Seconds now() const;
   /// Moves server time on, in addition to its clock's own movement.
@@ -34,12 +37,26 @@ class Realm {
   std::vector<std::string> faults();
 
  private:
-  Json dispatch(const std::string& target, const Json& body);
-  Json play(const std::string& command, const Json& body);
+  struct Answered {
+    Seconds at = 0;
+    Json reply;
+  };
+  /// A game command's reply, kept once the command's changes are saved.
+  struct Answering {
+    Guid guid = 0;
+    std::string request;
+    Json reply;
+  };
+
+  Json dispatch(const std::string& target, const Json& body, bool retry);
+  Json play(const std::string& command, const Json& body, bool retry);
 
   std::mutex mutex_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Commands> commands_;
+  /// Each player's recent replies by command and body.
+  std::map<Guid, std::map<std::string, Answered>> answered_;
+  std::optional<Answering> answering_;
 };
 
 }  // namespace tripod::realm

@@ -138,7 +138,8 @@ void Server::addRoutes(const Options& options) {
   const StaticFiles files(options.staticFolder);
   http_->Post(kGateway, [this](const Request& request, Response& response, const httplib::ContentReader& reader) {
     if (const auto body = readBody(reader, response)) {
-      response.set_content(realm_.answer(request.get_param_value("target"), *body), kJson);
+      const bool retry = request.get_param_value("retry") == "1";
+      response.set_content(realm_.answer(request.get_param_value("target"), *body, retry), kJson);
     }
   });
   http_->Get("/assets.php", [this, files](const Request&, Response& response) {

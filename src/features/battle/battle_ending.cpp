@@ -56,9 +56,11 @@ void BattleEnding::offerSkip(int round) const {
 bool BattleEnding::mayBeSkipped() const {
   const std::optional<int> id = battle_retval().map_id;
   if (!id) return false;
+  // A skip names the stage, so none is offered for a stage that the table does not know.
   const MapRow* row = tables().BasicMapInfo.getMapByID(*id);
+  if (!row) return false;
   if (*id <= player().role.map) return true;
-  return !hooks_.skipClearedStagesOnly && row && row->isTreasure() && player().maps.stars(*row) > 0;
+  return !hooks_.skipClearedStagesOnly && row->isTreasure() && player().maps.stars(*row) > 0;
 }
 
 void BattleEnding::skip() {
@@ -81,7 +83,8 @@ void BattleEnding::finish() {
 
 void BattleEnding::reportOutcome() {
   if (ended_) return;
-  const bool won = !field_.team(combat::Camp::kAttacker).wipedOut();
+  // A fight that has run out of rounds is the attacker's loss, as when it is computed without a screen.
+  const bool won = !field_.team(combat::Camp::kAttacker).wipedOut() && field_.team(combat::Camp::kDefender).wipedOut();
   const auto leave = lifetime().bind([this] { windows().replaceWindow(kCampaignWindow, BackParams{}); });
   reported_ = get<MapProxy>().save({battle_retval().map_id.value_or(0), won, field_.healthReport()}, leave);
   if (reported_) return;

@@ -29,6 +29,16 @@ combat::Rules rulesOf(const Config& config, Random& random) {
   return {config.combat_crit_hurt, config.combat_block_hurt, combat::drawsFrom(random)};
 }
 
+/// A reply that names no hero on either side, such as the taking of a free ring, holds no fight.
+bool hasSides(const combat::BattleRetval& record) {
+  for (const combat::Side* side : {&record.baseInfo.att, &record.baseInfo.def}) {
+    for (const auto& army : side->square) {
+      if (!army.empty()) return true;
+    }
+  }
+  return false;
+}
+
 /// The field as the screen's rules have it before the first turn.
 const combat::Battlefield& prepared(combat::Battlefield& field, combat::RuleSet ruleSet) {
   combat::prepareEarlierFight(ruleSet, field);
@@ -92,7 +102,7 @@ void BattleWindow::onEnter(const WindowParams& params) {
   const Scenery scenery = sceneryOf(battle, tables(), rules_.musicByStageType);
   bgm().fight(scenery.music);
   if (scenery.background) ui().setImage("img_background", *scenery.background);
-  if (!battle.result.retval) return offerWayBack(battle);
+  if (!battle.result.retval || !hasSides(*battle.result.retval)) return offerWayBack(battle);
 
   battle_ = std::make_unique<Battle>(*this, battle, *battle.result.retval, rules_);
   // The opening banner gives the effects time to be decoded and uploaded.
@@ -129,7 +139,7 @@ void BattleWindow::create(const WindowParams&) {
   });
 }
 
-/// Without a record there is no fight that could end, so Skip is the way out.
+/// Without a record, or one without heroes, there is no fight that could end, so Skip is the way out.
 void BattleWindow::offerWayBack(const BattleParams& battle) {
   ui().setVisible("btn_skip", true);
   ui().onTap("btn_skip", [this, battle] { windows().replaceWindow(battle.parent, wayBack(battle)); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/fight.h"
+
 namespace tripod {
 
 using combat::Camp;
@@ -84,7 +86,10 @@ void ProcessList::queueFirstReady(Camp camp) {
 void ProcessList::step(BattleProcess& process) {
   switch (process.method) {
     case Method::kStartingCompute:
-      return replay_mode() ? walkReplay(process) : follow(process, stepper_.startingCompute());
+      if (replay_mode()) return walkReplay(process);
+      // As a fight computed without a screen ends, also one in which nobody can act any more.
+      if (stepper_.round() > combat::kRoundLimit) return follow(process, Next::kEnd);
+      return follow(process, stepper_.startingCompute());
     case Method::kJuqi: return beginTurn(process);
     case Method::kPlayHeroStartAni: return startAction(process);
     case Method::kCombatHurtCompute:

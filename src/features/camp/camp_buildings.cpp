@@ -11,6 +11,8 @@
 #include "data/item_rows.h"
 #include "data/pictures.h"
 #include "data/tables.h"
+#include "engine/pictures.h"
+#include "engine/stage.h"
 #include "model/formatters.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -120,9 +122,12 @@ void CampLadder::show() {
     row.setText("lbl_ladder", fmt::format("{}位", index + 1));
     row.setText("lbl_level", levelText(entry.player_level));
     Widget& head = row.find("pnl_head");
-    // The row's own picture, whether or not a hero wears it.
+    // The row's own picture, whether or not a hero wears it; only an icon that the client has no picture of at all
+    // shows the default one.
     const HeroRow* hero = tables().BasicHeros.firstWhere([&](const HeroRow& type) { return type.icon == entry.icon; });
-    showIcon(head, smallPicture(entry.icon), hero ? hero->grade : 0);
+    std::string picture = smallPicture(entry.icon);
+    if (!head.stage().pictures().exists(picture)) picture = smallPicture(kDefaultIcon);
+    showIcon(head, picture, hero ? hero->grade : 0);
     row.onTap("pnl_head", [this, &head, guid = entry.guid] { get<FriendProxy>().look(guid, &head); });
   });
 }

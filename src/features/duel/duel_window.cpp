@@ -131,8 +131,10 @@ void DuelWindow::onEnter(const WindowParams& given) {
   ui().setText("lbl_name_right", sides.def.guidInfo.char_name);
   ui().setText("lbl_power_left", sides.att.guidInfo.power.value_or(""));
   ui().setText("lbl_power_right", sides.def.guidInfo.power.value_or("???"));
-  ui().find("pnl_head_left/img_head").setImage(fmt::format("items/{}-1.png", sides.att.guidInfo.icon.value_or(90)));
-  ui().find("pnl_head_right/img_head").setImage(fmt::format("items/{}-1.png", sides.def.guidInfo.icon.value_or(47)));
+  showRecordIcon(ui().find("pnl_head_left/img_head"),
+                 fmt::format("items/{}-1.png", sides.att.guidInfo.icon.value_or(90)));
+  showRecordIcon(ui().find("pnl_head_right/img_head"),
+                 fmt::format("items/{}-1.png", sides.def.guidInfo.icon.value_or(47)));
 
   entry_ = action_ = 0;
   entering_ = pending_ = 0;
@@ -157,7 +159,8 @@ void DuelWindow::prepare() {
 
     Armature& figure = hero.hero().find("pnl_head").add<Armature>("combat_ani");
     figure.setSpeed(kSpeed);
-    auto picture = stage().make<ImageView>(portrait(hero.data.icon));
+    auto picture = stage().make<ImageView>();
+    showRecordIcon(*picture, portrait(hero.data.icon));
     picture->setScale(kPortraitScale);
     hero.picture = picture.get();
     figure.bone("pnl_head").setDisplay(picture);

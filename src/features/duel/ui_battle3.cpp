@@ -6,6 +6,7 @@
 #include "engine/bone.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "features/battle/record_pictures.h"
 #include "shell/signals.h"
 
 namespace tripod {
@@ -34,8 +35,9 @@ Widget& uiBattle3::create() {
 
 ImageView& uiBattle3::createHeroHead(const Battle3Hero& hero) {
   auto& head = layout_->add<ImageView>("ui_item_bg.png");
-  head.add<ImageView>(fmt::format("items/{}-1.png", hero.icon))
-      .setPosition({head.size().width / 2, head.size().height / 2});
+  auto& face = head.add<ImageView>();
+  showRecordIcon(face, fmt::format("items/{}-1.png", hero.icon));
+  face.setPosition({head.size().width / 2, head.size().height / 2});
   return head;
 }
 

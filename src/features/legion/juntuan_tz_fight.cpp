@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -24,9 +23,10 @@ constexpr int kFullBar = 100;
 
 int warHealthPercent(const WarMember& member) {
   if (member.war_out == 1 || member.troop_hp_all <= 0) return 0;
-  Amount left = 0;
-  for (const std::string& piece : split(member.troop_hp, " ")) left += std::atoll(piece.c_str());
-  return static_cast<int>(std::clamp<Amount>(left * kFullBar / member.troop_hp_all, 0, kFullBar));
+  // In doubles, which no count of pieces or size of number from outside can overflow.
+  double left = 0;
+  for (const std::string& piece : split(member.troop_hp, " ")) left += static_cast<double>(toInt64(piece));
+  return clampToInt(std::clamp(left * kFullBar / static_cast<double>(member.troop_hp_all), 0.0, double{kFullBar}));
 }
 
 JunTuanTZFight::JunTuanTZFight(Client& client) : Popup(client, "brisko/juntuan_tz_fight_ui.json") {}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "common/controls/list_screen.h"
 #include "features/legion/juntuan_tz_fight.h"
 #include "features/legion/juntuan_tz_log.h"
@@ -101,7 +102,7 @@ void uiJunTuanTZ::fillRow(Widget& row, const WarFight& fight) const {
     Widget& panel = row.find(side);
     panel.setText("lbl_name", name);
     panel.setText("lbl_level", fmt::format("Lv.{}", level));
-    panel.setText("lbl_power", fmt::format("{}", static_cast<Amount>(power)));
+    panel.setText("lbl_power", fmt::format("{}", clampToInt64(power)));
     panel.setVisible("img_result", fight.is_over == 1);
   }
   if (fight.is_over == 1) {

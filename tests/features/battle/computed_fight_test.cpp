@@ -1,3 +1,4 @@
+#include "combat/fight.h"
 #include "common/bars/bottom.h"
 #include "common/popups/level_up.h"
 #include "engine/widgets.h"
@@ -137,6 +138,42 @@ TEST_F(ComputedFight, SkipNeedsAClearedStageAndTheSecondRound) {
   EXPECT_EQ(report["hp"].toText(), ",1 1 1");
   EXPECT_TRUE(game.get<LevelUp>().display());
   EXPECT_FALSE(game.isVisible("pnl_result"));
+}
+
+TEST_F(ComputedFight, EndsAsALossAtTheRoundLimitWhenNobodyCanWin) {
+  struct Case {
+    const char* what;
+    Stats stats;
+  };
+  for (const Case& each : {Case{"nobody is fast enough to act", {1000, 100, 0, 0, 0}},
+                           Case{"nobody strikes a blow", {1000, 0, 0, 1, 1}}}) {
+    const combat::HeroEntry stuck = combat::heroEntry(game.tables(), game.tables().BasicHeros[46], each.stats);
+    fight().baseInfo.att.square[0] = {stuck};
+    fight().baseInfo.def.square = {{{{stuck}, {}, {}}}};
+    const int reports = game.network().count("map.save");
+    game.network().answer("map.save", {{"results", "0"}});
+    open();
+    untilSent(reports + 1);
+    EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 0) << each.what;
+    EXPECT_LE(field().shownRound(), combat::kRoundLimit) << each.what;
+    game.until("pnl_result");
+  }
+}
+
+TEST_F(ComputedFight, AReplyWithoutARecordOrWithoutSidesBuildsNothingAndSkipLeadsBack) {
+  for (const bool record : {false, true}) {
+    if (record) {
+      fight() = {.map_id = 1};
+    } else {
+      params.result.retval.reset();
+    }
+    game.open(kBattleWindow, params);
+    EXPECT_FALSE(game.get<BattleWindow>().battlefield()) << record;
+    game.tap("btn_skip");
+    EXPECT_EQ(game.window(), "adventure") << record;
+    params.result.retval.emplace();
+  }
+  EXPECT_EQ(game.network().count("map.save"), 0);
 }
 
 TEST_F(ComputedFight, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {

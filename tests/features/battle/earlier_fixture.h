@@ -148,6 +148,29 @@ class EarlierBattleTest : public BattleTest {
     EXPECT_EQ(game.network().count("map.save"), 1);
   }
 
+  /// Every number at a half: nobody wins, and the fight ends at the round limit as it does without a screen. Its
+  /// stage is none that the table knows, so no skip is offered, which could only be refused.
+  void endAtTheRoundLimit() {
+    combat::HeroEntry half = combat::heroEntry(game.tables(), game.tables().BasicHeros[46], {0.5, 0.5, 0.5, 0.5, 0.5});
+    half.talent_skill.reset();
+    fight().baseInfo.att.square[0] = {half};
+    fight().baseInfo.def.square = {{{{half}, {}, {}}}};
+    fight().map_id = 0;
+    game.player().role.map = 1;
+    game.network().answer("map.save", {{"results", 0}});
+    open();
+    bool skipOffered = false;
+    game.until("the report", [&] {
+      skipOffered = skipOffered || game.isVisible("btn_skip");
+      return game.network().count("map.save") == 1;
+    });
+    EXPECT_FALSE(skipOffered);
+    EXPECT_EQ(field().shownRound(), combat::kRoundLimit);
+    EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 0);
+    EXPECT_FALSE(headless(fight().baseInfo, game.get<Window>().seed()).attackerWon());
+    game.until("pnl_result");
+  }
+
   /// One that adds no entry goes on as after its last hit, and so does the fight.
   void castAStratagemWithoutTargets() {
     combat::StratagemEntry nothing = flood(20, 1);

@@ -196,6 +196,28 @@ TEST_F(DuelTest, TheHealthFigureStandsClearOfItsBar) {
   }
 }
 
+TEST_F(DuelTest, AnIconWithoutAPictureLeavesThePictureOfTheLayout) {
+  DuelParams params = handMade();
+  combat::DuelRetval& duel = *params.result.retval;
+  duel.baseInfo.att.guidInfo.icon = 99999;
+  duel.baseInfo.att.square[0] = DuelHero{0, "关羽", 300, 100, 99999, 1}.write();
+  duel.a_surplusValue = combat::Surplus{1200, 400, 400, 400};
+  duel.d_surplusValue = combat::Surplus{900, 300, 300, 300};
+  game.open(kDuelWindow, params);
+  EXPECT_NE(game.find("pnl_head_left/img_head").image(), "items/99999-1.png");
+  game.until("pnl_result");
+}
+
+TEST_F(DuelTest, AReplyWithoutARecordOrWithoutAFightOpensNothing) {
+  game.open(kAdventure);
+  for (const char* text : {R"({"error": {"code": 0, "msg": ""}})",
+                           R"({"error": {"code": 0, "msg": ""}, "retval": {"errorno": 0, "results": 1}})"}) {
+    game.network().answerText("combat.go", text);
+    game.openDuel(0, 2, 3);
+    EXPECT_EQ(game.window(), kAdventure) << text;
+  }
+}
+
 constexpr char kMovie[] = "movie";
 
 TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRunning) {

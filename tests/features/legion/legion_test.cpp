@@ -211,6 +211,22 @@ TEST(Legion, HealthBarsCountInWholePercents) {
   EXPECT_EQ(war("10 20", 0, 0), 0);
   EXPECT_EQ(war("100", 90, 0), 100);
   EXPECT_EQ(war("100", 90, 1), 0);
+  EXPECT_EQ(war("99999999999999999999999 5", 90, 0), 100);
+  EXPECT_EQ(war("-50 20", 90, 0), 0);
+}
+
+TEST(Legion, TheWarShowsAPowerBeyondAnyCountAsTheLargestItHolds) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  const Json fight{{"id", 1},        {"rank", 1},      {"is_over", 1},
+                   {"win", 1},       {"a_name", "甲"}, {"a_power", 1e300},
+                   {"d_name", "乙"}, {"d_level", 3},   {"d_power", "9223372036854775808"}};
+  game.network().answer("guild.getWarLog", {{"list", Json::list({fight})}, {"in_id", 0}});
+  game.tap("tab_5");
+  game.wait(1);
+  EXPECT_EQ(game.text("pnl_left/lbl_power"), "1000000000000000");
+  EXPECT_EQ(game.text("pnl_right/lbl_power"), "1000000000000000");
 }
 
 }  // namespace

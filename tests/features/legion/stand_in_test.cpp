@@ -65,6 +65,33 @@ TEST_F(VeteranRealmTest, ComputersApplyAndTheTitlesFollowTheRights) {
   EXPECT_FALSE(me.call("guild.getInfo").has("info"));
 }
 
+TEST_F(VeteranRealmTest, AnOfficerManagesOnlyMembersOfHisOwnLegion) {
+  me.call("guild.create", {{"icon", 1}, {"guild_name", "铁血营"}});
+  const Json applicant = me.call("guild.getApply")["list"].at(0);
+  const Json seeded = me.call("guild.getList")["list"].at(0);
+  const Json rivals = me.call("guild.view", {{"guild_id", seeded["id"]}})["list"];
+  Guid rivalLeader = 0;
+  for (const Json& member : rivals.items()) {
+    if (member["title"].toInt() == kLeader) rivalLeader = member["playerguid"].toInt64();
+  }
+  ASSERT_NE(rivalLeader, 0);
+  Visitor outsider(realm);
+  const Guid stranger = outsider.enter("孟获")["guid"].toInt64();
+
+  for (const Guid target : {rivalLeader, applicant["playerguid"].toInt64(), stranger}) {
+    for (const char* command : {"guild.titleUp", "guild.titleDown", "guild.fired"}) {
+      EXPECT_EQ(me.refusal(command, {{"playerguid", target}}), Error::kNotFound) << command << " " << target;
+    }
+  }
+  EXPECT_FALSE(ownMember(me.call("guild.view", {{"guild_id", seeded["id"]}})["list"], rivalLeader).isNull());
+  EXPECT_EQ(me.call("guild.getMembers")["list"].items().size(), 1);
+  EXPECT_EQ(me.call("guild.getApplyAmount")["amount"].toInt(), 3);
+  EXPECT_FALSE(outsider.call("guild.getInfo").has("info"));
+  EXPECT_EQ(outsider.refusal("guild.getMembers"), Error::kNotFound);
+  me.call("guild.apply_manage", {{"id", applicant["id"]}, {"type", 1}});
+  EXPECT_EQ(me.call("guild.titleUp", {{"playerguid", applicant["playerguid"]}})["d_title"].toInt(), kElite);
+}
+
 TEST_F(VeteranRealmTest, AComputerLeaderAcceptsAnApplicationAfterAWhile) {
   const Json seeded = me.call("guild.getList")["list"];
   const Json applied = me.call("guild.apply", {{"id", seeded.at(0)["id"]}});

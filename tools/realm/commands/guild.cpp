@@ -139,9 +139,11 @@ void changeNotice(Call& call) {
   call.reply("notice", notice);
 }
 
-/// The member whom the player may manage: one of the same legion with a lower title, by an officer.
+/// The member whom the player may manage: one of the same legion with a lower title, by an officer. One of another
+/// legion, an applicant and an outsider are not found, whatever their title elsewhere.
 Character managed(const Call& call, const Guild& guild) {
   const Guid target = call.number("playerguid");
+  require(guild.titleOf(target) != kOutsider, Error::kNotFound);
   const int mine = guild.titleOf(call.me().guid());
   require(guild.titleOf(target) > mine && mine <= kDeputy, Error::kNotAllowed);
   return call.world().character(target);
