@@ -158,6 +158,7 @@ void GetHero::offerAgain(bool everyKindShortened) {
   showRecruitPrice(find("btn_again"), kPriceIcon, player(), data_->type, discount_);
   if (everyKindShortened) {
     ui().setText("btn_again/lbl_price", numberFormat1(discount_.of(player().config.twisted_req[data_->type])));
+    discount_.showBadge(find("btn_again"));  // beside the shortened price
   }
   ui().setVisible("btn_again", true);
 }
