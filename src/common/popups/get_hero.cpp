@@ -87,7 +87,7 @@ void GetHero::reveal() {
 
   ui().setVisible("btn_exit", true);
   if (data_) {
-    offerAgain();
+    offerAgain(true);
     if (player().role.guideFinished()) showFragments();
   }
   announce("shop_hire_completed");
@@ -138,7 +138,7 @@ void GetHero::stopRoulette() {
   scheduler_.cancel();
   ui().setVisible("btn_exit", true);
   showFragments();
-  offerAgain();
+  offerAgain(false);
   showRecruitToken(find("btn_again"), kPriceIcon, player(), data_->type);
   ui().setText("lbl_desc_1", guaranteeText(player()));
   ui().setVisible("lbl_desc_1", data_->type == kPremiumOffer);
@@ -154,10 +154,12 @@ void GetHero::highlight(int cell) {
   }
 }
 
-void GetHero::offerAgain() {
+void GetHero::offerAgain(bool everyKindShortened) {
   showRecruitPrice(find("btn_again"), kPriceIcon, player(), data_->type, discount_);
-  // Every kind's price here in units of "万" from 10,000 up.
-  ui().setText("btn_again/lbl_price", numberFormat1(discount_.of(player().config.twisted_req[data_->type])));
+  if (everyKindShortened) {
+    ui().setText("btn_again/lbl_price", numberFormat1(discount_.of(player().config.twisted_req[data_->type])));
+    discount_.showBadge(find("btn_again"));  // beside the shortened price
+  }
   ui().setVisible("btn_again", true);
 }
 

@@ -49,7 +49,8 @@ class GetHero final : public Popup {
   void highlight(int cell);
   /// The fragments won, over the result.
   void showFragments();
-  void offerAgain();
+  /// Without a roulette every kind's price is in units of "万" from 10,000 up; after one only the silver price is.
+  void offerAgain(bool everyKindShortened);
   void recruitAgain();
   void onClosed() override;
 

@@ -35,6 +35,7 @@ void HorseTalent::update(const std::shared_ptr<cHorse>& mount) {
   mount_ = mount;
   const HorseRow& type = mount->info();
   const Config& config = player().config;
+  // Also off for a type that the table lacks, which would turn the mount into nothing.
   find("btn_change").setEnabled(tables().BasicHorse.find(type.change_id) != nullptr);
   ui().setText("lbl_name_0", type.name);
   ui().setText("lbl_level_0", levelText(mount->level()));

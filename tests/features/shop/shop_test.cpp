@@ -89,6 +89,20 @@ TEST_F(ShopTest, TokensReplaceTheDiscountedPrice) {
   EXPECT_EQ(game.text("pnl_hire_3/lbl_price"), "224");
 }
 
+TEST_F(ShopTest, OnlyAResultWithoutARouletteShortensTheIngotPrice) {
+  holdTokens(0);
+  openShop();
+  game.player().config.twisted_req.rows[1] = 20000;
+  draw(2, {});
+  game.until("btn_again");
+  EXPECT_EQ(game.text("btn_again/lbl_price"), "20000");
+  closeResult();
+
+  draw(2, {{"chips_list", "none"}});
+  game.until("btn_again");
+  EXPECT_EQ(game.text("btn_again/lbl_price"), "2万");
+}
+
 TEST_F(ShopTest, TheRouletteStopsOnTheCellWon) {
   openShop();
   for (const int won : {1, 6}) {

@@ -184,6 +184,24 @@ TEST(MountTalents, AOneTalentTypeShowsOnlyItsOwn) {
   }
 }
 
+TEST(MountTalents, OnlyATypeToConvertIntoOffersTheChange) {
+  Game game;
+  const int type = typeOfGrade(game.tables(), 4, 4);
+  enterWithMounts(game, {type});
+  auto& rows = const_cast<Tables&>(game.tables()).BasicHorse.rows;
+  const int other = typeOfGrade(game.tables(), 3);
+  // A type that the table lacks would turn the mount into nothing.
+  for (const auto& [changeId, offered] :
+       {std::pair{0, false}, {static_cast<int>(rows.size()) + 1, false}, {other, true}}) {
+    rows[static_cast<std::size_t>(type - 1)].change_id = changeId;
+    game.tap("sv_items/pnl_item/btn_talent");
+    awaitPopup(game, "horse_talent");
+    EXPECT_EQ(game.find("horse_talent/btn_change").isEnabled(), offered) << changeId;
+    game.tap("horse_talent/btn_close");
+    game.wait(0.5);
+  }
+}
+
 TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   Game game;
   enterWithMounts(game, {typeOfGrade(game.tables(), 2), typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 4)});
