@@ -134,6 +134,38 @@ TEST_F(ArmyReplies, AReplyWithoutItsRecordOpensFloatsAndTellsNothing) {
   EXPECT_NE(player.horse.getHorseById(spare), nullptr);
 }
 
+// Sent by touches from their own screens, answered once the player has gone home.
+TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneHome) {
+  const auto sendThenLeave = [this](const std::string& command, const std::vector<std::string>& taps) {
+    game.network().hold(command);
+    for (const std::string& path : taps) {
+      game.tap(path);
+      game.wait(0.5);
+    }
+    EXPECT_EQ(game.network().count(command), 1) << command;
+    openQuietHome(game);
+    game.network().release();
+    game.wait(0.5);
+  };
+
+  game.open("zhaoshi_list");
+  sendThenLeave("skills.upgrade", {"btn_enchant", "cb_S", "btn_ok"});
+  EXPECT_EQ(game.text("float_text"), "强化成功！");
+
+  game.open("mice_list");
+  sendThenLeave("mice.open_mice", {"btn_btn_open"});
+  EXPECT_EQ(game.window(), "main");
+  game.tap("get_item/btn_close");
+  game.wait(0.5);
+
+  game.open("horse");
+  const auto released = player.horse.getNoEquipList().size();
+  sendThenLeave("horse.free", {"btn_free", "pnl_item/cb_selected", "btn_ok", "messagebox/btn_ok"});
+  EXPECT_EQ(game.window(), "horse");
+  EXPECT_EQ(player.horse.getNoEquipList().size(), released - 1);
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+}
+
 TEST_F(ArmyReplies, FragmentRepliesThatAreNoRecordAnnounceNothing) {
   const auto& messages = hear<FragmentsUsed, FragmentsSold>();
   reply("items.use_suipian", Json("done"), [](Client& client) { client.get<ItemsProxy>().use_suipian(201); });
