@@ -34,8 +34,9 @@ bool ItemsProxy::open_libao(int id) {
 }
 
 bool ItemsProxy::sell(int id, Amount amount) {
-  return doCall("items.sell", {{"id", id}, {"amount", amount}},
-                [this](const Reply& reply) { notify(ItemsSold{reply.gains.items_list}); });
+  return doCall("items.sell", {{"id", id}, {"amount", amount}}, [this](const Reply& reply) {
+    notify(ItemsSold{reply.hasItemsList() ? std::optional(reply.gains.items_list) : std::nullopt});
+  });
 }
 
 void ItemsProxy::use_suipian(int id) {

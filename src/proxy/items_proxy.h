@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/display_item.h"
@@ -39,10 +40,10 @@ struct PillTaken {
   std::string summary;
 };
 
-/// Items have been sold for silver.
+/// Items have been sold for silver; `gained` is none when the reply held no record.
 struct ItemsSold {
   static constexpr auto kMethod = "sell";
-  DisplayItems gained;
+  std::optional<DisplayItems> gained;
 };
 
 /// How many boxes one request opens.

@@ -16,8 +16,8 @@ void MiceProxy::open_mice(MiceDraw draw) {
     Role& role = player().role;
     role.mice_times = reply["mice_times"].toInt(role.mice_times);
     notify(StratagemsDrawn{});
-    announce("open_mice");
     if (reply.hasItemsList()) showGains(reply);
+    announce("open_mice");
   };
   doCall("mice.open_mice", {{"type", static_cast<int>(draw)}}, take);
 }

@@ -2,10 +2,12 @@
 // player is by then.
 
 #include "common/popups/one_key.h"
+#include "model/role_heros.h"
 #include "model/role_horse.h"
 #include "model/role_mice.h"
 #include "model/role_skills.h"
 #include "proxy/equip_proxy.h"
+#include "proxy/heros_proxy.h"
 #include "proxy/horse_proxy.h"
 #include "proxy/items_proxy.h"
 #include "proxy/mice_proxy.h"
@@ -103,6 +105,65 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
   EXPECT_EQ(player.role.sign_in_day, 5);
   EXPECT_EQ(player.role.mice_times, 12);
   EXPECT_EQ(player.mice.data.back()->id(), 9006);
+}
+
+// The replies that open a screen, float a text or tell how it went in a box do none of it without their record.
+TEST_F(ArmyReplies, AReplyWithoutItsRecordOpensFloatsAndTellsNothing) {
+  const int move = player.skills.data.front()->id();
+  const int spare = player.horse.getNoEquipList().front()->id();
+  const int hero = player.heros.data.back()->id();
+  const std::vector<std::tuple<std::string, Json, std::function<void(Client&)>>> cases = {
+      {"skills.upgrade", Json(), [&](Client& c) { c.get<SkillsProxy>().upgrade(move, {}, 0); }},
+      {"horse.free", Json("freed"), [&](Client& c) { c.get<HorseProxy>().free({spare}); }},
+      {"horse.one_train", Json(), [](Client& c) { c.get<HorseProxy>().one_train(HorseProxy::Payment::kSilver); }},
+      {"equip.one_enchant", Json("done"), [](Client& c) { c.get<EquipProxy>().one_enchant(); }},
+      {"hero.foster", Json(), [&](Client& c) { c.get<HerosProxy>().foster(hero, 1, false); }},
+      {"hero.foster_ok", Json("kept"), [&](Client& c) { c.get<HerosProxy>().foster_ok(hero, {}); }},
+      {"hero.jinjie", Json(), [&](Client& c) { c.get<HerosProxy>().jinjie(hero); }},
+      {"hero.train", Json(7), [&](Client& c) { c.get<HerosProxy>().train(hero, 1); }},
+  };
+  for (const auto& [command, retval, send] : cases) {
+    SCOPED_TRACE(command + " " + retval.dump());
+    reply(command, retval, send);
+    EXPECT_EQ(game.network().count(command), 1);
+    EXPECT_EQ(game.window(), "main");
+    EXPECT_FALSE(game.isVisible("float_text"));
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_FALSE(game.isVisible("get_item"));
+  }
+  EXPECT_NE(player.horse.getHorseById(spare), nullptr);
+}
+
+// Sent by touches from their own screens, answered once the player has gone home.
+TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneHome) {
+  const auto sendThenLeave = [this](const std::string& command, const std::vector<std::string>& taps) {
+    game.network().hold(command);
+    for (const std::string& path : taps) {
+      game.tap(path);
+      game.wait(0.5);
+    }
+    EXPECT_EQ(game.network().count(command), 1) << command;
+    openQuietHome(game);
+    game.network().release();
+    game.wait(0.5);
+  };
+
+  game.open("zhaoshi_list");
+  sendThenLeave("skills.upgrade", {"btn_enchant", "cb_S", "btn_ok"});
+  EXPECT_EQ(game.text("float_text"), "强化成功！");
+
+  game.open("mice_list");
+  sendThenLeave("mice.open_mice", {"btn_btn_open"});
+  EXPECT_EQ(game.window(), "main");
+  game.tap("get_item/btn_close");
+  game.wait(0.5);
+
+  game.open("horse");
+  const auto released = player.horse.getNoEquipList().size();
+  sendThenLeave("horse.free", {"btn_free", "pnl_item/cb_selected", "btn_ok", "messagebox/btn_ok"});
+  EXPECT_EQ(game.window(), "horse");
+  EXPECT_EQ(player.horse.getNoEquipList().size(), released - 1);
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
 }
 
 TEST_F(ArmyReplies, FragmentRepliesThatAreNoRecordAnnounceNothing) {

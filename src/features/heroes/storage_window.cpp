@@ -46,7 +46,8 @@ void StorageWindow::create(const WindowParams&) {
   });
   listen<ItemsSold>([this](const ItemsSold& sold) {
     catalogChange(false);
-    showGained(sold.gained);
+    if (!sold.gained) return;
+    showGained(*sold.gained);
     announce("open_libao_success");
   });
   listen<PillTaken>([this](const PillTaken& taken) {
@@ -133,11 +134,8 @@ void StorageWindow::useTen(const std::shared_ptr<cItem>& stack) {
   send(get<ItemsProxy>().open_hezi(item.id, BoxCount::kTen));
 }
 
+// A reply that held a record shows its gains, an empty popup when there are none.
 void StorageWindow::showGained(const DisplayItems& gained) {
-  if (gained.empty()) {
-    locked_ = false;
-    return;
-  }
   showRewards(client(), gained);
 }
 

@@ -82,10 +82,13 @@ TEST(Storage, OneUseIsPendingAtATimeButNoneIsLostForGood) {
   game.tap("get_item/btn_close");
   game.wait(0.5);
 
-  // A reply that gives nothing shows nothing, a refusal shows its box, and one may leave before the reply: the bag
-  // can be used again after each.
+  // A reply that gives nothing shows an empty popup, a refusal shows its box, and one may leave before the reply: the
+  // bag can be used again after each.
   game.network().answer("items.open_hezi", {{"id", kBuildingBox}});
   game.tap("btn_use");
+  awaitPopup(game, "get_item");
+  EXPECT_FALSE(game.isVisible("get_item/pnl_item_1"));
+  game.tap("get_item/btn_close");
   game.wait(0.5);
   game.network().refuse("items.open_hezi", 1006);
   game.tap("btn_use");
@@ -115,6 +118,14 @@ TEST(Storage, TheSalePopupStartsAtTheStackAndHasNoCap) {
   game.tap("item_sell/btn_ok");
   awaitMessage(game);  // more than are held
   EXPECT_EQ(game.player().items.getItemAmountById(kIngot), 3);
+
+  // A sale answered without a record only redraws the list.
+  game.network().answer("items.sell", Json());
+  game.tap("btn_use");
+  awaitPopup(game, "item_sell");
+  game.tap("item_sell/btn_ok");
+  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("get_item"));
 
   const Amount silver = game.player().role.gold;
   game.tap("btn_use");
