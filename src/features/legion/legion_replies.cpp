@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "features/legion/juntuan_apply.h"
-#include "features/legion/legion_ladder.h"
 #include "features/legion/juntuan_tz_fight.h"
 #include "features/legion/juntuan_tz_log.h"
+#include "features/legion/legion_ladder.h"
 #include "features/legion/legion_pages.h"
 #include "model/config.h"
 #include "model/player.h"
