@@ -69,7 +69,7 @@ bool RemotingClient::doCall(std::string command, Json data, ReplyHandler handler
   return send({std::move(command), std::move(data), std::move(handler), std::move(options)}, false);
 }
 
-bool RemotingClient::send(Call call, bool retry) {
+bool RemotingClient::send(const Call& call, bool retry) {
   player().zero_clock_reset();
   log().cclog("{}: {} starts at {:.2f} s", server_url_, call.command, stage().time());
   if (busy_) {

@@ -35,7 +35,7 @@ class RemotingClient final : public Service {
 
   /// A retry is marked as one beside the target, so that a server that has answered the body already answers it
   /// again without doing the command twice.
-  bool send(Call call, bool retry);
+  bool send(const Call& call, bool retry);
   void post(const std::string& command, Json data, std::function<void(const std::string&)> onReply, bool retry = false);
   void RemotingClientCallback(const Call& call, const std::string& replyText);
   void succeed(const Call& call, Reply& reply);

@@ -31,7 +31,7 @@ struct Case {
   Step seen;
 };
 
-Step message(std::string text) {
+Step message(const std::string& text) {
   return [text](Game& game) { EXPECT_EQ(awaitMessage(game), text); };
 }
 
