@@ -247,6 +247,11 @@ TEST_F(LateReplies, ALegionBattleAnsweredOnceThePlayerHasGoneLeadsBackToItsPage)
   game.wait(1);
   EXPECT_TRUE(game.isVisible("btn_fight"));
   EXPECT_TRUE(game.isVisible("pnl_bar/bar_hp"));
+  // The home screen kept under the battle is whole again when the player goes back to it.
+  game.tap("bottom/btn_1");
+  game.until(kHomeWindow);
+  game.tap("btn_legion");
+  game.until(kLegionWindow);
 }
 
 }  // namespace
