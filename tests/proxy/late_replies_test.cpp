@@ -217,5 +217,42 @@ TEST_F(LateReplies, TheLegionsAndTheCampsBoxesAreToldWhereverThePlayerHasGone) {
   EXPECT_EQ(game.player().role.guild_skills.text(), "1 0 0 0 0");
 }
 
+// The battle comes wherever the player is, and leads back to the legion's page that asked for it, built anew.
+TEST_F(LateReplies, ALegionBattleAnsweredOnceThePlayerHasGoneLeadsBackToItsPage) {
+  game.tap("notice_wnd/btn_close");
+  game.tap("qiandao/btn_qiandao");
+  game.until("get_item");
+  game.tap("get_item/btn_close_1");
+  game.wait(1);
+  game.get<JunTuanProxy>().create_guild("铁血营");
+  game.until("messagebox");
+  game.tap("messagebox/btn_close");
+  game.get<JunTuanProxy>().getInfo();
+  game.until(kLegionWindow);
+  game.wait(1);
+  game.tap("tab_4");
+  game.wait(1);
+  game.network().hold("guild.boss");
+  game.tap("btn_fight");
+  game.frames(2);
+  game.open(kHomeWindow);
+  game.wait(1);
+  game.network().release();
+  game.until(kBattleWindow);
+  game.until("btn_skip");
+  game.tap("btn_skip");
+  game.until("pnl_result/btn_close");
+  game.tap("pnl_result/btn_close");
+  game.until(kLegionWindow);
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("btn_fight"));
+  EXPECT_TRUE(game.isVisible("pnl_bar/bar_hp"));
+  // The home screen kept under the battle is whole again when the player goes back to it.
+  game.tap("bottom/btn_1");
+  game.until(kHomeWindow);
+  game.tap("btn_legion");
+  game.until(kLegionWindow);
+}
+
 }  // namespace
 }  // namespace tripod
