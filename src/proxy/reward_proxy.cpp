@@ -11,20 +11,28 @@ void RewardProxy::onDataInitCompleteHandler(const Reply& reply) {
 }
 
 void RewardProxy::get(int id) {
-  const auto take = [this](const Reply& reply) {
-    storeClaim(reply);
+  send(id, true);
+}
+
+void RewardProxy::claim(int id) {
+  send(id, false);
+}
+
+void RewardProxy::send(int id, bool withData) {
+  const auto take = [this, withData](const Reply& reply) {
+    storeClaim(reply, withData);
     if (reply.hasItemsList()) showGains(reply);
     notify(RewardClaimed{reply["catalog"].toInt()});
   };
   doCall("reward.get", {{"id", id}}, take);
 }
 
-void RewardProxy::storeClaim(const Reply& reply) {
+void RewardProxy::storeClaim(const Reply& reply, bool withData) {
   const auto catalog = reply["catalog"].optInt();
   if (!catalog) return;
   RewardRecord& record = player().reward.getRewardByCatalog(*catalog);
   updateRecord(record.status, reply["status"]);
-  updateRecord(record.data, reply["data"]);
+  if (withData) updateRecord(record.data, reply["data"]);
 }
 
 }  // namespace tripod

@@ -18,12 +18,16 @@ class RewardProxy final : public PROXY {
 
   void create() override { load("reward.getInfo"); }
 
-  /// Claims the row with that id. Its gains are shown wherever the player is by then.
+  /// Claims the row with that id, for the login days and the home screen's gifts: the catalogue's record takes the
+  /// reply's flags and its value. Its gains are shown wherever the player is by then.
   void get(int id);
+  /// Claims a row from a list page of its own: the record takes the reply's flags only, and keeps its value.
+  void claim(int id);
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void storeClaim(const Reply& reply);
+  void send(int id, bool withData);
+  void storeClaim(const Reply& reply, bool withData);
 };
 
 }  // namespace tripod

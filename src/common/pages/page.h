@@ -24,6 +24,8 @@ class Page : public View {
   virtual void onShow() {}
   /// Refreshes the content. Only ever called on the page in sight.
   virtual void update() = 0;
+  /// Whether the page is the one shown by its host just now.
+  bool inSight() const { return shown_; }
 
  private:
   friend class PageHost;

@@ -80,10 +80,12 @@ void CashCowPage::update() {
 
 void CashCowPage::shake(bool ten) {
   if (shaking_) return;
-  get<CashCowProxy>().get(ten, bind([this](const Shaken& shaken) {
-                            update();
-                            startCoins(shaken);
-                          }));
+  // A reply that finds the page hidden or the hall left has no coins to run: its result is told at once.
+  get<CashCowProxy>().get(ten, lifetime().bind([this](const Shaken& shaken) {
+    if (!inSight()) return showResult(shaken);
+    update();
+    startCoins(shaken);
+  }));
 }
 
 void CashCowPage::startCoins(const Shaken& shaken) {

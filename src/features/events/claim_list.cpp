@@ -31,6 +31,10 @@ Gifts loginDayRows(const Player& player) {
 }
 
 void claimReward(Client& client, int id) {
+  client.get<RewardProxy>().claim(id);
+}
+
+void claimLoginDay(Client& client, int id) {
   client.get<RewardProxy>().get(id);
 }
 
@@ -87,7 +91,7 @@ std::vector<ClaimList> claimLists() {
       {.event = Event::kDay7Gift,
        .looks = {"brisko/activity_day_7_ui.json", "btn_day7_gift", "七日登录"},
        .gifts = loginDayRows,
-       .claim = claimReward},
+       .claim = claimLoginDay},
       {.event = Event::kJitianGift,
        .looks = {"brisko/activity_jitian_gift_ui.json", "btn_act_jitian", "连续充值"},
        .gifts = rowsOf(Catalog::kChargeDays),

@@ -89,18 +89,17 @@ void ExplorePage::update() {
 
 void ExplorePage::spin() {
   const bool free = player().config.twisted_daily_max.forVip(player().role.vip) > player().role.twisted_daily;
-  get<ActivityProxy>().twisted_daily(free ? 1 : 2, bind([this](const Drawn& spun) {
-                                       run(spun.index, spun.items_list);
-                                       update();
-                                     }));
+  // A reply that finds the page hidden or the hall left has no light to run: its gains show at once.
+  get<ActivityProxy>().twisted_daily(free ? 1 : 2, lifetime().bind([this](const Drawn& spun) {
+    if (!inSight()) return get<GetItem>().show(spun.items_list);
+    run(spun.index, spun.items_list);
+    update();
+  }));
 }
 
 void ExplorePage::run(int won, const DisplayItems& gains) {
   // A cell off the ring would keep the light going round for as long as its number says, or never let it stop.
-  if (won < 1 || won > kCells) {
-    showRewards(client(), gains);
-    return;
-  }
+  if (won < 1 || won > kCells) return get<GetItem>().show(gains);
   ui().setEnabled("btn_explore", false);
   light(0);
   auto steps = std::make_shared<int>(0);

@@ -11,7 +11,7 @@ namespace tripod {
 void FirstChargePage::create() {
   const RewardRow& row = tables().BasicRewards[static_cast<int>(Catalog::kFirstCharge)][1];
   showRewardPanels(ui(), rewardToList(tables(), row.reward));
-  ui().onTap("btn_get", [this, id = row.id] { get<RewardProxy>().get(id); });
+  ui().onTap("btn_get", [this, id = row.id] { get<RewardProxy>().claim(id); });
   ui().onTap("btn_charge", [this] { windows().replaceWindow(kChargeWindow); });
 }
 

@@ -259,6 +259,17 @@ TEST_F(Events, RepliesChangeOnlyWhatTheyCarry) {
   game.until("get_item");
   const RewardRecord& record = game.player().reward.getRewardByCatalog(1);
   EXPECT_EQ(std::tuple(record.status.text(), record.data), std::tuple("01", 77));
+  closeRewards(game);
+
+  // A list page's own claim takes the flags and leaves the value that the login days and the home screen keep.
+  game.player().reward.xiaofei = 1000;
+  game.player().reward.getRewardByCatalog(5).data = 66;
+  open("rewards", PageParams{kSpendTab - 1});
+  game.network().answer("reward.get", {{"catalog", "5"}, {"status", "1"}, {"data", "88"}, {"inc_gold", 5}});
+  game.tap("btn_get");
+  game.until("get_item");
+  const RewardRecord& spend = game.player().reward.getRewardByCatalog(5);
+  EXPECT_EQ(std::tuple(spend.status.text(), spend.data), std::tuple("1", 66));
 }
 
 }  // namespace

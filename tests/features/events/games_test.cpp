@@ -27,6 +27,7 @@
 #include "shell/params/hero_params.h"
 #include "support/game.h"
 #include "support/popups.h"
+#include "support/tabs.h"
 
 namespace tripod {
 namespace {
@@ -89,6 +90,26 @@ TEST_F(Games, AShakeShowsItsResultAfterASecondAndNotOnceThePageIsLeft) {
   openPage(Event::kCashCow);
   EXPECT_TRUE(game.canTap("btn_shake"));
   EXPECT_TRUE(game.isVisible("img_tree"));
+
+  // A reply that comes once the page is hidden, or the hall left, still tells its result; the page stays at rest.
+  for (const char* away : {"tab_1", "vip"}) {
+    SCOPED_TRACE(away);
+    openPage(Event::kCashCow);
+    game.network().hold("cash_cow.get");
+    game.network().answer("cash_cow.get", {{"bouns", "2"}, {"inc_gold", 5}});
+    game.tap("btn_shake");
+    if (std::string_view(away) == "vip") {
+      game.open("vip");
+      game.until("vip");
+    } else {
+      game.tap(away);
+    }
+    game.network().release();
+    EXPECT_THAT(awaitMessage(game), testing::StartsWith("财源滚滚，摇钱树奖励X2，获得"));
+  }
+  openPage(Event::kCashCow);
+  EXPECT_TRUE(game.canTap("btn_shake"));
+  EXPECT_TRUE(game.isVisible("img_tree"));
 }
 
 TEST_F(Games, TheExploreLightGoesTwiceRoundAndAStrayCellShowsTheGainsAtOnce) {
@@ -118,6 +139,28 @@ TEST_F(Games, TheExploreLightGoesTwiceRoundAndAStrayCellShowsTheGainsAtOnce) {
   game.open("vip");
   game.wait(5);
   EXPECT_FALSE(game.isVisible("get_item"));
+  openPage(Event::kExplore);
+  EXPECT_TRUE(game.canTap("btn_explore"));
+  EXPECT_TRUE(game.findAll("item_bg_selected").empty());
+
+  // A reply that comes once the page is hidden, or the hall left, runs no light but still shows its gains.
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave);
+    openPage(Event::kExplore);
+    game.network().hold("activity.twisted_daily");
+    game.network().answer("activity.twisted_daily", {{"index", 3}, {"twisted_daily", 1}, {"inc_gold", 100}});
+    game.tap("btn_explore");
+    if (leave) {
+      game.open("vip");
+      game.until("vip");
+    } else {
+      tapTab(game, "刮刮乐");
+    }
+    game.network().release();
+    awaitPopup(game, "get_item");
+    EXPECT_EQ(game.player().role.twisted_daily, 1);
+    closeRewards(game);
+  }
   openPage(Event::kExplore);
   EXPECT_TRUE(game.canTap("btn_explore"));
   EXPECT_TRUE(game.findAll("item_bg_selected").empty());
