@@ -173,7 +173,8 @@ std::vector<Opening> openings() {
        "horse.getCatchInfo"},
       {"daily 7", [](Game& g) { goFromDailyQuest(g, 7); }, kStratagemListWindow,
        [](const Game& g) { return onTabButton(g, 0) && g.isVisible("pnl_1"); }, ""},
-      {"daily 8", [](Game& g) { goFromDailyQuest(g, 8); }, kShopWindow, nullptr, "shop.getInfo"},
+      {"daily 8", [](Game& g) { goFromDailyQuest(g, 8); }, kShopWindow,
+       [](const Game& g) { return g.isVisible("pnl_hire"); }, "shop.getInfo"},
 
       // The unlock notices that follow a level-up.
       {"unlock advancement", [](Game& g) { goFromUnlock(g, kHeroListWindow, 2); }, kHeroListWindow,
