@@ -257,6 +257,15 @@ std::vector<Opening> openings() {
          g.tap("btn_cancel");
        },
        kStratagemListWindow, [](const Game& g) { return onTabButton(g, 1) && g.isVisible("sv_items"); }, ""},
+      {"stratagem upgrade back to the slots",
+       [](Game& g) {
+         g.tap("btn_stratagems");
+         g.tap("img_item_bg_1");
+         g.tap("mice_info/btn_enchant");
+         g.until(kStratagemEnchantWindow);
+         g.tap("btn_cancel");
+       },
+       kStratagemListWindow, [](const Game& g) { return onTabButton(g, 0) && g.isVisible("pnl_1"); }, ""},
       {"legion dungeon fight back to its page", returnFromBossFight, kLegionWindow,
        [](const Game& g) { return litTab(g) == 4; }, "guild.get_fb"},
       {"legion war fight back to its page", returnFromWarFight, kLegionWindow,
