@@ -3,23 +3,22 @@
 #include <cctype>
 #include <functional>
 
+#include "combat/battle_record.h"
 #include "combat/lineup.h"
 #include "combat/side.h"
 #include "common/popups/level_up_new.h"
+#include "data/fields.h"
 #include "data/flag_string.h"
 #include "data/guide_rows.h"
 #include "data/hero_rows.h"
 #include "data/number_list.h"
 #include "data/quest_rows.h"
 #include "data/tables.h"
-#include "features/legion/legion_pages.h"
 #include "model/hero.h"
 #include "model/role_quest.h"
 #include "model/role_troops.h"
 #include "model/troop.h"
 #include "proxy/juntuan_proxy.h"
-#include "shell/params/battle_params.h"
-#include "shell/window_factory.h"
 #include "shell/window_names.h"
 #include "support/game.h"
 #include "support/home.h"
@@ -52,6 +51,8 @@ struct Opening {
   std::function<bool(const Game&)> onPage;
   /// What the page asks for once it is there; nothing for a page that asks for nothing.
   std::string asks;
+  /// The first-time hint that the page shows, by its place in the role's marks (from 1); 0 for none tested.
+  int hint = 0;
 };
 
 void PrintTo(const Opening& opening, std::ostream* out) {
@@ -111,15 +112,40 @@ combat::BattleRecord shortFight(const Tables& tables) {
   return record;
 }
 
-/// A fight of the legion, from which the battle's way back leads to that page.
-void returnFromLegionFight(Game& game, PageParams page) {
+/// The battle that a legion's reply opens, watched to its end: the way back leads to the page that fought.
+void watchLegionFight(Game& game, const std::string& command, const Json& reply,
+                      const std::function<void(JunTuanProxy&)>& ask) {
   joinLegion(game);
-  game.get<WindowFactory>().replaceWindow(
-      kBattleWindow, BattleParams{.parent = kLegionWindow, .result = shortFight(game.tables()), .index = page.index});
+  game.network().answer(command, reply);
+  ask(game.get<JunTuanProxy>());
   game.until("btn_skip");
   game.tap("btn_skip");
   game.until("btn_close");
   game.tap("btn_close");
+}
+
+void returnFromBossFight(Game& game) {
+  watchLegionFight(game, "guild.boss", {{"boss_stamp", 1}, {"result", writeRecord(shortFight(game.tables()))}},
+                   [](JunTuanProxy& legion) { legion.boss(); });
+}
+
+void returnFromWarFight(Game& game) {
+  watchLegionFight(game, "guild.fight", {{"war_stamp", 1}, {"result", writeRecord(shortFight(game.tables()))}},
+                   [](JunTuanProxy& legion) { legion.fight(7); });
+}
+
+void returnFromWarReplay(Game& game) {
+  watchLegionFight(game, "guild.getLogResult", writeRecord(shortFight(game.tables()))["retval"],
+                   [](JunTuanProxy& legion) {
+                     legion.getLogResult({.id = 1,
+                                          .a_name = "我",
+                                          .a_level = 60,
+                                          .d_name = "敌",
+                                          .d_level = 50,
+                                          .type = 1,
+                                          .a_hero_id = 1,
+                                          .d_hero_id = 1});
+                   });
 }
 
 /// The lineup's page `page` is its troop with a hero at that place, counted from 0; a page that the player has not
@@ -141,35 +167,37 @@ std::vector<Opening> openings() {
       {"daily 1", [](Game& g) { goFromDailyQuest(g, 1); }, kCampaignWindow, nullptr, ""},
       {"daily 2", [](Game& g) { goFromDailyQuest(g, 2); }, kCampaignWindow, nullptr, ""},
       {"daily 3", [](Game& g) { goFromDailyQuest(g, 3); }, kEquipmentListWindow, nullptr, ""},
-      {"daily 4", [](Game& g) { goFromDailyQuest(g, 4); }, kArenaWindow, nullptr, ""},
+      {"daily 4", [](Game& g) { goFromDailyQuest(g, 4); }, kArenaWindow, nullptr, "arena.info"},
       {"daily 5", [](Game& g) { goFromDailyQuest(g, 5); }, kCampWindow, nullptr, ""},
       {"daily 6 catching mounts", [](Game& g) { goFromDailyQuest(g, 6); }, kHorseWindow, onHorseCatching,
        "horse.getCatchInfo"},
       {"daily 7", [](Game& g) { goFromDailyQuest(g, 7); }, kStratagemListWindow,
        [](const Game& g) { return onTabButton(g, 0) && g.isVisible("pnl_1"); }, ""},
-      {"daily 8", [](Game& g) { goFromDailyQuest(g, 8); }, kShopWindow, nullptr, "shop.getInfo"},
+      {"daily 8", [](Game& g) { goFromDailyQuest(g, 8); }, kShopWindow,
+       [](const Game& g) { return g.isVisible("pnl_hire"); }, "shop.getInfo"},
 
       // The unlock notices that follow a level-up.
       {"unlock advancement", [](Game& g) { goFromUnlock(g, kHeroListWindow, 2); }, kHeroListWindow,
-       [](const Game& g) { return onTabButton(g, 2); }, ""},
+       [](const Game& g) { return onTabButton(g, 2); }, "", 2},
       {"unlock fusion", [](Game& g) { goFromUnlock(g, kHeroListWindow, 3); }, kHeroListWindow,
-       [](const Game& g) { return onTabButton(g, 3); }, ""},
+       [](const Game& g) { return onTabButton(g, 3); }, "", 3},
       {"unlock ring", [](Game& g) { goFromUnlock(g, kRingContestWindow, 0); }, kRingContestWindow, nullptr,
-       "challenge.getInfo"},
-      {"unlock arena", [](Game& g) { goFromUnlock(g, kArenaWindow, 0); }, kArenaWindow, nullptr, ""},
+       "challenge.getInfo", 8},
+      {"unlock arena", [](Game& g) { goFromUnlock(g, kArenaWindow, 0); }, kArenaWindow, nullptr, "arena.info", 7},
       {"unlock rewards", [](Game& g) { goFromUnlock(g, kRewardsWindow, 1); }, kRewardsWindow,
        [](const Game& g) { return litTab(g) == 1; }, ""},
       {"unlock catching mounts", [](Game& g) { goFromUnlock(g, kHorseWindow, 2); }, kHorseWindow, onHorseCatching,
-       "horse.getCatchInfo"},
+       "horse.getCatchInfo", 4},
       {"unlock hero training", [](Game& g) { goFromUnlock(g, kActivityWindow, 4); }, kActivityWindow,
-       [](const Game& g) { return litTab(g) == 4; }, ""},
+       [](const Game& g) { return litTab(g) == 4; }, "", 6},
       {"unlock fragments", [](Game& g) { goFromUnlock(g, kActivityWindow, 8); }, kActivityWindow,
-       [](const Game& g) { return litTab(g) == 8; }, ""},
+       [](const Game& g) { return litTab(g) == 8; }, "", 5},
       {"unlock stratagems", [](Game& g) { goFromUnlock(g, kStratagemListWindow, 0); }, kStratagemListWindow,
        [](const Game& g) { return onTabButton(g, 0); }, ""},
-      {"unlock legion", [](Game& g) { goFromUnlock(g, kLegionWindow, 0); }, kLegionWindow, nullptr, "guild.getInfo"},
+      {"unlock legion", [](Game& g) { goFromUnlock(g, kLegionWindow, 0); }, kLegionWindow, nullptr, "guild.getInfo",
+       10},
       {"unlock ladder war", [](Game& g) { goFromUnlock(g, kLadderWarWindow, 0); }, kLadderWarWindow, nullptr,
-       "ladder_war.getInfo"},
+       "ladder_war.getInfo", 9},
 
       // The links between screens.
       {"hub to fragments",
@@ -229,10 +257,31 @@ std::vector<Opening> openings() {
          g.tap("btn_cancel");
        },
        kStratagemListWindow, [](const Game& g) { return onTabButton(g, 1) && g.isVisible("sv_items"); }, ""},
-      {"legion dungeon fight back to its page", [](Game& g) { returnFromLegionFight(g, kDungeonPage); }, kLegionWindow,
+      {"stratagem upgrade back to the slots",
+       [](Game& g) {
+         g.tap("btn_stratagems");
+         g.tap("img_item_bg_1");
+         g.tap("mice_info/btn_enchant");
+         g.until(kStratagemEnchantWindow);
+         g.tap("btn_cancel");
+       },
+       kStratagemListWindow, [](const Game& g) { return onTabButton(g, 0) && g.isVisible("pnl_1"); }, ""},
+      {"legion dungeon fight back to its page", returnFromBossFight, kLegionWindow,
        [](const Game& g) { return litTab(g) == 4; }, "guild.get_fb"},
-      {"legion war fight back to its page", [](Game& g) { returnFromLegionFight(g, kWarPage); }, kLegionWindow,
+      {"legion war fight back to its page", returnFromWarFight, kLegionWindow,
        [](const Game& g) { return litTab(g) == 5; }, "guild.getWarLog"},
+      {"legion war replay back to its page", returnFromWarReplay, kLegionWindow,
+       [](const Game& g) { return litTab(g) == 5; }, "guild.getWarLog"},
+      {"mailbox again on the tab last used",
+       [](Game& g) {
+         g.tap("btn_mail");
+         g.until(kMailWindow);
+         g.tap("btn_page2");
+         g.tap("bottom/btn_1");
+         g.until(kHomeWindow);
+         g.tap("btn_mail");
+       },
+       kMailWindow, [](const Game& g) { return onTabButton(g, 2); }, "mail.getList"},
   };
   // The lineup's pages, which the unlock notices count from 0.
   for (const int page : {3, 4, 5, 6, 7, 8, 9, 10}) {
@@ -248,7 +297,9 @@ TEST_P(Openings, LandOnTheirPageAndAskForWhatItShows) {
   const Opening& opening = GetParam();
   Game game(Lord::kVeteran);
   game.enterGame();
-  game.player().role.first_guide = FlagString(std::string(24, '1'));
+  std::string seen(24, '1');
+  if (opening.hint > 0) seen[opening.hint - 1] = '0';
+  game.player().role.first_guide = FlagString(seen);
   openQuietHome(game);
   game.wait(1);
   const std::size_t before = game.network().requests().size();
@@ -265,6 +316,9 @@ TEST_P(Openings, LandOnTheirPageAndAskForWhatItShows) {
     EXPECT_TRUE(std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
                             [&](const Network::Request& request) { return request.command == opening.asks; }))
         << "never asked for " << opening.asks;
+  }
+  if (opening.hint > 0) {
+    EXPECT_EQ(game.network().lastBody("guide.save")["pos"], Json(opening.hint)) << "no first-time hint";
   }
 }
 

@@ -79,7 +79,8 @@ void uiMain::fillMember(Widget& row, const LegionMember& member) const {
                  .name = member.char_name,
                  .level = member.level,
                  .power = member.power,
-                 .heroType = member.hero_id});
+                 .heroType = member.hero_id},
+                {.head = "img_head"});
   row.setText("lbl_devote", fmt::format("{}", member.integral_max));
   row.setText("lbl_place", Config::guild_title(member.title));
   const bool officer = isOfficer();

@@ -105,6 +105,15 @@ TEST(Legion, TheMemberPopupTellsTheGuideWhenItHasClosed) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST(Legion, AMembersPortraitShowsTheirLineup) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  EXPECT_EQ(game.find("pnl_member[2]/img_head/img_picture").image(), "items/5-1.png");
+  game.tap("pnl_member[2]/img_head");
+  EXPECT_EQ(game.network().lastBody("friends.look")["d_guid"], Json(101));
+}
+
 TEST(Legion, ARecruitQuitsFromTheMainPageAndTheHomeLeavesTheSkillsOut) {
   Game game(Lord::kVeteran);
   game.enterGame();
