@@ -10,6 +10,7 @@
 #include "model/role_horse.h"
 #include "model/role_issue.h"
 #include "model/role_items.h"
+#include "model/role_mail.h"
 #include "model/role_maps.h"
 #include "model/role_mice.h"
 #include "model/role_quest.h"
@@ -24,7 +25,6 @@
 #include "proxy/juntuan_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/mice_proxy.h"
-#include "model/role_mail.h"
 #include "shell/loading.h"
 #include "support/game.h"
 
