@@ -10,6 +10,7 @@
 #include "model/role_horse.h"
 #include "model/role_issue.h"
 #include "model/role_items.h"
+#include "model/role_mail.h"
 #include "model/role_maps.h"
 #include "model/role_mice.h"
 #include "model/role_quest.h"
@@ -18,6 +19,12 @@
 #include "model/role_troops.h"
 #include "native/native.h"
 #include "proxy/account_proxy.h"
+#include "proxy/activity_proxy.h"
+#include "proxy/cash_cow_proxy.h"
+#include "proxy/horse_proxy.h"
+#include "proxy/juntuan_proxy.h"
+#include "proxy/mail_proxy.h"
+#include "proxy/mice_proxy.h"
 #include "shell/loading.h"
 #include "support/game.h"
 
@@ -167,6 +174,69 @@ TEST_F(Remoting, ARetryAfterALostReplyIsAnsweredWithoutDoingTheCommandAgain) {
   shake();
   game.wait(0.3);
   EXPECT_EQ(shakenOnTheServer(), (std::pair<Amount, Amount>(game.player().role.stone, 2)));
+}
+
+TEST_F(Remoting, EachCommandWhoseReplyIsLostIsDoneOnceAndShownAsTheServerDidIt) {
+  game.enterGame();
+  const auto wealthOnTheServer = [this] {
+    std::pair<Amount, Amount> held;
+    game.realm().editCharacter([&](const realm::Character& me) { held = {me.role()["gold"], me.role()["stone"]}; });
+    return held;
+  };
+  int mount = 0;
+  game.realm().editCharacter([&](const realm::Character& me) {
+    for (const realm::Record& each : me.horses().children()) {
+      if (game.tables().BasicHorse[each["horse_id"]].genius_max < 2) continue;
+      each.set({{"genius2", ""}, {"genius3", ""}, {"genius4", ""}});
+      mount = static_cast<int>(each["id"]);
+    }
+  });
+  ASSERT_NE(mount, 0);
+  remoting.doCall("guild.create", {{"icon", 1}, {"guild_name", "铁血营"}}, {});
+  game.wait(0.3);
+
+  struct Case {
+    const char* command;
+    std::function<void()> send;
+  };
+  const std::vector<Case> cases{
+      {"guild.shangxiang", [this] { game.get<JunTuanProxy>().shangxiang(3); }},
+      {"horse.open", [&] { game.get<HorseProxy>().open(mount); }},
+      {"horse.refresh", [this] { game.get<HorseProxy>().refresh(); }},
+      {"activity.call_hero", [this] { game.get<ActivityProxy>().call_hero(); }},
+      {"mice.open_mice", [this] { game.get<MiceProxy>().open_mice(MiceDraw::kOne); }},
+      {"cash_cow.get", [this] { game.get<CashCowProxy>().get(false, [](const auto&) {}); }},
+  };
+  std::string losing;
+  game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    return request.command == losing ? (losing.clear(), std::string()) : text;
+  });
+  for (const Case& each : cases) {
+    losing = each.command;
+    each.send();
+    game.wait(0.3);
+    EXPECT_EQ(game.network().count(each.command), 1) << each.command;
+    game.tap("btn_ok");
+    game.wait(1);
+    EXPECT_EQ(game.network().count(each.command), 2) << each.command;
+    EXPECT_EQ(wealthOnTheServer(), std::pair(game.player().role.gold, game.player().role.stone)) << each.command;
+    while (game.isVisible("btn_ok")) game.tap("btn_ok");
+    game.wait(1);
+  }
+
+  // A claim that the server had paid shows what it paid.
+  game.get<MailProxy>().getList();
+  game.wait(0.3);
+  ASSERT_FALSE(game.player().mail.list.empty());
+  const Mail mail = game.player().mail.list.front();
+  losing = "mail.getReward";
+  game.get<MailProxy>().getReward(mail.id);
+  game.wait(0.3);
+  game.tap("btn_ok");
+  game.wait(1);
+  EXPECT_EQ(wealthOnTheServer(), std::pair(game.player().role.gold, game.player().role.stone));
+  EXPECT_TRUE(game.isVisible("get_item") || game.isVisible("item_list"));
+  EXPECT_FALSE(game.isVisible("messagebox"));
 }
 
 TEST_F(Remoting, AnErrorWithoutACodeIsNoSuccess) {
