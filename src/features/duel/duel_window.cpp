@@ -278,7 +278,7 @@ void DuelWindow::showHits(const DuelAction& action, const SkillRow* move, bool t
   for (const combat::DuelHit& hit : action.round) {
     Hero* target = hero(hit.d_index);
     if (!target) continue;
-      showDamage(*target, hit.hurt);
+    showDamage(*target, hit.hurt);
     Armature& effect = target->hero().find("pnl_armature").add<Armature>(move ? "skill_" + move->effect : "defence_1");
     effect.setZ(kEffectZ);
     target->row->setZ(kActingZ);

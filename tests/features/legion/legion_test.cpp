@@ -236,11 +236,11 @@ TEST(Legion, TheRankingLaysTheChampionsBadgesOverTheirPortraits) {
   const auto legion = [](int id, const char* name, double power) {
     return Json{{"id", id}, {"guild_name", name}, {"level", 5}, {"power", power}, {"ladder", id}, {"hero_id", 5}};
   };
-  game.network().answer("guild.power_ladder",
-                        {{"last_1", 2},
-                         {"last_2", 1},
-                         {"list", Json::list({legion(1, "虎豹骑", 3000), legion(2, "白马义从", 2000),
-                                              legion(3, "陷阵营", 1000)})}});
+  game.network().answer(
+      "guild.power_ladder",
+      {{"last_1", 2},
+       {"last_2", 1},
+       {"list", Json::list({legion(1, "虎豹骑", 3000), legion(2, "白马义从", 2000), legion(3, "陷阵营", 1000)})}});
   game.get<JunTuanProxy>().power_ladder();
   game.until("juntuan_ladder/pnl_item");
   const std::vector<Widget*> badges = game.findAll("juntuan_ladder/img_badge");
