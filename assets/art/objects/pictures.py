@@ -20,12 +20,13 @@ CURRENCIES = {"0-1": "ingot steel white", "0-2": "ingot gold gold", "0-3": "⭐"
 
 
 def figure(written):
-    """A shape with its two colours, or an emoji; after a "+", a second one as a badge in the corner."""
+    """A shape with its two colours, or an emoji; after a "+", a second one as a badge in the upper left corner, where
+    neither an icon's amount (lower right) nor its red dot (upper right) covers it."""
     main, *badge = (_single(layer.split()) for layer in written.split("+"))
     if not badge:
         return main
-    return [group(main, at=(-4, -4), scale=0.92), circle(27, 27, 23, alpha(INK, 0.75), stroke=GOLD, sw=1.5),
-            group(badge, at=(27, 27), scale=0.38)]
+    return [group(main, at=(4, 4), scale=0.92), circle(-27, -27, 23, alpha(INK, 0.75), stroke=GOLD, sw=1.5),
+            group(badge, at=(-27, -27), scale=0.38)]
 
 
 def _single(words):

@@ -49,6 +49,9 @@ constexpr Vec2 kMiddle{320, 480};
 /// that it is whole on the screen at either edge and in the top row.
 constexpr double kNumberInward = 35;
 constexpr double kNumberDrop = 30;
+/// The result shows its replay button beside the close one, the pair centred on the panel.
+constexpr double kReplayX = 200;
+constexpr double kCloseBesideReplayX = 420;
 constexpr Color kHurtTint{255, 0, 0};
 constexpr Color kFullColour{255, 255, 255};
 
@@ -373,6 +376,8 @@ void DuelWindow::showFightResult(bool delayed) {
   panel_->setVisible("img_win", outcome.won());
   panel_->setVisible("img_lose", !outcome.won());
   panel_->setVisible("btn_replay", true);
+  panel_->find("btn_replay").setX(kReplayX);
+  panel_->find("btn_close").setX(kCloseBesideReplayX);
   for (const char* oneKey : {"btn_1key_soilder", "btn_1key_enchant", "btn_1key_train"}) {
     panel_->setVisible(oneKey, false);
   }

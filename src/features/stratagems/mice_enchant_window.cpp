@@ -68,6 +68,9 @@ void MiceEnchantWindow::showTarget(const cMice& stratagem) {
     for (const std::string& part : {label + "_name", label, label + "_0"}) ui().setText(part, "");
     ui().setVisible("img_arrow_" + std::to_string(row), false);
   }
+  // A stratagem changes no attribute: it tells what it does in their place.
+  ui().setText("lbl_effect", stratagem.desc());
+  ui().setVisible("lbl_effect", true);
 }
 
 void MiceEnchantWindow::offerFood(const cMice& stratagem) {

@@ -183,7 +183,10 @@ TEST_F(DuelTest, EachDamageNumberRisesOverItsTargetWhollyOnTheScreen) {
   EXPECT_EQ(seen.size(), 4U);
 
   // Nor do the buttons of the result lie over each other.
-  EXPECT_FALSE(game.find("btn_replay").worldBox().intersects(game.find("btn_close").worldBox()));
+  const Rect replay = game.find("btn_replay").worldBox();
+  const Rect close = game.find("btn_close").worldBox();
+  EXPECT_FALSE(replay.intersects(close));
+  EXPECT_NEAR((replay.x + close.right()) / 2, 320, 1) << "the pair stands in the middle of the panel";
 }
 
 TEST_F(DuelTest, TheHealthFigureStandsClearOfItsBar) {

@@ -238,5 +238,33 @@ TEST(Legion, TheWarShowsAPowerBeyondAnyCountAsTheLargestItHolds) {
   EXPECT_EQ(game.text("pnl_right/lbl_power"), "1000000000000000");
 }
 
+TEST(Legion, TheRankingLaysTheChampionsBadgesOverTheirPortraits) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  const auto legion = [](int id, const char* name, double power) {
+    return Json{{"id", id}, {"guild_name", name}, {"level", 5}, {"power", power}, {"ladder", id}, {"hero_id", 5}};
+  };
+  game.network().answer(
+      "guild.power_ladder",
+      {{"last_1", 2},
+       {"last_2", 1},
+       {"list", Json::list({legion(1, "虎豹骑", 3000), legion(2, "白马义从", 2000), legion(3, "陷阵营", 1000)})}});
+  game.get<JunTuanProxy>().power_ladder();
+  game.until("juntuan_ladder/pnl_item");
+  const std::vector<Widget*> badges = game.findAll("juntuan_ladder/img_badge");
+  ASSERT_EQ(badges.size(), 2U);
+  for (const Widget* badge : badges) {
+    const Widget& row = *dynamic_cast<const Widget*>(badge->parent());
+    const auto& children = row.children();
+    const auto at = [&](const Widget& child) {
+      return std::ranges::find_if(children, [&](const auto& each) { return each.get() == &child; }) - children.begin();
+    };
+    const Widget& head = row.find("pnl_head");
+    EXPECT_TRUE(badge->worldBox().intersects(head.worldBox()));
+    EXPECT_TRUE(badge->z() > head.z() || (badge->z() == head.z() && at(*badge) > at(head))) << "under the portrait";
+  }
+}
+
 }  // namespace
 }  // namespace tripod
