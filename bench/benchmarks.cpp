@@ -50,16 +50,29 @@ double residentMegabytes() {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// The share of the pixels in which the window plainly differs from the engine's own drawing of the last frame.
+/// The share of the pixels in which the window plainly differs from the engine's own drawing of the last frame. A pixel
+/// is alike when the window has one like it within a pixel of its place, since SDL and the engine sample a turned
+/// picture's edges a pixel apart.
 double shareUnlikeTheEngine(SdlRenderer& renderer) {
   constexpr int kPlainDifference = 32;
   Bitmap bare(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height));
   SDL_RenderReadPixels(renderer.sdl().get(), nullptr, SDL_PIXELFORMAT_RGBA32, bare.pixels.data(), bare.width * 4);
   renderer.refresh();
   const Bitmap own = renderer.capture();
+  const auto alikeNearby = [&](int x, int y) {
+    const int green = own.at(x, y).g;
+    for (int row = std::max(0, y - 1); row <= std::min(bare.height - 1, y + 1); ++row) {
+      for (int column = std::max(0, x - 1); column <= std::min(bare.width - 1, x + 1); ++column) {
+        if (std::abs(green - bare.at(column, row).g) <= kPlainDifference) return true;
+      }
+    }
+    return false;
+  };
   double unlike = 0;
-  for (std::size_t i = 0; i < own.pixels.size(); ++i) {
-    if (std::abs(own.pixels[i].g - bare.pixels[i].g) > kPlainDifference) ++unlike;
+  for (int y = 0; y < own.height; ++y) {
+    for (int x = 0; x < own.width; ++x) {
+      if (!alikeNearby(x, y)) ++unlike;
+    }
   }
   return unlike / static_cast<double>(bare.pixels.size());
 }
