@@ -41,11 +41,13 @@ std::vector<BattleHero*> cTeam::getObjectives(int column, SkillTarget sort) cons
 }
 
 bool cTeam::rotate() {
-  for (int turn = 1; turn <= kArmies; ++turn) {
+  for (int turn = 1; turn < kArmies; ++turn) {
     std::ranges::rotate(list, list.begin() + 1);
     list.front().count = static_cast<int>(front().living().size());
-    if (front().count > 0) return turn < kArmies;
+    if (front().count > 0) return true;
   }
+  // The last turn only restores the order: the front that stays keeps its count, and with it the place of its row.
+  std::ranges::rotate(list, list.begin() + 1);
   return false;
 }
 

@@ -123,8 +123,10 @@ TEST_F(Turns, RotationPassesOverFallenArmiesAndTheReportFollowsIt) {
   EXPECT_EQ(field->team(Camp::kAttacker).front().count, 1);
   EXPECT_EQ(field->healthReport(), ",3 0 1000,4 2000 2000,1 1000 1000,2 0 1000");
   EXPECT_EQ(field->unhurtReport(), ",3 1 1,4 1 1,1 1 1,2 1 1");
+  hero(4).hp = 0;
   EXPECT_FALSE(field->team(Camp::kDefender).rotate());
   EXPECT_EQ(field->team(Camp::kDefender).front().pos, 1);
+  EXPECT_EQ(field->team(Camp::kDefender).front().count, 1) << "a front that stays is not counted again";
 }
 
 TEST_F(Turns, AStratagemIsPaidUsesTheFirstLivingHeroAndCoolsDown) {

@@ -110,11 +110,11 @@ void BattleWindow::onEnter(const WindowParams& params) {
   std::ranges::reverse(battle_->unready);
   battle_->warming = eachFrame([this] { warmAnEffect(); });
   battle_->processes.setAutoFight(auto_choice_);
-  const bool replay = battle_->processes.replay_mode();
-  if (replay && rules_.replayKeepsAutoTick) {
+  // A replay only disables the box: its tick stays as the layout has it, whatever the player chose before.
+  if (battle_->processes.replay_mode()) {
     battle_->stage.setAutoEnabled(false);
   } else {
-    battle_->stage.setAuto(battle_->processes.auto_fight(), !replay);
+    battle_->stage.setAuto(battle_->processes.auto_fight(), true);
   }
   battle_->loop = eachFrame([this] { battle_->processes.step(); });
   start(battle.result.dialogue.before);

@@ -19,8 +19,6 @@ struct ScreenRules {
   bool skipClearedStagesOnly = false;
   /// A stratagem's button takes the frame of its grade.
   bool gradedFrames = true;
-  /// A replay disables the Auto box and leaves it ticked or not as it was.
-  bool replayKeepsAutoTick = false;
 };
 
 /// Shows every fight: it replays those that the server has computed, and computes a campaign stage's as it goes.

@@ -20,8 +20,7 @@ class CallbackBattleWindow final : public BattleWindow {
                       .castRule = CastRule::kOneAtATime,
                       .musicByStageType = true,
                       .skipClearedStagesOnly = true,
-                      .gradedFrames = false,
-                      .replayKeepsAutoTick = true}) {}
+                      .gradedFrames = false}) {}
 };
 
 }  // namespace tripod

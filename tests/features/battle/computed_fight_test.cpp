@@ -102,8 +102,17 @@ TEST_F(ComputedFight, AStratagemIsCastOnceByHandThenByAutoWhichIsRemembered) {
 
   game.tap("btn_auto");
   game.until("Auto's flood", [&] { return health(1) < 2900; });
+  const auto box = [&] { return &dynamic_cast<CheckBox&>(game.find("btn_auto")); };
   open();
-  EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("btn_auto")).isSelected());
+  EXPECT_TRUE(box()->isSelected());
+
+  // A replay disables the box and does not tick it; the next computed fight has the choice again.
+  fight().combat = {{{{.a_index = 0, .combat_round = 1}}}};
+  open();
+  EXPECT_FALSE(box()->isEnabled() || box()->isSelected());
+  fight().combat.reset();
+  open();
+  EXPECT_TRUE(box()->isEnabled() && box()->isSelected());
 }
 
 TEST_F(ComputedFight, ArmiesWaitForAStratagemsHitsAndASideItWipesOutLoses) {
