@@ -60,7 +60,13 @@ void HerosProxy::heti(int id) {
 
 void HerosProxy::train(int id, int index) {
   callForRecord("hero.train", {{"id", id}, {"index", index}}, [this](const Reply& reply) {
-    updateRecord(player().activity.data.train_info, reply["list"]);
+    // The reply's list is the new state of every slot; without one no hero is in training.
+    auto& slots = player().activity.data.train_info;
+    if (reply["list"].isList()) {
+      updateRecord(slots, reply["list"]);
+    } else {
+      slots = {};
+    }
     notify(TrainingStarted{});
     windows().replaceWindow(kActivityWindow, BackParams{});
   });

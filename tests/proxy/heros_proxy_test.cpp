@@ -141,6 +141,8 @@ TEST_F(HerosProxyTest, RepliesOpenTheirNextScreenWithTheirHeroWhereverThePlayerI
   reply("hero.train", {{"list", slots}}, [](auto& heros) { heros.train(51, 2); });
   EXPECT_EQ(game.window(), kActivity);
   EXPECT_EQ(game.player().activity.data.train_info[2].hero, 51);
+  reply("hero.train", {{"index", 2}}, [](auto& heros) { heros.train(50, 1); });
+  EXPECT_TRUE(game.player().activity.data.train_info.empty());
 }
 
 TEST_F(HerosProxyTest, EveryRecordIsPassedOnEvenAnEmptyOneAndNothingElse) {

@@ -49,6 +49,10 @@ void HeroInheritWindow::onEnter(const WindowParams& params) {
     params_ = *opened;
     donor_ = nullptr;
     pills_.select(1);
+    if (params_.hero) {
+      ui().setText("lbl_level_left", levelText(params_.hero->level()));
+      ui().setText("lbl_level_right", levelText(0));
+    }
   }
   params.accept<UpdateParams>();
   update();
@@ -77,10 +81,11 @@ void HeroInheritWindow::update() {
   }
 }
 
+// Without a donor the labels keep what they last said: the fresh opening's levels, or nothing after a success.
 void HeroInheritWindow::showLevels() {
-  if (!params_.hero) return;
+  if (!params_.hero || !donor_) return;
   ui().setText("lbl_level_left", levelText(params_.hero->level()));
-  ui().setText("lbl_level_right", levelText(donor_ ? donor_->level() : 0));
+  ui().setText("lbl_level_right", levelText(donor_->level()));
 }
 
 void HeroInheritWindow::pickDonor() {

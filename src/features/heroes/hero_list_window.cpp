@@ -50,7 +50,7 @@ bool isReady(const Player& player, int typeId) {
   const HeroRow* type = player.tables.BasicHeros.find(typeId);
   if (!type) return false;
   if (ownsType(player, typeId)) return true;
-  return type->number > 0 && player.items.getItemAmountById(type->item_id) >= type->number;
+  return player.items.getItemAmountById(type->item_id) >= type->number;
 }
 
 bool isOpen(const Player& player, const HetiRow& recipe) {

@@ -2,6 +2,7 @@
 #include "model/hero.h"
 #include "model/role_heros.h"
 #include "model/role_troops.h"
+#include "proxy/shop_proxy.h"
 #include "shell/params/hero_params.h"
 #include "support/popups.h"
 
@@ -53,6 +54,10 @@ TEST_F(HeroInheritTest, EachPillPassesTheLevelAndDecidesTheDonorsFate) {
   game.tap("btn_ok");
   EXPECT_EQ(awaitMessage(game), "传承成功！");
   EXPECT_EQ(game.text("pnl_inherit/lbl_level"), "Lv.30");
+  EXPECT_EQ(game.text("lbl_level_right"), "");
+  game.client().signals().emit(ItemBought{});
+  game.frames(1);
+  EXPECT_EQ(game.text("lbl_level_left"), "") << "a redraw without a donor leaves the levels empty";
   EXPECT_EQ(game.text("lbl_level_right"), "");
   const auto donor = game.player().heros.getHeroById(donorId);
   ASSERT_TRUE(donor);
