@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "proxy/activity_proxy.h"
+#include "proxy/juntuan_proxy.h"
 
 namespace tripod {
 
@@ -12,6 +13,12 @@ void ActivityWindow::create(const WindowParams& params) {
   listen<TrainingEnded>(
       [this](const TrainingEnded& training) { tell(fmt::format("训练完成，获得经验{}", training.exp)); });
   listen<LotteryStaked>([this] { tell("投注成功！"); });
+}
+
+// An application to a legion that is answered here asks the page in sight afresh.
+void ActivityTimeLimitWindow::create(const WindowParams& params) {
+  EventWindow::create(params);
+  listen<LegionApplied>([this] { updateCurrent(); });
 }
 
 }  // namespace tripod

@@ -21,6 +21,9 @@ class ActivityTimeLimitWindow final : public EventWindow {
   static constexpr auto kName = kTimeLimitWindow;
   explicit ActivityTimeLimitWindow(Client& client)
       : EventWindow(client, EventHost::kTimeLimit, kName, "brisko/activity_ui.json", "PageView_activity") {}
+
+ private:
+  void create(const WindowParams& params) override;
 };
 
 class RewardsWindow final : public EventWindow {

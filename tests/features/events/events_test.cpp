@@ -3,6 +3,7 @@
 #include "model/role_activity.h"
 #include "model/role_reward.h"
 #include "proxy/activity_proxy.h"
+#include "proxy/juntuan_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "shell/loading.h"
 #include "shell/window_factory.h"
@@ -173,6 +174,15 @@ TEST_F(Events, TheDailyTopUpPageOutlastsALateReplyAndWaitsForAPendingCall) {
   game.network().release();
   game.wait(1);
   EXPECT_EQ(game.text("lbl_money"), "6");
+}
+
+TEST_F(Events, ALegionApplicationAnsweredOverTheTimeLimitedEventsAsksThePageAgain) {
+  open("activity_time_limit", PageParams{kFuGuTab - 1});
+  game.wait(0.5);
+  game.network().answer("activity.getDayPayAll", {{"pay_money", "12"}});
+  game.client().signals().emit(LegionApplied{});
+  game.wait(0.5);
+  EXPECT_EQ(game.text("lbl_money"), "12");
 }
 
 TEST_F(Events, TheRushCountsDownAndItsEndLeavesTheDotsOnTheirTabs) {
