@@ -17,12 +17,11 @@ Values quotedValues(const EffectRow& row, int level) {
   const std::string second = numberToText(row.effect2.at(level));
   const std::string third = numberToText(row.effect3.at(level));
   const auto isOneOf = [&](const NumberList& types) { return types.contains(row.type); };
-  const auto written = [](const Effect& effect) { return effect.empty() ? "0" : effect.text(); };
   if (row.type == 0) return {first};
   if (isOneOf({1, 2, 3, 7, 8})) return {first, second};
-  if (isOneOf({4, 5, 6, 9, 10})) return {first, second, written(row.effect3)};
-  if (isOneOf({11, 12, 13, 14, 15, 16})) return {first, written(row.effect2), third};
-  if (isOneOf({17, 18})) return {second, written(row.effect3)};
+  if (isOneOf({4, 5, 6, 9, 10})) return {first, second, row.effect3.text()};
+  if (isOneOf({11, 12, 13, 14, 15, 16})) return {first, row.effect2.text(), third};
+  if (isOneOf({17, 18})) return {second, row.effect3.text()};
   return {};
 }
 

@@ -41,9 +41,9 @@ TEST(Fields, UpdatesOnlyWhatIsPresentAndWritesItBack) {
 TEST(Descriptions, AreFilledByEffectTypeAndNeverUsedAsAFormat) {
   for (const auto& [type, desc, filled] : {std::tuple{0, "%s %s", "12 %s"},
                                            {3, "%d%% %.2f", "12% 3.00"},
-                                           {9, "%s %s %s", "12 3 0"},
+                                           {9, "%s %s %s", "12 3 "},
                                            {11, "%s %s %s", "12 3 0"},
-                                           {18, "%s %s", "3 0"},
+                                           {18, "%s %s", "3 "},
                                            {1, "%n %9999s {} 5%伤 %s %", "%n %9999s {} 5%伤 12 %"},
                                            {19, "%s%%", "%s%%"}}) {
     const Json row{{"type", type}, {"desc", desc}, {"effect1", "10 1"}, {"effect2", "3"}, {"effect3", ""}};

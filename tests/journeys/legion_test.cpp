@@ -171,10 +171,12 @@ JOURNEY(AVeteranFightsTheBossAndTheLegionWar, Lord::kVeteran) {
   EXPECT_TRUE(game.isVisible("btn_8"));
   // The round shown is the lit one.
   Widget& rounds = *dynamic_cast<Widget*>(game.find("btn_8").parent());
-  EXPECT_FALSE(rounds.find("btn_8").isEnabled());
-  game.tap(rounds.find("btn_4"));
+  EXPECT_EQ(rounds.find("btn_8").image(), "tab_lit.png");
   EXPECT_TRUE(rounds.find("btn_8").isEnabled());
-  EXPECT_FALSE(rounds.find("btn_4").isEnabled());
+  game.tap(rounds.find("btn_4"));
+  EXPECT_EQ(rounds.find("btn_8").image(), "tab_normal.png");
+  EXPECT_EQ(rounds.find("btn_4").image(), "tab_lit.png");
+  game.tap(rounds.find("btn_4"));
   game.tap(rounds.find("btn_8"));
 
   game.tap("btn_view");

@@ -74,7 +74,9 @@ std::string drawnName(const Tables& tables, Random& random) {
   const auto* surnames = lists.find(kSurnames);
   const auto* given = lists.find(random.between(1, 2));
   if (surnames == nullptr || given == nullptr || surnames->empty() || given->empty()) return "";
-  return random.pick(surnames->rows) + random.pick(given->rows);
+  // The given name is drawn before the family name, as at character creation.
+  const std::string givenName = random.pick(given->rows);
+  return random.pick(surnames->rows) + givenName;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kRoundButtons[] = {"btn_8", "btn_4", "btn_2"};
 constexpr auto kBye = "轮空";
+constexpr auto kRound = "tab_normal.png";
+constexpr auto kLitRound = "tab_lit.png";
 
 }  // namespace
 
@@ -50,8 +52,10 @@ void uiJunTuanTZ::update() {
 void uiJunTuanTZ::changeBnt(int round) {
   const auto& info = player().juntuan.info;
   if (!info) return;
-  // The round shown stands lit, as a chosen tab does.
-  for (int each = 1; each <= 3; ++each) find(kRoundButtons[each - 1]).setEnabled(each != round);
+  // The round shown stands lit, as a chosen tab does; every round button stays enabled.
+  for (int each = 1; each <= 3; ++each) {
+    find(kRoundButtons[each - 1]).setImage(each == round ? kLitRound : kRound);
+  }
   const std::string* label = player().config.guild_tz_desc.find(round);
   ui().setText("lbl_time", label ? *label : "");
 
