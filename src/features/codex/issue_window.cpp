@@ -99,7 +99,7 @@ void IssueWindow::fillCell(Widget& cell, const ObjectRow& row) {
   if (!plainName_) plainName_ = name.style().color;
   name.setText(row.name);
   name.setTextColor(row.grade > 0 ? gradeColor(row.grade) : *plainName_);
-  cell.onTap("img_bg", [this, &row] { showPreview(row); });
+  cell.onTap([this, &row] { showPreview(row); });
 }
 
 void IssueWindow::showPreview(const ObjectRow& row) {

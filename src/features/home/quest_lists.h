@@ -17,7 +17,7 @@ class QuestList : public Popup {
   virtual void update() = 0;
 
  private:
-  void onHide() override { announce("item_list_close"); }
+  void onClosed() override { announce("item_list_close"); }
 };
 
 /// The main quests: the next step of every chain.

@@ -47,8 +47,8 @@ TEST_F(Codex, PagesByNineStopAtBothEndsAndGreyWhatWasNeverOwned) {
   EXPECT_EQ(game.text("lbl_pages"), fmt::format("{0}/{0}", pages));
   EXPECT_EQ(game.findAll("sv_items/img_bg").size(), heroes.size() - (pages - 1) * 9U);
 
-  // Grey or not, a hero opens its view-only card.
-  game.tap("sv_items/img_bg");
+  // Grey or not, a hero opens its view-only card, touched anywhere in its cell.
+  game.tap("sv_items/lbl_name");
   EXPECT_TRUE(game.isVisible("btn_close"));
   EXPECT_EQ(game.text("lbl_name"), heroes[(pages - 1) * 9]->name);
 }

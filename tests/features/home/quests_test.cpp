@@ -1,4 +1,5 @@
 #include "data/quest_rows.h"
+#include "engine/stage.h"
 #include "engine/widgets/widget.h"
 #include "features/home/rules.h"
 #include "model/hero.h"
@@ -122,6 +123,21 @@ TEST_F(Quests, AClaimIsJudgedBeforeItsGainsShowAndNoGainsShowAnEmptyPopup) {
     }
     if (game.isVisible("quest_wnd")) game.tap("quest_wnd/btn_close");
     game.wait(1);
+  }
+}
+
+TEST_F(Quests, EachListTellsTheGuideOnlyOnceItHasClosed) {
+  for (const char* button : {"btn_question", "btn_daily"}) {
+    const std::string popup = button == std::string("btn_daily") ? "quest_daily" : "quest_wnd";
+    int announced = 0;
+    const Scope listening;
+    game.client().stage().notifications().observe(listening, "item_list_close", [&] { ++announced; });
+    game.tap(button);
+    game.until(popup);
+    game.touch(game.find(popup + "/btn_close").worldBox().center());
+    EXPECT_EQ(announced, 0) << popup;  // still zooming out
+    game.wait(1);
+    EXPECT_EQ(announced, 1) << popup;
   }
 }
 
