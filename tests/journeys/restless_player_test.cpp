@@ -33,15 +33,20 @@ std::multiset<std::string> listed(const Json& records) {
 }
 
 /// Today's incense, donations and salary are read anew at every look at the legion, so once a day has passed the
-/// client may still hold yesterday's; `sinceDay` is the midnight of the day that play began.
-std::string legionOf(const Player& player, Seconds sinceDay) {
+/// client may still hold yesterday's; `sinceDay` is the midnight of the day that play began. The boss opens, closes
+/// and is worn down by the computer members on the server's clock, which the client also learns at its next look; and
+/// an applicant that the leader admits joins the member list while the member count waits for that look.
+std::string legionOf(const Player& player, Seconds sinceDay, bool admitted) {
   if (!player.juntuan.info) return "none";
   LegionInfo legion = *player.juntuan.info;
   if (midnightOf(player.now()) != sinceDay) legion.shangxiang = legion.gold_add = legion.stone_add = legion.daily = 0;
+  legion.boss_id = legion.boss_level = 0;
+  legion.boss = {};
+  if (admitted) legion.number = 0;
   return writeRecord(legion).dump();
 }
 
-std::map<std::string, std::multiset<std::string>> possessions(const Player& player, Seconds sinceDay) {
+std::map<std::string, std::multiset<std::string>> possessions(const Player& player, Seconds sinceDay, bool admitted) {
   const Role& role = player.role;
   return {{"currencies",
            {fmt::format("gold {} stone {} honour {} vip {} ({})", role.gold, role.stone, role.honour, role.vip,
@@ -54,7 +59,7 @@ std::map<std::string, std::multiset<std::string>> possessions(const Player& play
           {"items", listed(player.items.toJson())},
           {"soldiers", listed(player.soldier.toJson())},
           {"lineup", {player.troops.toJson().dump()}},
-          {"legion", {legionOf(player, sinceDay)}},
+          {"legion", {legionOf(player, sinceDay, admitted)}},
           {"legion skills", {role.guild_skills.text()}},
           {"quests", {writeRecord(player.quest.info).dump()}}};
 }
@@ -104,8 +109,10 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
   runTrials({.usualCount = kUsualTrials, .shard = GetParam(), .shards = kShards}, [](std::uint64_t seed, Tally& tally) {
     Trial trial(Lord::kVeteran, seed, tally, {.realm = {.seed = seed}});
     Game& game = trial.game();
+    bool admitted = false;
     game.network().setFilter([&](const Network::Request& request, const std::string& text) {
       tally.commands.insert(request.command);
+      admitted = admitted || request.command == "guild.apply_manage";
       return text;
     });
     game.login();
@@ -117,11 +124,11 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
     player.expectAWayHome();
     game.wait(5);
 
-    auto played = possessions(game.player(), firstDay);
+    auto played = possessions(game.player(), firstDay, admitted);
     const int appliedTo = game.player().juntuan.info ? 0 : game.player().juntuan.apply_id;
     logInAgain(game);
     const auto& legion = game.player().juntuan.info;
-    const auto reloaded = possessions(game.player(), firstDay);
+    const auto reloaded = possessions(game.player(), firstDay, admitted);
     // A computer chairman admits an applicant in his own time, which the client learns at its next look at the legion.
     if (appliedTo != 0 && legion && legion->id == appliedTo) played["legion"] = reloaded.at("legion");
     for (const auto& [kind, loaded] : reloaded) {
