@@ -159,7 +159,7 @@ void JunTuanProxy::getApply() {
 void JunTuanProxy::getApplyAmount() {
   doCallInBackground("guild.getApplyAmount", {}, [this](const Reply& reply) {
     const Json& amount = reply["amount"];
-    if (reply.ok && (amount.isNumber() || amount.isText())) legion(player()).apply_amount = amount.toInt();
+    if (amount.isNumber() || amount.isText()) legion(player()).apply_amount = amount.toInt();
     notify(LegionApplicationsCounted{});
   });
 }

@@ -204,6 +204,22 @@ TEST(Legion, ReplyFaultsChangeNothingThatTheyDoNotCarry) {
   EXPECT_EQ(game.player().juntuan.info->boss_stamp, 5);
 }
 
+// The count is taken wherever the reply carries it, even beside an error, and kept where it does not.
+TEST(Legion, AnOfficerTakesThePendingApplicationsWhereverTheReplyCountsThem) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 2);
+  game.network().answer("guild.getApplyAmount", {{"errorno", 5}, {"amount", 2}});
+  game.get<JunTuanProxy>().getApplyAmount();
+  game.wait(1);
+  EXPECT_EQ(game.player().juntuan.apply_amount, 2);
+  EXPECT_FALSE(game.isVisible("messagebox"));
+  game.network().answer("guild.getApplyAmount", Json::record());
+  game.get<JunTuanProxy>().getApplyAmount();
+  game.wait(1);
+  EXPECT_EQ(game.player().juntuan.apply_amount, 2);
+}
+
 TEST(Legion, HealthBarsCountInWholePercents) {
   const auto boss = [](const char* text, Amount full) { return bossHealthPercent(InstanceString::parse(text), full); };
   EXPECT_EQ(boss("1 500", 1000), 50);
