@@ -1,5 +1,6 @@
 #include "features/events/event_reports.h"
 
+#include "base/clock.h"
 #include "common/popups/level_up.h"
 #include "features/events/super_hero_page.h"
 #include "model/player.h"
@@ -18,7 +19,8 @@ EventReports::EventReports(Client& client) : Service(client) {
     if (offered.up_level) get<LevelUp>().show(*offered.up_level);
   });
   signals().connect<Summoned>(lifetime(), [this](const Summoned& summoned) {
-    get<GetItem>().show(summoned.items_list, summonLine(tables(), random(), player().role.call_hero_all, summoned));
+    get<GetItem>().show(summoned.items_list, summonLine(tables(), random(), this->client().clock().now(),
+                                                        player().role.call_hero_all, summoned));
   });
 }
 

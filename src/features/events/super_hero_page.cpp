@@ -69,26 +69,27 @@ constexpr int kLeastChance = 11;
 constexpr int kMostChance = 40;
 constexpr int kSurnames = 3;
 
-std::string drawnName(const Tables& tables, Random& random) {
+/// A lord's name as character creation suggests one: from either pool of given names, drawn by the clock's second.
+std::string drawnName(const Tables& tables, Random& random, Seconds now) {
   const auto& lists = tables.BasicFullnames;
+  const int pool = random.between(1, 2);
   const auto* surnames = lists.find(kSurnames);
-  const auto* given = lists.find(random.between(1, 2));
+  const auto* given = lists.find(pool);
   if (surnames == nullptr || given == nullptr || surnames->empty() || given->empty()) return "";
-  // The given name is drawn before the family name, as at character creation.
-  const std::string givenName = random.pick(given->rows);
-  return random.pick(surnames->rows) + givenName;
+  Random bySecond(now);
+  return tables.randomName(pool, bySecond);
 }
 
 }  // namespace
 
-std::string summonLine(const Tables& tables, Random& random, int summons, const Summoned& summoned) {
+std::string summonLine(const Tables& tables, Random& random, Seconds now, int summons, const Summoned& summoned) {
   if (summons >= 1 && summons <= kScripted) {
     const ScriptRow& row = kScript[summons - 1];
     switch (row.kind) {
       case Teaser::kNone: return "";
       case Teaser::kText: return row.text;
       case Teaser::kChance: return fmt::format(fmt::runtime(row.text), random.between(kLeastChance, kMostChance));
-      case Teaser::kName: return fmt::format(fmt::runtime(row.text), drawnName(tables, random));
+      case Teaser::kName: return fmt::format(fmt::runtime(row.text), drawnName(tables, random, now));
     }
   }
   if (summons <= kScripted) return "";

@@ -10,8 +10,8 @@ class Random;
 class Tables;
 
 /// The line shown with the gains of a summon, by the summons made so far: a teaser of the script for the first 29,
-/// then the place in the ranking.
-std::string summonLine(const Tables& tables, Random& random, int summons, const Summoned& summoned);
+/// then the place in the ranking. `now` draws the names that it tells of.
+std::string summonLine(const Tables& tables, Random& random, Seconds now, int summons, const Summoned& summoned);
 
 /// Summons for ingots, at a price that rises with each summon up to a set count.
 class SuperHeroPage final : public Page {

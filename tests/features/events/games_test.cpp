@@ -247,23 +247,29 @@ TEST_F(Games, ATurnThatArrivesAfterTheMonthWheelClosedLeavesTheNextOneWorking) {
 }
 
 TEST(Summons, TheScriptTeasesAndThenTellsThePlace) {
+  constexpr Seconds kNow = 1'700'000'000;
   Log log;
   const Tables tables(AssetLoader(), log);
   Random random(7);
-  EXPECT_EQ(summonLine(tables, random, 1, {}), "");
-  EXPECT_EQ(summonLine(tables, random, 2, {}), "");
-  EXPECT_EQ(summonLine(tables, random, 3, {}), "吕布已经出世，继续召唤便有机会得到他！");
+  EXPECT_EQ(summonLine(tables, random, kNow, 1, {}), "");
+  EXPECT_EQ(summonLine(tables, random, kNow, 2, {}), "");
+  EXPECT_EQ(summonLine(tables, random, kNow, 3, {}), "吕布已经出世，继续召唤便有机会得到他！");
   for (int draw = 0; draw < 20; ++draw) {
-    const std::string line = summonLine(tables, random, 4, {});
+    const std::string line = summonLine(tables, random, kNow, 4, {});
     ASSERT_TRUE(line.starts_with("下一次召唤，吕布现身的几率已达") && line.ends_with("%！")) << line;
     const int chance = std::stoi(line.substr(std::string("下一次召唤，吕布现身的几率已达").size()));
     EXPECT_GE(chance, 11);
     EXPECT_LE(chance, 40);
   }
-  EXPECT_THAT(summonLine(tables, random, 8, {}), testing::MatchesRegex("土豪玩家.+召唤出了赵云！"));
-  EXPECT_EQ(summonLine(tables, random, 35, {.ladder = 4, .lose = 120}),
+  // The lord who is named is drawn by the second, as character creation draws one.
+  const std::string rich = summonLine(tables, random, kNow, 8, {});
+  Random first(kNow);
+  Random second(kNow);
+  EXPECT_THAT(rich, testing::AnyOf("土豪玩家" + tables.randomName(1, first) + "召唤出了赵云！",
+                                   "土豪玩家" + tables.randomName(2, second) + "召唤出了赵云！"));
+  EXPECT_EQ(summonLine(tables, random, kNow, 35, {.ladder = 4, .lose = 120}),
             "你的召唤次数已超过了120名玩家，前面有3名玩家。");
-  EXPECT_EQ(summonLine(tables, random, 30, {.ladder = 1}),
+  EXPECT_EQ(summonLine(tables, random, kNow, 30, {.ladder = 1}),
             "召唤次数目前排名第1，活动结束前，如无人超过你，将获得999元宝奖励。");
 }
 
