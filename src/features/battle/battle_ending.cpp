@@ -107,6 +107,7 @@ void BattleEnding::showFightResult() {
   if (std::exchange(ended_, true)) return;
   hooks_.stop();
   battle_stage_.setSkipShown(false);
+  if (hooks_.silenceBeforeReview) se().stop();
   if (battle_params_.look) {
     return fillReviewPanel(addPanel("brisko/combat_review_result_ui.json", kPanelDelay, false), *battle_params_.look,
                            tables());

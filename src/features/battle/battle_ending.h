@@ -16,6 +16,8 @@ class BattleEnding final : public Service {
   struct Hooks {
     /// Stops the fight where it stands.
     std::function<void()> stop;
+    /// The sounds stop before a review as well as before a result.
+    bool silenceBeforeReview = false;
     /// Whether a skip has just been reported, during which no new clash should begin.
     std::function<void(bool pending)> onSkipPending;
     /// Skip is offered on cleared stages and on no others.

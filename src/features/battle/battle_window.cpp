@@ -61,7 +61,12 @@ struct BattleWindow::Battle {
         processes(field, earlier ? static_cast<RoundSteps&>(*earlier) : steps, formation, record.combat, *stepper,
                   rules.castRule, window.hooks()),
         ending(window.client(), stage, field, params,
-               {.stop = [this] { loop.cancel(); },
+               {.stop =
+                    [this, halts = rules.haltsAtResult] {
+                      loop.cancel();
+                      if (halts) processes.pauseAll();
+                    },
+                .silenceBeforeReview = rules.haltsAtResult,
                 .onSkipPending = [this](bool pending) { processes.holdNextClash(pending); },
                 .skipClearedStagesOnly = rules.skipClearedStagesOnly}) {}
 

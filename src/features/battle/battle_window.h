@@ -21,6 +21,8 @@ struct ScreenRules {
   bool gradedFrames = true;
   /// A replay disables the Auto box and leaves it ticked or not as it was.
   bool replayKeepsAutoTick = false;
+  /// The end of the fight freezes the action on the screen and silences it, before a review too.
+  bool haltsAtResult = false;
 };
 
 /// Shows every fight: it replays those that the server has computed, and computes a campaign stage's as it goes.

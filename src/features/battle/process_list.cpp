@@ -56,6 +56,10 @@ void ProcessList::addSkillInQueue(Camp camp, const combat::StratagemEntry& strat
   if (!scrolling_ && field_.team(camp).isReady(stratagem)) skill_queue_.push_back({camp, &stratagem});
 }
 
+void ProcessList::pauseAll() const {
+  for (const BattleProcess& process : process_list_) process.ani_playing.pause();
+}
+
 bool ProcessList::resumeFromGuide() {
   const auto held = std::ranges::find(process_list_, Method::kHelp, &BattleProcess::method);
   if (held == process_list_.end()) return false;

@@ -21,7 +21,8 @@ class CallbackBattleWindow final : public BattleWindow {
                       .musicByStageType = true,
                       .skipClearedStagesOnly = true,
                       .gradedFrames = false,
-                      .replayKeepsAutoTick = true}) {}
+                      .replayKeepsAutoTick = true,
+                      .haltsAtResult = true}) {}
 };
 
 }  // namespace tripod
