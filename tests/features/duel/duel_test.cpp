@@ -221,6 +221,27 @@ TEST_F(DuelTest, AReplyWithoutARecordOrWithoutAFightOpensNothing) {
   }
 }
 
+TEST_F(DuelTest, EachSetOfStoryLinesIsToldOnceAndTheLastLeadsStraightToThePanel) {
+  DuelParams params = handMade();
+  params.result.dialogue.before = {{.name = "刘备", .text = "誓灭黄巾"}};
+  params.result.dialogue.after = {{.name = "张角", .text = "苍天已死"}};
+  game.open(kDuelWindow, params);
+  tapThroughDialogue(game);
+  game.until("the fight", [&] { return window().health() != std::vector<double>{300, 300, 500}; });
+  game.until("lbl_text");
+  EXPECT_FALSE(game.isVisible("pnl_result"));
+  tapThroughDialogue(game);
+  EXPECT_TRUE(game.isVisible("pnl_result"));
+
+  game.tap("btn_replay");
+  bool told = false;
+  game.until("pnl_result", [&] {
+    told = told || game.isVisible("lbl_text");
+    return game.isVisible("pnl_result");
+  });
+  EXPECT_FALSE(told);
+}
+
 constexpr char kMovie[] = "movie";
 
 TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRunning) {
