@@ -62,7 +62,9 @@ class BattleEnding final : public Service {
   bool ended_ = false;
 };
 
-/// What the battle's `parent` is opened with afterwards.
+/// The window that the battle returns to: its `parent`, or the campaign for a battle opened without one.
+std::string returnWindow(const BattleParams& params);
+/// What that window is opened with afterwards.
 WindowParams wayBack(const BattleParams& params);
 
 }  // namespace tripod

@@ -60,6 +60,17 @@ TEST_F(CallbackBattle, AReplayLeavesTheAutoBoxAsItWasAndDisablesIt) {
   EXPECT_FALSE(box.isSelected());
 }
 
+TEST_F(CallbackBattle, WithoutAParentTheCampaignIsShownAgain) {
+  params.parent.clear();
+  combat::numberHeroes(fight().baseInfo);
+  fight().combat = {{{{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}}}}}};
+  open();
+  game.until("btn_close");
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), kAdventure);
+  EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
+}
+
 void collectPaused(const Node& node, std::vector<const Armature*>& paused) {
   if (const auto* armature = dynamic_cast<const Armature*>(&node); armature && armature->paused()) {
     paused.push_back(armature);
