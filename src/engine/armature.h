@@ -32,6 +32,7 @@ class Armature : public Widget {
   void stop();
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
+  bool paused() const { return paused_; }
   double speed() const { return speed_; }
   void setSpeed(double speed) { speed_ = speed; }
   /// The movement last started; empty for none.

@@ -32,7 +32,12 @@ constexpr int kMovieSequel = 4;
 
 }  // namespace
 
+std::string returnWindow(const BattleParams& params) {
+  return params.parent.empty() ? std::string(kCampaignWindow) : params.parent;
+}
+
 WindowParams wayBack(const BattleParams& params) {
+  if (params.parent.empty()) return BackParams{};
   if (params.parent == "juntuan") return PageParams{params.index};
   if (params.parent == "arena" || (params.result.retval && params.result.retval->open_map)) return {};
   return BackParams{};
@@ -107,6 +112,7 @@ void BattleEnding::showFightResult() {
   if (std::exchange(ended_, true)) return;
   hooks_.stop();
   battle_stage_.setSkipShown(false);
+  if (hooks_.silenceBeforeReview) se().stop();
   if (battle_params_.look) {
     return fillReviewPanel(addPanel("brisko/combat_review_result_ui.json", kPanelDelay, false), *battle_params_.look,
                            tables());
@@ -159,7 +165,7 @@ void BattleEnding::goBack() const {
   // Opening the window tears the battle down, and this object with it.
   Client& game = client();
   const BattleParams params = battle_params_;
-  game.get<WindowFactory>().replaceWindow(params.parent, wayBack(params));
+  game.get<WindowFactory>().replaceWindow(returnWindow(params), wayBack(params));
   if (params.camp_data && params.camp_data->b_update) game.signals().emit(CampRewardDue{*params.camp_data});
 }
 

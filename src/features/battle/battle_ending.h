@@ -16,6 +16,8 @@ class BattleEnding final : public Service {
   struct Hooks {
     /// Stops the fight where it stands.
     std::function<void()> stop;
+    /// The sounds stop before a review as well as before a result.
+    bool silenceBeforeReview = false;
     /// Whether a skip has just been reported, during which no new clash should begin.
     std::function<void(bool pending)> onSkipPending;
     /// Skip is offered on cleared stages and on no others.
@@ -60,7 +62,9 @@ class BattleEnding final : public Service {
   bool ended_ = false;
 };
 
-/// What the battle's `parent` is opened with afterwards.
+/// The window that the battle returns to: its `parent`, or the campaign for a battle opened without one.
+std::string returnWindow(const BattleParams& params);
+/// What that window is opened with afterwards.
 WindowParams wayBack(const BattleParams& params);
 
 }  // namespace tripod

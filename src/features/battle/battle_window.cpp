@@ -61,7 +61,12 @@ struct BattleWindow::Battle {
         processes(field, earlier ? static_cast<RoundSteps&>(*earlier) : steps, formation, record.combat, *stepper,
                   rules.castRule, window.hooks()),
         ending(window.client(), stage, field, params,
-               {.stop = [this] { loop.cancel(); },
+               {.stop =
+                    [this, halts = rules.haltsAtResult] {
+                      loop.cancel();
+                      if (halts) processes.pauseAll();
+                    },
+                .silenceBeforeReview = rules.haltsAtResult,
                 .onSkipPending = [this](bool pending) { processes.holdNextClash(pending); },
                 .skipClearedStagesOnly = rules.skipClearedStagesOnly}) {}
 
@@ -142,7 +147,7 @@ void BattleWindow::create(const WindowParams&) {
 /// Without a record, or one without heroes, there is no fight that could end, so Skip is the way out.
 void BattleWindow::offerWayBack(const BattleParams& battle) {
   ui().setVisible("btn_skip", true);
-  ui().onTap("btn_skip", [this, battle] { windows().replaceWindow(battle.parent, wayBack(battle)); });
+  ui().onTap("btn_skip", [this, battle] { windows().replaceWindow(returnWindow(battle), wayBack(battle)); });
 }
 
 void BattleWindow::start(const std::vector<DialogueLine>& openingLines) {

@@ -19,6 +19,8 @@ struct ScreenRules {
   bool skipClearedStagesOnly = false;
   /// A stratagem's button takes the frame of its grade.
   bool gradedFrames = true;
+  /// The end of the fight freezes the action on the screen and silences it, before a review too.
+  bool haltsAtResult = false;
 };
 
 /// Shows every fight: it replays those that the server has computed, and computes a campaign stage's as it goes.

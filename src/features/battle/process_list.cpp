@@ -56,6 +56,10 @@ void ProcessList::addSkillInQueue(Camp camp, const combat::StratagemEntry& strat
   if (!scrolling_ && field_.team(camp).isReady(stratagem)) skill_queue_.push_back({camp, &stratagem});
 }
 
+void ProcessList::pauseAll() const {
+  for (const BattleProcess& process : process_list_) process.ani_playing.pause();
+}
+
 bool ProcessList::resumeFromGuide() {
   const auto held = std::ranges::find(process_list_, Method::kHelp, &BattleProcess::method);
   if (held == process_list_.end()) return false;
@@ -172,9 +176,10 @@ ProcessList::Resume ProcessList::afterGuide() {
   return scope_.bind([this] { resumeFromGuide(); });
 }
 
-/// A stratagem's hits are meant for the armies that stood in front when it was cast, so the rotation waits for them.
+/// A stratagem's hits are meant for the armies that stood in front when it was cast, so the rotation waits for them,
+/// as it waits for the numbers that a stunned hero's turn left running.
 void ProcessList::rotateWhenIdle(BattleProcess& process) {
-  if (process_list_.size() > 1) return;
+  if (process_list_.size() > 1 || !process.ani_playing.empty()) return;
   process.method = Method::kEnded;
   scrolling_ = true;
   formation_.rotate(scope_.bind([this] {

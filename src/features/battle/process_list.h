@@ -88,6 +88,8 @@ class ProcessList {
   bool resumeFromGuide();
   /// While held, the clash after a rotation waits.
   void holdNextClash(bool held) { held_ = held; }
+  /// Freezes what every process is waiting for where it stands.
+  void pauseAll() const;
 
  private:
   using Method = BattleProcess::Method;

@@ -20,7 +20,8 @@ class CallbackBattleWindow final : public BattleWindow {
                       .castRule = CastRule::kOneAtATime,
                       .musicByStageType = true,
                       .skipClearedStagesOnly = true,
-                      .gradedFrames = false}) {}
+                      .gradedFrames = false,
+                      .haltsAtResult = true}) {}
 };
 
 }  // namespace tripod

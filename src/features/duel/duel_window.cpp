@@ -124,7 +124,9 @@ void DuelWindow::onEnter(const WindowParams& given) {
   params_ = given.get<DuelParams>();
   hideBars();
   ui().setVisible("btn_skip", false);
-  BattleParams scenery{.parent = params_.parent};
+  // The duel's fights between players are the arena's, the ring's and the robbers'; one from the mail goes by its
+  // stage like any other.
+  BattleParams scenery{.parent = params_.parent == kMailWindow ? std::string() : params_.parent};
   if (params_.result.retval) scenery.result.retval = combat::BattleRetval{.map_id = duel().map_id};
   bgm().fight(sceneryOf(scenery, tables(), true).music);
   if (!params_.result.retval) return;

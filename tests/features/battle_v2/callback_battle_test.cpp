@@ -1,3 +1,5 @@
+#include "engine/armature.h"
+#include "engine/stage.h"
 #include "features/battle/earlier_battle_tests.h"
 #include "features/battle_v2/callback_battle_window.h"
 
@@ -56,6 +58,40 @@ TEST_F(CallbackBattle, AReplayLeavesTheAutoBoxAsItWasAndDisablesIt) {
   const auto& box = dynamic_cast<CheckBox&>(game.find("btn_auto"));
   EXPECT_FALSE(box.isEnabled());
   EXPECT_FALSE(box.isSelected());
+}
+
+TEST_F(CallbackBattle, WithoutAParentTheCampaignIsShownAgain) {
+  params.parent.clear();
+  combat::numberHeroes(fight().baseInfo);
+  fight().combat = {{{{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}}}}}};
+  open();
+  game.until("btn_close");
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), kAdventure);
+  EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
+}
+
+void collectPaused(const Node& node, std::vector<const Armature*>& paused) {
+  if (const auto* armature = dynamic_cast<const Armature*>(&node); armature && armature->paused()) {
+    paused.push_back(armature);
+  }
+  for (const auto& child : node.children()) collectPaused(*child, paused);
+}
+
+TEST_F(CallbackBattle, ASkipDuringAReviewFreezesTheBlowThatWasLanding) {
+  params.look = BattleLook{"阿斗", 12, 46, "孟德", 30, 9999, 1};
+  combat::numberHeroes(fight().baseInfo);
+  fight().combat = {{{{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}}},
+                      {.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 130}}}}}}};
+  open();
+  game.until("the first blow", [&] { return health(1) < 150; });
+  game.tap("btn_skip");
+  game.until("pnl_review");
+  game.wait(2);
+  std::vector<const Armature*> paused;
+  collectPaused(game.client().stage().root(), paused);
+  EXPECT_FALSE(paused.empty());
+  EXPECT_EQ(health(1), 140);
 }
 
 }  // namespace

@@ -69,5 +69,24 @@ TEST_F(QueueBattle, AStunnedHerosTurnGoesOnWithoutWaitingForItsNumbers) {
   game.until("both ticks", [&] { return shownTogether(game, {"-7", "-8"}); });
 }
 
+TEST_F(QueueBattle, TheArmiesWaitForAStunnedHerosNumbersBeforeTheyRotate) {
+  combat::numberHeroes(fight().baseInfo);
+  const combat::RoundObject stunned{
+      .a_index = 0, .combat_round = 1, .round = std::vector<combat::TargetEntry>(), .dotHurt = 7, .controlRound = 1};
+  const combat::RoundObject blow{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 2, .hurt = 10, .hp = 140}}}};
+  fight().combat = {{{stunned}}, {{blow}}};
+  open();
+  const auto& defender = field().team(combat::Camp::kDefender);
+  game.until("the tick", [&] { return shownTogether(game, {"-7"}); });
+  // The rotation draws the heroes anew, which would take a number still rising away with them.
+  bool ticking = true;
+  game.until("the rotation", [&] {
+    if (defender.front().pos != 1) return true;
+    ticking = shownTogether(game, {"-7"});
+    return false;
+  });
+  EXPECT_FALSE(ticking);
+}
+
 }  // namespace
 }  // namespace tripod

@@ -221,6 +221,51 @@ TEST_F(DuelTest, AReplyWithoutARecordOrWithoutAFightOpensNothing) {
   }
 }
 
+TEST_F(DuelTest, TheMusicFollowsTheRivalryOrElseTheStage) {
+  const auto stageOf = [&](StageType type) {
+    for (int id = 1; id < 10000; ++id) {
+      if (const MapRow* stage = game.tables().BasicMapInfo.getMapByID(id); stage && stage->type == type) return id;
+    }
+    return 0;
+  };
+  const struct {
+    const char* parent;
+    StageType stage;
+    const char* music;
+  } kCases[] = {{"arena", StageType::kBoss, "sounds/battle_pvp.mp3"},
+                {"leitai", StageType::kBoss, "sounds/battle.mp3"},
+                {"mail", StageType::kBoss, "sounds/battle_boss.mp3"},
+                {"adventure", StageType::kPlain, "sounds/battle.mp3"}};
+  for (const auto& each : kCases) {
+    DuelParams params = handMade();
+    params.parent = each.parent;
+    params.result.retval->map_id = stageOf(each.stage);
+    game.open(kDuelWindow, params);
+    EXPECT_EQ(game.client().stage().audio().music(), each.music) << each.parent;
+  }
+}
+
+TEST_F(DuelTest, EachSetOfStoryLinesIsToldOnceAndTheLastLeadsStraightToThePanel) {
+  DuelParams params = handMade();
+  params.result.dialogue.before = {{.name = "刘备", .text = "誓灭黄巾"}};
+  params.result.dialogue.after = {{.name = "张角", .text = "苍天已死"}};
+  game.open(kDuelWindow, params);
+  tapThroughDialogue(game);
+  game.until("the fight", [&] { return window().health() != std::vector<double>{300, 300, 500}; });
+  game.until("lbl_text");
+  EXPECT_FALSE(game.isVisible("pnl_result"));
+  tapThroughDialogue(game);
+  EXPECT_TRUE(game.isVisible("pnl_result"));
+
+  game.tap("btn_replay");
+  bool told = false;
+  game.until("pnl_result", [&] {
+    told = told || game.isVisible("lbl_text");
+    return game.isVisible("pnl_result");
+  });
+  EXPECT_FALSE(told);
+}
+
 constexpr char kMovie[] = "movie";
 
 TEST_F(DuelTest, TheOpeningMoviesDuelReturnsToItsFourthPictureAndLeavesNothingRunning) {
