@@ -54,6 +54,14 @@ TEST_F(DialogueOverlayTest, AtMostFourPanelsStayAndNewLinesFollowThem) {
   EXPECT_THAT(speeches(), testing::ElementsAre("3", "4", "5", "1"));
 }
 
+TEST_F(DialogueOverlayTest, NewLinesTakeTheNextTapEvenDuringASlide) {
+  show(2);
+  show(3);
+  game.touch({320, 480});
+  game.wait(1);
+  EXPECT_THAT(speeches(), testing::ElementsAre("1", "1"));
+}
+
 TEST_F(DialogueOverlayTest, NoLinesCloseAtOnce) {
   show(0);
   EXPECT_EQ(closed, 1);
