@@ -60,6 +60,12 @@ TEST_F(DialogueOverlayTest, NewLinesTakeTheNextTapEvenDuringASlide) {
   game.touch({320, 480});
   game.wait(1);
   EXPECT_THAT(speeches(), testing::ElementsAre("1", "1"));
+  for (int tap = 0; tap < 4; ++tap) {
+    game.touch({320, 480});
+    game.frames(3);
+  }
+  game.wait(2);
+  for (const Widget* panel : game.findAll("pnl_line")) EXPECT_NEAR(panel->position().x, 0, 0.01);
 }
 
 TEST_F(DialogueOverlayTest, NoLinesCloseAtOnce) {
