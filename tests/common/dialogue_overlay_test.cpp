@@ -54,6 +54,20 @@ TEST_F(DialogueOverlayTest, AtMostFourPanelsStayAndNewLinesFollowThem) {
   EXPECT_THAT(speeches(), testing::ElementsAre("3", "4", "5", "1"));
 }
 
+TEST_F(DialogueOverlayTest, NewLinesTakeTheNextTapEvenDuringASlide) {
+  show(2);
+  show(3);
+  game.touch({320, 480});
+  game.wait(1);
+  EXPECT_THAT(speeches(), testing::ElementsAre("1", "1"));
+  for (int tap = 0; tap < 4; ++tap) {
+    game.touch({320, 480});
+    game.frames(3);
+  }
+  game.wait(2);
+  for (const Widget* panel : game.findAll("pnl_line")) EXPECT_NEAR(panel->position().x, 0, 0.01);
+}
+
 TEST_F(DialogueOverlayTest, NoLinesCloseAtOnce) {
   show(0);
   EXPECT_EQ(closed, 1);

@@ -29,8 +29,8 @@ void DialogueOverlay::show(std::vector<DialogueLine> lines, std::function<void()
   lines_ = std::move(lines);
   next_line_ = 0;
   on_close_ = std::move(onClose);
-  if (!open()) return;
   busy_ = false;
+  if (!open()) return;
   panels_.clear();
   ui().onTap([this] { nextLine(); });
   nextLine();

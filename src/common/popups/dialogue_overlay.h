@@ -15,7 +15,7 @@ class DialogueOverlay final : public Popup {
   explicit DialogueOverlay(Client& client);
 
   /// `onClose` is called once the overlay has gone; without lines, at once. While the overlay is displayed the new
-  /// lines and `onClose` take the place of the old ones, from the next tap on.
+  /// lines and `onClose` take the place of the old ones, from the next tap on, even one during a slide.
   void show(std::vector<DialogueLine> lines, std::function<void()> onClose);
 
  private:
