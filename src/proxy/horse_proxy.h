@@ -59,11 +59,10 @@ struct CatchOfferRefreshed {
   Seconds stamp = 0;
 };
 
+/// The offer has been caught; the summary of the gains floats up wherever the player is.
 struct HorseCaught {
   static constexpr auto kMethod = "catch";
   Seconds catch_stamp = 0;
-  /// The summary of what was gained.
-  std::string add_str;
 };
 
 /// The requests about mounts.

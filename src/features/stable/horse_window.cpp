@@ -95,7 +95,6 @@ void HorseWindow::create(const WindowParams&) {
     if (!offer_) return;
     offer_->catch_stamp = caught.catch_stamp;
     showOffer();
-    floatTexts().showFloatlabel(caught.add_str);
   });
   listen<MountsTrained>([this] { showOwnTab(); });
 }

@@ -130,6 +130,8 @@ TEST(Stable, AnOfferThatTheStableNoLongerHoldsIsNeitherWrittenNorDrawn) {
   game.open("main");
   game.open("horse");
   game.network().release();
+  game.wait(0.2);
+  EXPECT_FALSE(game.text("float_text").empty());  // the gains still float up
   game.wait(1);
   EXPECT_TRUE(game.isVisible("pnl_1/sv_items"));
   EXPECT_FALSE(game.isVisible("pnl_2"));
@@ -225,6 +227,24 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   EXPECT_EQ(game.window(), "horse");
   ASSERT_EQ(game.player().horse.data.size(), 1U);
   EXPECT_EQ(game.player().horse.data[0]->id(), byPower[1]->id());
+}
+
+TEST(MountInheritance, ASuccessIsToldWhereverThePlayerIsByThen) {
+  Game game;
+  const auto ids = enterWithMounts(game, {typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 2)});
+  game.realm().editCharacter([&](const realm::Character& me) { me.horses().get(ids[0]).set("level", 10); });
+  game.relogin("horse");
+  game.tap("pnl_item[2]/btn_inherit");  // the level-1 mount of grade 2
+  game.until("horse_inherit");
+  for (const char* tap : {"ImageView_1578_0", "cb_selected", "btn_ok"}) game.tap(tap);
+  game.until("horse_inherit");
+  game.network().hold("horse.inherit");
+  game.tap("btn_ok");
+  game.tap("btn_close");
+  game.until("horse");
+  game.network().release();
+  EXPECT_EQ(awaitMessage(game), "传承成功！");
+  EXPECT_EQ(game.player().horse.data.size(), 1U);
 }
 
 TEST(MountFeed, ExactlyALevelsWorthPreviewsTheNextLevelWithAnEmptyBar) {
