@@ -102,14 +102,14 @@ void HorseProxy::refresh() {
     Role& role = player().role;
     role.twisted_horse_times = reply["twisted_horse_times"].toInt(role.twisted_horse_times);
     notify(CatchOfferRefreshed{
-        .times = reply["times"].toInt(), .horse_id = reply["horse_id"].toInt(), .stamp = reply["stamp"].toInt64()});
+        .times = reply["times"].optInt(), .horse_id = reply["horse_id"].optInt(), .stamp = reply["stamp"].optInt64()});
   });
 }
 
 void HorseProxy::catch_horse() {
   callForRecord("horse.catch_horse", {}, [this](const Reply& reply) {
     get<QuestProxy>().update_daily(DailyQuest::kMountCatching, 1);
-    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].toInt64()});
+    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].optInt64()});
     floatTexts().showFloatlabel(reply.gains.add_str);
     ++player().role.horse_catch_times;
   });

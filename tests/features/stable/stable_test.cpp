@@ -107,6 +107,26 @@ TEST(Stable, ACaughtOfferHidesItsButtonAndOnlyAnUncaughtHighGradeAsksBeforeARefr
   EXPECT_EQ(game.network().count("horse.refresh"), 3);
 }
 
+TEST(Stable, ARefreshOrCatchAnsweredWithoutItsFieldsLeavesTheOffer) {
+  Game game;
+  enterWithMounts(game, {typeOfGrade(game.tables(), 2)});
+  const int low = typeOfGrade(game.tables(), 3);
+  game.network().answer("horse.getCatchInfo", offer(low, 200, 100));
+  game.tap("btn_page2");
+  game.until("pnl_2/btn_catch");
+  const std::string left = game.text("pnl_2/lbl_amount");
+  game.network().answer("horse.refresh", Json::record());
+  game.tap("pnl_2/btn_refresh");
+  game.wait(0.5);
+  game.network().answer("horse.catch_horse", Json::record());
+  game.tap("pnl_2/btn_catch");
+  game.wait(0.5);
+  EXPECT_EQ(game.network().count("horse.refresh") + game.network().count("horse.catch_horse"), 2);
+  EXPECT_EQ(game.text("pnl_2/lbl_name_0"), game.tables().BasicHorse[low].name);
+  EXPECT_EQ(game.text("pnl_2/lbl_amount"), left);
+  EXPECT_TRUE(game.isVisible("pnl_2/btn_catch"));
+}
+
 TEST(Stable, TheCatchingHintIsSavedOnceTheOfferHasCome) {
   Game game;
   game.enterGame();
