@@ -2,6 +2,7 @@
 
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
+#include "engine/stage.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/horse.h"
@@ -10,6 +11,7 @@
 #include "model/role_troops.h"
 #include "proxy/guide_proxy.h"
 #include "realm/world.h"
+#include "shell/params/lineup_params.h"
 #include "shell/window_params.h"
 #include "support/game.h"
 #include "support/popups.h"
@@ -229,6 +231,9 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   enterWithMounts(game, {typeOfGrade(game.tables(), 2), typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 4)});
   auto byPower = game.player().horse.data;
   std::ranges::sort(byPower, {}, [](const auto& mount) { return mount->getPower(); });
+  int clicks = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "horse_click", [&] { ++clicks; });
   game.tap("btn_free");
   game.until("horse_select");
   game.tap("btn_ok");  // nothing marked
@@ -237,6 +242,7 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   game.tap("cb_selected");  // the strongest, first in descending order
   game.tap("btn_sort");
   game.tap("cb_selected");  // the weakest, now first
+  EXPECT_EQ(clicks, 0);     // the guide waits only for a mount picked
   game.tap("btn_ok");
   awaitPopup(game, "messagebox");
   const int merit = 200 * (byPower.front()->info().grade + byPower.back()->info().grade);
@@ -247,6 +253,10 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   EXPECT_EQ(game.window(), "horse");
   ASSERT_EQ(game.player().horse.data.size(), 1U);
   EXPECT_EQ(game.player().horse.data[0]->id(), byPower[1]->id());
+
+  game.open("horse_select", ChangeParams{1});
+  game.tap("cb_selected");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(MountInheritance, ASuccessIsToldWhereverThePlayerIsByThen) {
