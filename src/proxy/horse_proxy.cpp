@@ -6,6 +6,7 @@
 #include "model/role.h"
 #include "model/role_horse.h"
 #include "proxy/quest_proxy.h"
+#include "shell/float_texts.h"
 #include "shell/params/horse_params.h"
 
 namespace tripod {
@@ -85,6 +86,7 @@ void HorseProxy::inherit(int donor, int target, int type) {
     Role& role = player().role;
     role.horse_genius_reset = reply["horse_genius_reset"].toInt(role.horse_genius_reset);
     notify(HorseInherited{mount});
+    if (mount) tell("传承成功！");
   });
 }
 
@@ -100,14 +102,15 @@ void HorseProxy::refresh() {
     Role& role = player().role;
     role.twisted_horse_times = reply["twisted_horse_times"].toInt(role.twisted_horse_times);
     notify(CatchOfferRefreshed{
-        .times = reply["times"].toInt(), .horse_id = reply["horse_id"].toInt(), .stamp = reply["stamp"].toInt64()});
+        .times = reply["times"].optInt(), .horse_id = reply["horse_id"].optInt(), .stamp = reply["stamp"].optInt64()});
   });
 }
 
 void HorseProxy::catch_horse() {
   callForRecord("horse.catch_horse", {}, [this](const Reply& reply) {
     get<QuestProxy>().update_daily(DailyQuest::kMountCatching, 1);
-    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].toInt64(), .add_str = reply.gains.add_str});
+    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].optInt64()});
+    floatTexts().showFloatlabel(reply.gains.add_str);
     ++player().role.horse_catch_times;
   });
 }

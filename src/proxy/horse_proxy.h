@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "proxy/proxy.h"
@@ -54,16 +55,17 @@ struct CatchOfferShown {
 
 struct CatchOfferRefreshed {
   static constexpr auto kMethod = "catchRefresh";
-  int times = 0;
-  int horse_id = 0;
-  Seconds stamp = 0;
+  /// Each is none when the reply lacks it; the offer then keeps its own.
+  std::optional<int> times;
+  std::optional<int> horse_id;
+  std::optional<Seconds> stamp;
 };
 
+/// The offer has been caught; the summary of the gains floats up wherever the player is.
 struct HorseCaught {
   static constexpr auto kMethod = "catch";
-  Seconds catch_stamp = 0;
-  /// The summary of what was gained.
-  std::string add_str;
+  /// None when the reply lacks it; the offer then keeps its own.
+  std::optional<Seconds> catch_stamp;
 };
 
 /// The requests about mounts.

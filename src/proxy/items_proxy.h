@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "model/display_item.h"
@@ -22,28 +21,24 @@ struct FragmentsSold {
   static constexpr auto kMethod = "sell_suipian_ok";
 };
 
-/// Boxes have been opened; `gained` is what they held.
+/// Boxes have been opened; what they held is shown wherever the player is.
 struct BoxesOpened {
   static constexpr auto kMethod = "open_hezi";
-  DisplayItems gained;
 };
 
-/// A gift pack has been opened.
+/// A gift pack has been opened; its gains are shown wherever the player is.
 struct PackOpened {
   static constexpr auto kMethod = "open_libao";
-  DisplayItems gained;
 };
 
-/// A pill has been taken; `summary` names its gains, each with a blank before it.
+/// A pill has been taken; the box that names its gains is shown wherever the player is.
 struct PillTaken {
   static constexpr auto kMethod = "use_danyao";
-  std::string summary;
 };
 
-/// Items have been sold for silver; `gained` is none when the reply held no record.
+/// Items have been sold; the silver, when the reply held a record, is shown wherever the player is.
 struct ItemsSold {
   static constexpr auto kMethod = "sell";
-  std::optional<DisplayItems> gained;
 };
 
 /// How many boxes one request opens.

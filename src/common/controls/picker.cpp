@@ -87,7 +87,7 @@ void PickerWindow::tick(int candidate, bool selected) {
     ticked_.erase(candidate);
   }
   find<TableView>("sv_items").reload();
-  announce(tickMoment_);
+  if (announceTicks_) announce(tickMoment_);
 }
 
 }  // namespace tripod

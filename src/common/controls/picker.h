@@ -48,6 +48,8 @@ class PickerWindow : public WINDOW {
   void offerRanks(std::vector<PickerRank> ranks, Ticks ticks, bool keepOrder);
   /// In the order of the list.
   std::vector<int> tickedCandidates() const;
+  /// Whether a changed box is announced; it is unless the picker says otherwise.
+  void announceTicks(bool announced) { announceTicks_ = announced; }
 
  private:
   virtual void fillCandidate(Widget& row, int candidate) = 0;
@@ -59,6 +61,7 @@ class PickerWindow : public WINDOW {
   void tick(int candidate, bool selected);
 
   std::string tickMoment_;
+  bool announceTicks_ = true;
   std::vector<PickerRank> ranks_;
   std::vector<int> order_;
   std::set<int> ticked_;

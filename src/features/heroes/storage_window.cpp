@@ -15,7 +15,6 @@
 #include "proxy/items_proxy.h"
 #include "proxy/shop_proxy.h"
 #include "shell/message_box.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -35,25 +34,11 @@ bool isUsed(ItemType type) {
 void StorageWindow::create(const WindowParams&) {
   tabs_.attach(find("pnl_tab"), [](int) {});
   tabs_.select(0);
-  listen<BoxesOpened>([this](const BoxesOpened& opened) {
-    catalogChange(false);
-    showGained(opened.gained);
-  });
-  listen<PackOpened>([this](const PackOpened& opened) {
-    catalogChange(false);
-    showGained(opened.gained);
-    announce("open_libao_success");
-  });
-  listen<ItemsSold>([this](const ItemsSold& sold) {
-    catalogChange(false);
-    if (!sold.gained) return;
-    showGained(*sold.gained);
-    announce("open_libao_success");
-  });
-  listen<PillTaken>([this](const PillTaken& taken) {
-    catalogChange(false);
-    if (!messagebox().showText({.text = "道具使用成功，获得：" + taken.summary})) locked_ = false;
-  });
+  // The sender shows the gains; the list is redrawn where it stands.
+  listen<BoxesOpened>([this] { catalogChange(false); });
+  listen<PackOpened>([this] { catalogChange(false); });
+  listen<ItemsSold>([this] { catalogChange(false); });
+  listen<PillTaken>([this] { catalogChange(false); });
   listen<ItemBought>([this] { catalogChange(false); });
   listen<PopupClosed>([this] { locked_ = false; });
 }
@@ -132,11 +117,6 @@ void StorageWindow::useTen(const std::shared_ptr<cItem>& stack) {
     }
   }
   send(get<ItemsProxy>().open_hezi(item.id, BoxCount::kTen));
-}
-
-// A reply that held a record shows its gains, an empty popup when there are none.
-void StorageWindow::showGained(const DisplayItems& gained) {
-  showRewards(client(), gained);
 }
 
 }  // namespace tripod

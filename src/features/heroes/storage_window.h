@@ -27,8 +27,6 @@ class StorageWindow final : public WINDOW {
   void useTen(const std::shared_ptr<cItem>& stack);
   /// Sends under the use lock, which closes only when the request has gone out.
   void send(bool sent) { locked_ = locked_ || sent; }
-  /// What a box or pack gave, or the silver of a sale; without any there is no popup to open the lock.
-  void showGained(const DisplayItems& gained);
 
   TabStrip tabs_;
   int listed_ = 0;

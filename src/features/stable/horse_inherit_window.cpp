@@ -37,7 +37,6 @@ void HorseInheritWindow::create(const WindowParams&) {
     target_ = inherited.mount;
     donor_ = nullptr;
     update();
-    tell("传承成功！");
   });
 }
 

@@ -12,10 +12,13 @@ void HorseSelectWindow::onEnter(const WindowParams& params) {
   if (const auto* change = params.as<ChangeParams>()) {
     troop_ = change->index;
     select_ = {};
+    announceTicks(true);
     return offer(player().horse.data);
   }
   troop_ = 0;
   select_ = params.get<MountSelectParams>();
+  // The guide waits for a mount picked, not for one marked for release.
+  announceTicks(!select_.release);
   offer(select_.candidates, select_.release ? Ticks::kMany : Ticks::kOne);
 }
 

@@ -86,16 +86,15 @@ void HorseWindow::create(const WindowParams&) {
   listen<CatchOfferRefreshed>([this](const CatchOfferRefreshed& refreshed) {
     // A stable built anew after the request has no offer to change.
     if (!offer_) return;
-    offer_->times = refreshed.times;
-    offer_->horse_id = refreshed.horse_id;
-    offer_->stamp = refreshed.stamp;
+    offer_->times = refreshed.times.value_or(offer_->times);
+    offer_->horse_id = refreshed.horse_id.value_or(offer_->horse_id);
+    offer_->stamp = refreshed.stamp.value_or(offer_->stamp);
     showOffer();
   });
   listen<HorseCaught>([this](const HorseCaught& caught) {
     if (!offer_) return;
-    offer_->catch_stamp = caught.catch_stamp;
+    offer_->catch_stamp = caught.catch_stamp.value_or(offer_->catch_stamp);
     showOffer();
-    floatTexts().showFloatlabel(caught.add_str);
   });
   listen<MountsTrained>([this] { showOwnTab(); });
 }

@@ -97,6 +97,8 @@ TEST(Storage, OneUseIsPendingAtATimeButNoneIsLostForGood) {
   game.tap("btn_use");
   game.open("hero_list");
   game.network().release();
+  awaitPopup(game, "get_item");  // the gains follow the player
+  game.tap("get_item/btn_close");
   game.wait(0.5);
   game.open("storage");
   game.tap("btn_use");

@@ -2,6 +2,7 @@
 
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
+#include "engine/stage.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/horse.h"
@@ -10,6 +11,7 @@
 #include "model/role_troops.h"
 #include "proxy/guide_proxy.h"
 #include "realm/world.h"
+#include "shell/params/lineup_params.h"
 #include "shell/window_params.h"
 #include "support/game.h"
 #include "support/popups.h"
@@ -107,6 +109,26 @@ TEST(Stable, ACaughtOfferHidesItsButtonAndOnlyAnUncaughtHighGradeAsksBeforeARefr
   EXPECT_EQ(game.network().count("horse.refresh"), 3);
 }
 
+TEST(Stable, ARefreshOrCatchAnsweredWithoutItsFieldsLeavesTheOffer) {
+  Game game;
+  enterWithMounts(game, {typeOfGrade(game.tables(), 2)});
+  const int low = typeOfGrade(game.tables(), 3);
+  game.network().answer("horse.getCatchInfo", offer(low, 200, 100));
+  game.tap("btn_page2");
+  game.until("pnl_2/btn_catch");
+  const std::string left = game.text("pnl_2/lbl_amount");
+  game.network().answer("horse.refresh", Json::record());
+  game.tap("pnl_2/btn_refresh");
+  game.wait(0.5);
+  game.network().answer("horse.catch_horse", Json::record());
+  game.tap("pnl_2/btn_catch");
+  game.wait(0.5);
+  EXPECT_EQ(game.network().count("horse.refresh") + game.network().count("horse.catch_horse"), 2);
+  EXPECT_EQ(game.text("pnl_2/lbl_name_0"), game.tables().BasicHorse[low].name);
+  EXPECT_EQ(game.text("pnl_2/lbl_amount"), left);
+  EXPECT_TRUE(game.isVisible("pnl_2/btn_catch"));
+}
+
 TEST(Stable, TheCatchingHintIsSavedOnceTheOfferHasCome) {
   Game game;
   game.enterGame();
@@ -130,6 +152,8 @@ TEST(Stable, AnOfferThatTheStableNoLongerHoldsIsNeitherWrittenNorDrawn) {
   game.open("main");
   game.open("horse");
   game.network().release();
+  game.wait(0.2);
+  EXPECT_FALSE(game.text("float_text").empty());  // the gains still float up
   game.wait(1);
   EXPECT_TRUE(game.isVisible("pnl_1/sv_items"));
   EXPECT_FALSE(game.isVisible("pnl_2"));
@@ -207,6 +231,9 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   enterWithMounts(game, {typeOfGrade(game.tables(), 2), typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 4)});
   auto byPower = game.player().horse.data;
   std::ranges::sort(byPower, {}, [](const auto& mount) { return mount->getPower(); });
+  int clicks = 0;
+  const Scope listening;
+  game.client().stage().notifications().observe(listening, "horse_click", [&] { ++clicks; });
   game.tap("btn_free");
   game.until("horse_select");
   game.tap("btn_ok");  // nothing marked
@@ -215,6 +242,7 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   game.tap("cb_selected");  // the strongest, first in descending order
   game.tap("btn_sort");
   game.tap("cb_selected");  // the weakest, now first
+  EXPECT_EQ(clicks, 0);     // the guide waits only for a mount picked
   game.tap("btn_ok");
   awaitPopup(game, "messagebox");
   const int merit = 200 * (byPower.front()->info().grade + byPower.back()->info().grade);
@@ -225,6 +253,28 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   EXPECT_EQ(game.window(), "horse");
   ASSERT_EQ(game.player().horse.data.size(), 1U);
   EXPECT_EQ(game.player().horse.data[0]->id(), byPower[1]->id());
+
+  game.open("horse_select", ChangeParams{1});
+  game.tap("cb_selected");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(MountInheritance, ASuccessIsToldWhereverThePlayerIsByThen) {
+  Game game;
+  const auto ids = enterWithMounts(game, {typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 2)});
+  game.realm().editCharacter([&](const realm::Character& me) { me.horses().get(ids[0]).set("level", 10); });
+  game.relogin("horse");
+  game.tap("pnl_item[2]/btn_inherit");  // the level-1 mount of grade 2
+  game.until("horse_inherit");
+  for (const char* tap : {"ImageView_1578_0", "cb_selected", "btn_ok"}) game.tap(tap);
+  game.until("horse_inherit");
+  game.network().hold("horse.inherit");
+  game.tap("btn_ok");
+  game.tap("btn_close");
+  game.until("horse");
+  game.network().release();
+  EXPECT_EQ(awaitMessage(game), "传承成功！");
+  EXPECT_EQ(game.player().horse.data.size(), 1U);
 }
 
 TEST(MountFeed, ExactlyALevelsWorthPreviewsTheNextLevelWithAnEmptyBar) {
