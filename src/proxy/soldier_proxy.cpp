@@ -7,7 +7,7 @@
 namespace tripod {
 
 void SoldierProxy::hire(int id) {
-  doCall("soldier.hire", {{"id", id}}, [this](const Reply& reply) {
+  callForRecord("soldier.hire", {{"id", id}}, [this](const Reply& reply) {
     Role& role = player().role;
     role.soldier_stamp = reply["soldier_stamp"].toInt64(role.soldier_stamp);
     role.soldier_vip_stamp = reply["soldier_vip_stamp"].toInt64(role.soldier_vip_stamp);

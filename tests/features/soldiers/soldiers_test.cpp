@@ -28,6 +28,14 @@ TEST(SoldierRequests, AReplyWithoutAStampKeepsTheOldOne) {
   EXPECT_EQ(role.soldier_stamp, 1'781'090'000);
   EXPECT_EQ(role.soldier_vip_stamp, 77);
   EXPECT_EQ(role.soldier_times, 1);
+
+  // Without its record a recruit is not counted, and the screen does not call it a success.
+  game.open("army_hire");
+  game.network().answer("soldier.hire", Json("done"));
+  game.tap("btn_hire");
+  game.frames(2);
+  EXPECT_EQ(role.soldier_times, 1);
+  EXPECT_FALSE(game.isVisible("float_text"));
 }
 
 TEST(ArmyHire, RecruitsFillTheQueuesWhichThenCoolDown) {
