@@ -73,6 +73,10 @@ constexpr Entry kWindowEntries[] = {{"btn_charge", kChargeWindow},
 
 MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.json") {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
+  // Also when the player has left the screen before the claim's reply came.
+  signals().connect<RewardClaimed>(lifetime(), [this](const RewardClaimed& claimed) {
+    if (Catalog{claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
+  });
 }
 
 void MainWindow::create(const WindowParams&) {
