@@ -11,6 +11,7 @@
 #include "proxy/juntuan_proxy.h"
 #include "proxy/ladder_war_proxy.h"
 #include "proxy/mail_proxy.h"
+#include "proxy/map_proxy.h"
 #include "proxy/quest_proxy.h"
 #include "shell/window_factory.h"
 #include "support/game.h"
@@ -132,6 +133,12 @@ TEST_F(LateReplies, AClaimWithoutGainsShowsAnEmptyPopupWhereverThePlayerHasGone)
   }
   EXPECT_EQ(game.player().juntuan.info->daily, 1);
   EXPECT_EQ(game.player().juntuan.info->war_get_reward, 1);
+}
+
+TEST_F(LateReplies, TheMainQuestsOpenWhereverThePlayerHasGone) {
+  answerOnceGone("map.update", [&] { game.client().get<MapProxy>().update(); });
+  EXPECT_EQ(window(), kElsewhere);
+  EXPECT_TRUE(game.isVisible("quest_wnd"));
 }
 
 TEST_F(LateReplies, AGiftCodeShowsItsGiftsOnceWhereverThePlayerHasGone) {
