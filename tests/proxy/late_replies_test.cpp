@@ -6,10 +6,12 @@
 #include "model/role_quest.h"
 #include "proxy/arena_proxy.h"
 #include "proxy/camp_proxy.h"
+#include "proxy/cdk_proxy.h"
 #include "proxy/challenge_proxy.h"
 #include "proxy/juntuan_proxy.h"
 #include "proxy/ladder_war_proxy.h"
 #include "proxy/mail_proxy.h"
+#include "proxy/map_proxy.h"
 #include "proxy/quest_proxy.h"
 #include "shell/window_factory.h"
 #include "support/game.h"
@@ -131,6 +133,27 @@ TEST_F(LateReplies, AClaimWithoutGainsShowsAnEmptyPopupWhereverThePlayerHasGone)
   }
   EXPECT_EQ(game.player().juntuan.info->daily, 1);
   EXPECT_EQ(game.player().juntuan.info->war_get_reward, 1);
+}
+
+TEST_F(LateReplies, TheMainQuestsOpenWhereverThePlayerHasGone) {
+  answerOnceGone("map.update", [&] { game.client().get<MapProxy>().update(); });
+  EXPECT_EQ(window(), kElsewhere);
+  EXPECT_TRUE(game.isVisible("quest_wnd"));
+}
+
+TEST_F(LateReplies, AGiftCodeShowsItsGiftsOnceWhereverThePlayerHasGone) {
+  for (const char* from : {kSetupWindow, kHomeWindow}) {
+    SCOPED_TRACE(from);
+    game.open(from);
+    game.network().answer("cdk.getCDK", Json{{"inc_gold", 10}});
+    answerOnceGone("cdk.getCDK", [&] { game.client().get<CdkProxy>().getCDK("abc"); });
+    EXPECT_EQ(window(), kElsewhere);
+    ASSERT_TRUE(game.isVisible("get_item"));
+    EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+    game.tap("get_item/btn_close_1");
+    game.wait(1);
+    EXPECT_FALSE(game.isVisible("get_item")) << "shown once";
+  }
 }
 
 TEST_F(LateReplies, TheLegionsListsShowWhereverThePlayerHasGoneAndEmptyWithoutAList) {

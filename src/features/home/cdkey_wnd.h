@@ -4,7 +4,7 @@
 
 namespace tripod {
 
-/// Takes a gift code. The current screen hears `GiftCodeRedeemed` with what it gave.
+/// Takes a gift code. What it gives shows wherever the player is when the reply comes.
 class CdkeyWnd final : public Popup {
  public:
   explicit CdkeyWnd(Client& client) : Popup(client, "brisko/cdkey_ui.json") {}

@@ -18,12 +18,21 @@ constexpr double kOpenGiftRoom = 96;
 constexpr double kOnlineGiftRoom = 110;
 constexpr Seconds kSecondsPerMinute = 60;
 
+std::string onlineKey(const Player& player) {
+  return "realm_online_time_" + player.role.sig_uid;
+}
+
 void offer(Widget& button, const std::optional<Gift>& gift) {
   button.setVisible(gift.has_value());
   button.setEnabled(gift.has_value());
 }
 
 }  // namespace
+
+void restartOnlineCount(UserDefaults& defaults, const Player& player) {
+  defaults.set(onlineKey(player), "0");
+  defaults.flush();
+}
 
 GiftColumn::GiftColumn(Client& client, Widget& ui)
     : Service(client),
@@ -80,7 +89,7 @@ void GiftColumn::updateRightButtonPosition() {
 }
 
 void GiftColumn::countSecond() {
-  const std::string stored = defaults().get(onlineKey());
+  const std::string stored = defaults().get(onlineKey(player()));
   storeOnlineCount(stored.empty() ? 0 : toInt64(stored) + 1);
   showOnlineState();
 }
@@ -98,17 +107,13 @@ void GiftColumn::showOnlineState() {
   if (ready) tips_play(dot);
 }
 
-std::string GiftColumn::onlineKey() const {
-  return "realm_online_time_" + player().role.sig_uid;
-}
-
 void GiftColumn::storeOnlineCount(std::int64_t seconds) {
-  defaults().set(onlineKey(), std::to_string(seconds));
+  defaults().set(onlineKey(player()), std::to_string(seconds));
   defaults().flush();
 }
 
 std::int64_t GiftColumn::secondsToWait() const {
-  return onlineGift_->require * kSecondsPerMinute - toInt64(defaults().get(onlineKey()));
+  return onlineGift_->require * kSecondsPerMinute - toInt64(defaults().get(onlineKey(player())));
 }
 
 }  // namespace tripod

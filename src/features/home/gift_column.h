@@ -7,7 +7,12 @@
 
 namespace tripod {
 
+class UserDefaults;
 class Widget;
+class Player;
+
+/// Starts the count of seconds afresh for the next online gift, since one has been claimed.
+void restartOnlineCount(UserDefaults& defaults, const Player& player);
 
 /// The home screen's right-hand buttons: the opening gift, and the online gift with its count of seconds. It must not
 /// outlive the widgets that it is given.
@@ -25,7 +30,6 @@ class GiftColumn final : public Service {
   void showOnlineState();
   void claim(const std::optional<Gift>& gift);
 
-  std::string onlineKey() const;
   void storeOnlineCount(std::int64_t seconds);
   std::int64_t secondsToWait() const;
 

@@ -73,6 +73,11 @@ constexpr Entry kWindowEntries[] = {{"btn_charge", kChargeWindow},
 
 MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.json") {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
+  // These two also when the player has left the screen before the reply came.
+  signals().connect<MapUpdated>(lifetime(), [this](const MapUpdated&) { get<QuestWnd>().show(); });
+  signals().connect<RewardClaimed>(lifetime(), [this](const RewardClaimed& claimed) {
+    if (Catalog{claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
+  });
 }
 
 void MainWindow::create(const WindowParams&) {
@@ -93,7 +98,6 @@ void MainWindow::listenForNews() {
   });
   listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
-  listen<MapUpdated>([this] { get<QuestWnd>().show(); });
   listen<MainQuestClaimed>([this] { ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player())); });
   listen<DailyQuestClaimed>([this] { ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player())); });
   listen<ItemsGained>([this] { showBagDot(); });

@@ -189,8 +189,8 @@ void GameEnterWindow::start() {
     tell(kLoginFailed);
     return askForRealms();
   }
-  if (!get<AccountProxy>().loginToRealm(selected_realm_->id, bind([this] { askForRealms(); }))) return;
   player().account.realm = *selected_realm_;
+  if (!get<AccountProxy>().loginToRealm(selected_realm_->id, bind([this] { askForRealms(); }))) return;
   loading().show();
 }
 

@@ -8,6 +8,7 @@
 #include "model/account.h"
 #include "model/calendar.h"
 #include "model/config.h"
+#include "model/formatters.h"
 #include "model/gifts.h"
 #include "model/role.h"
 #include "model/role_heros.h"
@@ -123,6 +124,24 @@ TEST_F(Home, TheOnlineGiftCountsDownAndTheColumnClosesUp) {
   EXPECT_EQ(game.text("lbl_stone"), std::to_string(player.role.stone));
   EXPECT_FALSE(game.isVisible("btn_online_gift"));
   EXPECT_EQ(game.find("btn_time_limit").position().y, 604);
+}
+
+TEST_F(Home, AnOnlineGiftClaimedOnTheWayOutStillStartsTheNextCountFromNought) {
+  const auto& gifts = game.tables().BasicRewards[static_cast<int>(Catalog::kOnline)];
+  player.config.open_time = 0;
+  openQuietHome(game);
+  game.until("btn_online_gift/img_tips");
+  std::string claimed(gifts.size(), '0');
+  claimed[0] = '1';
+  game.network().answer("reward.get", {{"catalog", 2}, {"status", claimed}, {"inc_stone", 5}});
+  game.network().hold("reward.get");
+  game.tap("btn_online_gift");
+  game.open("equipment_list");
+  game.network().release();
+  game.wait(1);
+  game.tap("get_item/btn_close_1");
+  openQuietHome(game);
+  EXPECT_EQ(game.text("lbl_time"), numberToTime(gifts[2].require * 60 - 1));
 }
 
 TEST_F(Home, PigeonsFlyMirroredFromTheLeftOfTheTownOutToTheRight) {

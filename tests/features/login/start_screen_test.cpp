@@ -209,6 +209,20 @@ TEST_F(StartScreen, FailuresOnTheRoadLeaveAWayOn) {
   EXPECT_EQ(game.window(), "movie");
 }
 
+TEST_F(StartScreen, NoAnnouncementAndNoRealmStillLeadToTheLoginAndAskForARealm) {
+  registerByOneKey();
+  game.restart();
+  game.network().answer("realm.getList", Json::list());
+  game.network().answer("notice.get", Json::record());
+  game.open("game_enter");
+  EXPECT_FALSE(game.isVisible("notice_wnd"));
+  EXPECT_EQ(game.network().count("account.login"), 1) << "the saved login runs all the same";
+  EXPECT_EQ(game.text("lbl_server_name"), "");
+  game.tap("btn_start");
+  EXPECT_EQ(game.closeMessage(), "请选择一个服务器！");
+  EXPECT_EQ(game.network().count("account.loginToRealm"), 0);
+}
+
 TEST_F(StartScreen, AChannelAccountLogsInAgainThroughItsChannelAfterARefusal) {
   ChannelLogin answer{.uid = std::nullopt};
   game.client().native().hooks().channelLogin = [&] { return answer; };
