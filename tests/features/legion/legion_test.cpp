@@ -5,6 +5,7 @@
 #include "features/legion/juntuan_tz_fight.h"
 #include "features/legion/juntuan_window.h"
 #include "features/legion/ui_juntuan_fb.h"
+#include "model/config.h"
 #include "model/role.h"
 #include "model/role_juntuan.h"
 #include "proxy/juntuan_proxy.h"
@@ -280,6 +281,104 @@ TEST(Legion, TheRankingLaysTheChampionsBadgesOverTheirPortraits) {
     EXPECT_TRUE(badge->worldBox().intersects(head.worldBox()));
     EXPECT_TRUE(badge->z() > head.z() || (badge->z() == head.z() && at(*badge) > at(head))) << "under the portrait";
   }
+}
+
+// The new titles come from the reply; the popup closes only when the player's own title has changed.
+TEST(Legion, PassingTheLeadershipAsksFirstAndClosesTheMemberPopup) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 1, 2);
+  game.tap("pnl_member[2]/btn_manage");
+  game.tap("btn_up");
+  EXPECT_EQ(game.text("messagebox/lbl_msg"), "是否确定更换军团长？");
+  game.network().answer("guild.titleUp", {{"d_guid", 101}, {"d_title", 1}, {"title", 2}});
+  game.tap("messagebox/btn_ok");
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("juntuan_member"));
+  EXPECT_EQ(game.player().juntuan.info->title, 2);
+  EXPECT_EQ(game.player().juntuan.member(game.player().role.guid)->title, 2);
+  EXPECT_EQ(game.text("pnl_member[2]/lbl_place"), "团长");
+  EXPECT_EQ(game.text("pnl_member/lbl_place"), "副团长");
+
+  enterAs(game, 1, 4);
+  game.tap("pnl_member[2]/btn_manage");
+  game.network().answer("guild.titleUp", {{"d_guid", 101}, {"d_title", 3}});
+  game.tap("btn_up");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("juntuan_member"));
+  EXPECT_EQ(game.text("juntuan_member/lbl_place"), "精英");
+  game.network().answer("guild.titleDown", {{"d_guid", 101}, {"d_title", 4}});
+  game.tap("btn_down");
+  game.wait(1);
+  EXPECT_EQ(game.text("juntuan_member/lbl_place"), "新丁");
+}
+
+// The cool-down holds to its last second: a foe touched then is not attacked; a second later he is.
+TEST(Legion, AWarFoeTouchedAtTheLastSecondOfTheCoolDownIsNotAttacked) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 1);
+  const Json foe{{"guild_id", 9},     {"playerguid", 55},   {"char_name", "敌"}, {"power", 10}, {"win_times", 2},
+                 {"troop_hp", "5 5"}, {"troop_hp_all", 20}, {"war_out", 0},      {"hero_id", 5}};
+  game.network().answer("guild.getWarFightList", {{"id", 2}, {"a_list", Json::list()}, {"d_list", Json::list({foe})}});
+  game.player().juntuan.info->war_stamp = game.player().now() - game.player().config.guild_tz_stamp + 3600;
+  game.get<JunTuanProxy>().getWarFightList(2);
+  game.until("juntuan_tz_fight");
+  game.wait(1);
+  EXPECT_EQ(game.text("juntuan_tz_fight/lbl_time"), "战斗冷却时间：0:59:59");
+  game.player().juntuan.info->war_stamp = game.player().now() - game.player().config.guild_tz_stamp;
+  game.tap("juntuan_tz_fight/sv_right/pnl_member");
+  EXPECT_EQ(game.closeMessage(), "战斗还在冷却中！");
+  EXPECT_EQ(game.text("sv_right/pnl_member/lbl_kill"), "击杀：2");
+  EXPECT_EQ(dynamic_cast<LoadingBar&>(game.find("sv_right/pnl_member/bar_hp")).percent(), 50);
+  // A second later it is over, and the touch attacks.
+  --game.player().juntuan.info->war_stamp;
+  game.network().answer("guild.fight", {{"war_stamp", 7}});
+  game.tap("juntuan_tz_fight/sv_right/pnl_member");
+  game.wait(1);
+  EXPECT_EQ(game.network().lastBody("guild.fight")["d_guid"], Json(55));
+  EXPECT_FALSE(game.isVisible("juntuan_tz_fight"));
+  EXPECT_EQ(game.player().juntuan.info->war_stamp, 7);
+}
+
+// A bracket of seven: the last legion has a bye, which the participant reads as its opponent.
+TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  Json bracket = Json::list();
+  for (int i = 1; i <= 7; ++i) {
+    bracket.push(Json{
+        {"guild_id", i == 7 ? 3 : 10 + i}, {"guild_name", fmt::format("团{}", i)}, {"power", 100 * i}, {"level", i}});
+  }
+  game.network().answer("guild.getWarLog", {{"list", Json::list()}, {"is_in", 1}, {"war_list", bracket}});
+  game.tap("tab_5");
+  game.wait(1);
+  EXPECT_EQ(game.text("pnl_detail/lbl_desc"), "本轮对战军团：轮空");
+  EXPECT_EQ(game.text("pnl_detail/lbl_state"), "当前状态：未更新");
+  game.network().answer("guild.getWarLog", {{"list", Json::list()}, {"is_in", 0}, {"war_list", bracket}});
+  game.tap("tab_6");
+  game.tap("tab_5");
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("pnl_detail"));
+  EXPECT_EQ(game.findAll("pnl_item").size(), 4U);
+  EXPECT_EQ(game.text("pnl_item[4]/pnl_right/lbl_name"), "轮空");
+  EXPECT_EQ(game.text("pnl_item[4]/pnl_right/lbl_level"), "Lv.1");
+  EXPECT_EQ(game.text("pnl_item[4]/pnl_right/lbl_power"), "0");
+  EXPECT_FALSE(game.isVisible("pnl_item[4]/btn_view"));
+}
+
+// An open boss without health left reads as dead, and the fight button stays.
+TEST(Legion, AnOpenBossWithoutHealthReadsAsDead) {
+  Game game(Lord::kVeteran);
+  game.enterGame();
+  enterAs(game, 4);
+  game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", ""}}}});
+  game.tap("tab_4");
+  game.wait(1);
+  EXPECT_EQ(game.text("pnl_item/lbl_desc"), "BOSS已死");
+  EXPECT_TRUE(game.canTap("btn_fight"));
+  EXPECT_FALSE(game.isVisible("pnl_bar"));
 }
 
 }  // namespace
