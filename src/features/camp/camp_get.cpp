@@ -4,13 +4,11 @@
 #include "proxy/camp_proxy.h"
 #include "shell/item_icon.h"
 #include "shell/params/battle_params.h"
-#include "shell/sound_switches.h"
 
 namespace tripod {
 
 void CampGet::show(const CampReward& reward) {
   if (!open()) return;
-  se().play("sounds/gold_coin.mp3");
   ui().setText("lbl_desc", "");
   ui().setText("lbl_exp", reward.add_camp_exp);
   ui().setText("lbl_honor", reward.inc_honour);

@@ -5,6 +5,8 @@
 #include "engine/stage.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/loading_bar.h"
+#include "features/camp/camp_get.h"
+#include "features/camp/camp_gongwu.h"
 #include "model/config.h"
 #include "model/role_camp.h"
 #include "model/role_heros.h"
@@ -269,6 +271,36 @@ TEST_F(Camp, ASilverCatchCostsItsPriceOrHalfOfItWhenItFails) {
     messages.insert(game.closeMessage());
   }
   EXPECT_THAT(messages, testing::UnorderedElementsAre("捕捉成功！", "捕捉失败，返还25000银两！"));
+}
+
+TEST_F(Camp, TheGuideHearsTheTaskOpenTheRewardCloseAndTheMountCaught) {
+  std::map<std::string, int> heard;
+  const Scope listening;
+  for (const char* moment : {"camp_gongwu_open", "camp_get_close", "camp_catch_horse_success"}) {
+    game.client().stage().notifications().observe(listening, moment, [&heard, moment] { ++heard[moment]; });
+  }
+  game.tap("img_people");
+  game.get<CampGongwu>().show();
+  EXPECT_EQ(heard["camp_gongwu_open"], 2);
+
+  game.get<CampGongwu>().hideAtOnce();
+  finishTask({{"type", 5}, {"question", 0}, {"add_camp_exp", 210}});
+  ASSERT_TRUE(game.isVisible("camp_get"));
+  int headerUpdates = 0;
+  game.client().signals().connect<CampUpdated>(listening, [&](const CampUpdated&) { ++headerUpdates; });
+  game.get<CampGet>().hide();
+  EXPECT_EQ(headerUpdates, 1);
+  EXPECT_EQ(heard["camp_get_close"], 0);
+  game.wait(0.3);
+  EXPECT_EQ(heard["camp_get_close"], 1);
+
+  info().gw_horse = 2;
+  game.network().answer("camp.horse_catch", {{"gw_horse", 0}, {"bOk", "1"}});
+  game.get<CampProxy>().horse_catch(CampProxy::Payment::kIngots);
+  game.wait(0.1);
+  EXPECT_EQ(game.closeMessage(), "捕捉成功！");
+  EXPECT_EQ(heard["camp_catch_horse_success"], 1);
+  EXPECT_EQ(game.network().lastBody("camp.horse_catch")["type"].toInt(), 2);
 }
 
 TEST(CampStandIn, ANewcomerWinsTheFirstFight) {
