@@ -35,16 +35,12 @@ void ChargeWindow::create(const WindowParams&) {
     get<ChargeMonthPan>().update();
   });
   listen<MonthWheelTurned>([this](const MonthWheelTurned& turned) { get<ChargeMonthPan>().go(turned.index); });
-  listen<BonusClaimed>([this](const BonusClaimed& bonus) {
+  listen<BonusClaimed>([this] {
     player().pay.info.stone = 0;
     player().pay.info.stone_get = 0;
     update();
-    tell(fmt::format("领取成功，累积获得元宝{}", bonus.stone));
   });
-  listen<MonthCardClaimed>([this](const MonthCardClaimed& card) {
-    showPackages();
-    tell(fmt::format("领取月卡成功，获得元宝{}", card.stone));
-  });
+  listen<MonthCardClaimed>([this] { showPackages(); });
 }
 
 void ChargeWindow::onEnter(const WindowParams&) {

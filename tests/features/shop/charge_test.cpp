@@ -161,6 +161,36 @@ TEST_F(ChargeTest, TheBonusShowsItsTierAndStartsAgainAfterTheClaim) {
   EXPECT_FALSE(game.isVisible("btn_get"));
 }
 
+TEST_F(ChargeTest, AClaimIsToldWhereverThePlayerIsWhenItsReplyComes) {
+  struct Claim {
+    const char* command;
+    Json info;
+    const char* told;
+  };
+  const Claim claims[] = {
+      {"pay.get_stone", {{"stone", "4500"}}, "领取成功，累积获得元宝5850"},
+      {"pay.get_month_card",
+       {{"month_start", std::to_string(game.player().now() - 3600)}, {"month_get", "0"}},
+       "领取月卡成功，获得元宝5850"},
+  };
+  for (const Claim& claim : claims) {
+    openCharge(claim.info);
+    game.network().answer(claim.command, {{"inc_stone", "5850"}});
+    game.network().hold(claim.command);
+    if (claim.command == std::string("pay.get_stone")) {
+      game.tap("btn_get");
+      game.tap("btn_ok");
+    } else {
+      pay().get_month_card();
+    }
+    game.wait(0.3);
+    game.open("vip");
+    game.network().release();
+    game.wait(0.3);
+    EXPECT_EQ(game.closeMessage(), claim.told) << claim.command;
+  }
+}
+
 TEST_F(ChargeTest, TheVipScreenShowsTheWayToTheNextLevelUntilTheLast) {
   role().vip = 1;
   role().vip_exp = 155;
