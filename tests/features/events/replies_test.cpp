@@ -74,6 +74,14 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
          EXPECT_THAT(game.text("float_text"), testing::StartsWith("演习成功，获得经验10"));
          awaitPopup(game, "level_up");
        }},
+      {"activity.lottery_on",
+       {{"buy_gold", 500}},
+       [](Game& game) { game.get<ActivityProxy>().lottery_on(2, 500); },
+       message("投注成功！")},
+      {"hero.train_end",
+       {{"list", Json::list()}, {"hero_id", 9999}, {"add_exp", 120}},
+       [](Game& game) { game.get<ActivityProxy>().train_end(1, 1); },
+       message("训练完成，获得经验120")},
       {"activity.call_hero",
        {{"call_hero_all", 35}, {"ladder", 4}, {"lose", 120}, {"inc_gold", 100}},
        [](Game& game) { game.get<ActivityProxy>().call_hero(); },
