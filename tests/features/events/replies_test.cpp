@@ -288,5 +288,18 @@ TEST(ScratchCard, ACardBoughtBeforeATabChangeIsLaidForTheReturn) {
   EXPECT_TRUE(game.canTap("btn_gua"));
 }
 
+// A card bought just before the hall is left has no page to be laid on: its prize shows at once.
+TEST(ScratchCard, ACardBoughtBeforeTheHallIsLeftShowsItsPrize) {
+  Game game;
+  game.enterGame("activity");
+  tapTab(game, "刮刮乐");
+  game.network().hold("activity.guaguale");
+  game.tap("btn_gua");
+  game.open("vip");
+  game.until("vip");
+  game.network().release();
+  awaitPopup(game, "get_item");
+}
+
 }  // namespace
 }  // namespace tripod
