@@ -37,8 +37,9 @@ void GuagualePage::update() {
 
 void GuagualePage::buy() {
   // The card is laid on the page behind another tab too, which leaves it as it is; it goes only with the window.
+  // A reply that finds the hall left has no card to lay: its gains show at once.
   get<ActivityProxy>().guaguale(lifetime().bind([this](const Drawn& bought) {
-    if (!isBuilt()) return;
+    if (!isBuilt()) return get<GetItem>().show(bought.items_list);
     update();
     lay(bought.items_list);
   }));

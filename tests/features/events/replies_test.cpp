@@ -74,6 +74,14 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
          EXPECT_THAT(game.text("float_text"), testing::StartsWith("演习成功，获得经验10"));
          awaitPopup(game, "level_up");
        }},
+      {"activity.lottery_on",
+       {{"buy_gold", 500}},
+       [](Game& game) { game.get<ActivityProxy>().lottery_on(2, 500); },
+       message("投注成功！")},
+      {"hero.train_end",
+       {{"list", Json::list()}, {"hero_id", 9999}, {"add_exp", 120}},
+       [](Game& game) { game.get<ActivityProxy>().train_end(1, 1); },
+       message("训练完成，获得经验120")},
       {"activity.call_hero",
        {{"call_hero_all", 35}, {"ladder", 4}, {"lose", 120}, {"inc_gold", 100}},
        [](Game& game) { game.get<ActivityProxy>().call_hero(); },
@@ -278,6 +286,19 @@ TEST(ScratchCard, ACardBoughtBeforeATabChangeIsLaidForTheReturn) {
   for (int x = 10; x <= 630 && !game.isVisible("get_item"); x += 30) game.drag({double(x), 760}, {double(x), 140});
   closeRewards(game);
   EXPECT_TRUE(game.canTap("btn_gua"));
+}
+
+// A card bought just before the hall is left has no page to be laid on: its prize shows at once.
+TEST(ScratchCard, ACardBoughtBeforeTheHallIsLeftShowsItsPrize) {
+  Game game;
+  game.enterGame("activity");
+  tapTab(game, "刮刮乐");
+  game.network().hold("activity.guaguale");
+  game.tap("btn_gua");
+  game.open("vip");
+  game.until("vip");
+  game.network().release();
+  awaitPopup(game, "get_item");
 }
 
 }  // namespace
