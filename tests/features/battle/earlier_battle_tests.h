@@ -47,6 +47,7 @@ TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReac
 REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
-                            AStratagemWithoutTargetsHoldsNothing, EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached);
+                            AStratagemWithoutTargetsHoldsNothing,
+                            EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached);
 
 }  // namespace tripod

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "common/popups/level_up.h"
+#include "common/popups/level_up_new.h"
 #include "data/fields.h"
 #include "engine/armature.h"
 #include "engine/audio.h"
@@ -8,8 +10,6 @@
 #include "features/battle/battle_fixture.h"
 #include "features/duel/duel_window.h"
 #include "features/duel/ui_battle3.h"
-#include "common/popups/level_up.h"
-#include "common/popups/level_up_new.h"
 #include "shell/params/movie_params.h"
 
 namespace tripod {
