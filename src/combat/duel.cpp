@@ -129,8 +129,15 @@ TugOfWar::TugOfWar(const Surplus& attacker, const Surplus& defender)
 
 TugOfWar::Winner TugOfWar::step() {
   if (winner_ != Winner::kNone) return winner_;
-  if (!lower(att_total_, att_, att_gauges_, drain_)) winner_ = Winner::kDefender;
-  if (!lower(def_total_, def_, def_gauges_, drain_) && winner_ == Winner::kNone) winner_ = Winner::kAttacker;
+  if (!lower(att_total_, att_, att_gauges_, drain_)) {
+    att_gauges_.health = 0;
+    winner_ = Winner::kDefender;
+  }
+  // The defender's health gauge empties only when its side is the one that lost.
+  if (!lower(def_total_, def_, def_gauges_, drain_) && winner_ == Winner::kNone) {
+    def_gauges_.health = 0;
+    winner_ = Winner::kAttacker;
+  }
   return winner_;
 }
 
@@ -157,7 +164,6 @@ bool TugOfWar::lower(double& total, const Surplus& bands, Gauges& gauges, double
     gauges.power = gauges.intellect = 0;
     gauges.health = divide(total, bands.hp) * 100;
   } else {
-    gauges.health = 0;
     return false;
   }
   return true;

@@ -28,6 +28,10 @@ TEST(TugOfWar, TheFirstTotalSpentLosesAndTheAttackerLosesATie) {
     TugOfWar tug(surplus(c.attacker, c.attacker, 0, 0), surplus(c.defender, c.defender, 0, 0));
     EXPECT_EQ(tug.runOut(), c.frames) << c.attacker << " " << c.defender;
     EXPECT_EQ(tug.winner(), c.winner) << c.attacker << " " << c.defender;
+    // Only the loser's health gauge is emptied, even when both totals ran out in the same frame.
+    const bool attackerLost = c.winner == TugOfWar::Winner::kDefender;
+    EXPECT_EQ(tug.gauges(Camp::kAttacker).health == 0, attackerLost) << c.attacker << " " << c.defender;
+    EXPECT_EQ(tug.gauges(Camp::kDefender).health == 0, !attackerLost) << c.attacker << " " << c.defender;
   }
 }
 

@@ -40,13 +40,14 @@ TYPED_TEST_P(EarlierBattle, AStratagemWithoutTargetsHoldsNothing) {
   this->castAStratagemWithoutTargets();
 }
 
-TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage) {
+TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached) {
   this->endAtTheRoundLimit();
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
-                            AStratagemWithoutTargetsHoldsNothing, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage);
+                            AStratagemWithoutTargetsHoldsNothing,
+                            EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached);
 
 }  // namespace tripod

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "common/popups/level_up.h"
+#include "common/popups/level_up_new.h"
 #include "data/fields.h"
 #include "engine/armature.h"
 #include "engine/audio.h"
@@ -124,6 +126,33 @@ TEST_F(DuelTest, EveryAnimationPlaysSlowerButTheFinalPhaseAsAuthored) {
   std::set<double> tug;
   collectSpeeds(game.client().stage().root(), tug);
   EXPECT_TRUE(tug.contains(1.0));
+}
+
+TEST_F(DuelTest, ADefeatOffersTheShortcutsWithoutStarsAndTheNewLevelShowsOnce) {
+  DuelParams params = handMade();
+  params.result.retval->results = 0;
+  params.result.retval->m_stars = 2;
+  params.result.retval->up_level = 12;
+  game.open(kDuelWindow, params);
+  untilTheEnd();
+  EXPECT_TRUE(game.isVisible("img_lose"));
+  EXPECT_FALSE(game.isVisible("Label_15165"));
+  for (const char* star : {"img_star1", "img_star2", "img_star3"}) EXPECT_FALSE(game.isVisible(star)) << star;
+  for (const char* shortcut : {"btn_1", "btn_2", "btn_3"}) EXPECT_TRUE(game.isVisible(shortcut)) << shortcut;
+  EXPECT_TRUE(game.get<LevelUp>().display());
+  // Closing it may bring the feature that the level opens.
+  game.until("the popups closed", [&] {
+    game.get<LevelUp>().hide();
+    game.get<LevelUpNew>().hide();
+    return !game.get<LevelUp>().display() && !game.get<LevelUpNew>().display() && game.isVisible("btn_replay");
+  });
+  game.wait(1);
+
+  game.tap("btn_replay");
+  untilTheEnd();
+  EXPECT_FALSE(game.get<LevelUp>().display());
+  game.tap("btn_2");
+  EXPECT_EQ(game.window(), kEquipmentListWindow);
 }
 
 TEST_F(DuelTest, WithoutAParentTheCampaignIsShownAgainAlsoOnAStageThatOpenedNone) {
