@@ -61,12 +61,11 @@ void BattleEnding::offerSkip(int round) const {
 bool BattleEnding::mayBeSkipped() const {
   const std::optional<int> id = battle_retval().map_id;
   if (!id) return false;
-  if (hooks_.skipClearedStagesOnly) return *id <= player().role.map;
   // A skip names the stage, so none is offered for a stage that the table does not know.
   const MapRow* row = tables().BasicMapInfo.getMapByID(*id);
   if (!row) return false;
   if (*id <= player().role.map) return true;
-  return row->isTreasure() && player().maps.stars(*row) > 0;
+  return !hooks_.skipClearedStagesOnly && row->isTreasure() && player().maps.stars(*row) > 0;
 }
 
 void BattleEnding::skip() {

@@ -40,14 +40,13 @@ TYPED_TEST_P(EarlierBattle, AStratagemWithoutTargetsHoldsNothing) {
   this->castAStratagemWithoutTargets();
 }
 
-TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached) {
+TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage) {
   this->endAtTheRoundLimit();
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
-                            AStratagemWithoutTargetsHoldsNothing,
-                            EndsAtTheRoundLimitAndOffersNoSkipOfAStageNotYetReached);
+                            AStratagemWithoutTargetsHoldsNothing, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage);
 
 }  // namespace tripod

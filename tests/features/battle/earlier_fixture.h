@@ -131,8 +131,6 @@ class EarlierBattleTest : public BattleTest {
   /// Skip comes in the second round of a cleared stage and reports everyone whole.
   void skip() {
     fight().baseInfo.def.square[0] = {hero(5000)};
-    // Any stage up to the player's may be skipped, even one that the tables do not hold.
-    fight().map_id = 0;
     game.player().role.map = 1;
     open();
     game.until("btn_skip");
@@ -151,13 +149,13 @@ class EarlierBattleTest : public BattleTest {
   }
 
   /// Every number at a half: nobody wins, and the fight ends at the round limit as it does without a screen. Its
-  /// stage lies beyond the player's, so no skip is offered.
+  /// stage is none that the table knows, so no skip is offered, which could only be refused.
   void endAtTheRoundLimit() {
     combat::HeroEntry half = combat::heroEntry(game.tables(), game.tables().BasicHeros[46], {0.5, 0.5, 0.5, 0.5, 0.5});
     half.talent_skill.reset();
     fight().baseInfo.att.square[0] = {half};
     fight().baseInfo.def.square = {{{{half}, {}, {}}}};
-    fight().map_id = 2;
+    fight().map_id = 0;
     game.player().role.map = 1;
     game.network().answer("map.save", {{"results", 0}});
     open();
