@@ -182,6 +182,24 @@ TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillSh
   EXPECT_EQ(game.player().arena.info->integral, 10000);
 }
 
+TEST(Arena, ARankRewardOfFiveGainsOpensTheList) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder_max", 1}, {"reward_str", "0000000"}});
+  game.tap("btn_page3");
+  game.network().answer("arena.getReward", {{"reward_str", "1000000"},
+                                            {"inc_gold", 1},
+                                            {"inc_stone", 2},
+                                            {"inc_honour", 3},
+                                            {"inc_vip_exp", 4},
+                                            {"inc_juntuan_integral", 5}});
+  game.tap("btn_get");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("items_list"));
+  EXPECT_FALSE(game.isVisible("get_item"));
+  EXPECT_EQ(game.findAll("img_isget").size(), 1U);
+}
+
 TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {
   Game game;
   game.enterGame();

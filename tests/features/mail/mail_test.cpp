@@ -76,6 +76,25 @@ TEST_F(Mailbox, ACollectedMailKeepsItsPlaceWithoutItsButtonAndTheTabLastsTheRun)
   EXPECT_FALSE(game.isVisible("sv_items/btn_get"));
 }
 
+TEST_F(Mailbox, FourGainsShowSideBySideAndFiveInTheList) {
+  const Json four{{"inc_gold", 1}, {"inc_stone", 2}, {"inc_honour", 3}, {"inc_vip_exp", 4}};
+  Json five = four;
+  five.set("inc_arena_integral", 5);
+  for (const auto& [gains, popup] : {std::pair{four, "get_item"}, {five, "items_list"}}) {
+    game.open("main");
+    openWith(Json::list({mail(1, 100, "0 10 0 0 0 0")}), Json::list());
+    Json reply = gains;
+    reply.set("id", 1);
+    game.network().answer("mail.getReward", reply);
+    game.tap("sv_items/btn_get");
+    game.wait(1);
+    EXPECT_TRUE(game.isVisible(popup)) << popup;
+    EXPECT_FALSE(game.isVisible(std::string_view(popup) == "get_item" ? "items_list" : "get_item"));
+    EXPECT_FALSE(game.isVisible("sv_items/btn_get"));
+    game.tap(fmt::format("{}/btn_close_1", popup));
+  }
+}
+
 TEST_F(Mailbox, AReplayReturnsToTheSameTab) {
   std::string rivalName;
   game.realm().editCharacter([&rivalName](const realm::Character& me) {
