@@ -61,7 +61,7 @@ void wireClient(Client& client) {
   client.get<SE>();
   client.get<Bars>();
   // Lineups of other players show over any screen.
-  client.get<FriendHeroInfo>();
+  client.get<ccFriendHeroInfo>();
   registerFeatures(client);
 }
 

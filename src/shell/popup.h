@@ -19,7 +19,7 @@ struct PopupStyle {
 /// The base of all popups. A popup lies on the base scene over whatever screen is current and blocks what is beneath
 /// it. Its widgets are built at each showing, so it needs one `show(...)`:
 ///
-///     void ItemInfo::show(const ItemRow& item) {
+///     void ccItemInfo::show(const ItemRow& item) {
 ///       if (!open()) return;
 ///       ui().setText("lbl_name", item.name);
 ///     }

@@ -8,7 +8,7 @@ namespace {
 TEST(Announcement, BannersOpenTheirPictureOnceAndAnIdThatIsNoPlainNameShowsNone) {
   Game game;
   game.enterGame();
-  game.get<AnnouncementWnd>().show({"1", "2", "../1"});
+  game.get<ccAnnouncement>().show({"1", "2", "../1"});
   game.wait(0.5);
   const auto cells = game.findAll("announcement_wnd/img_picture");
   ASSERT_EQ(cells.size(), 3U);
@@ -23,7 +23,7 @@ TEST(Announcement, BannersOpenTheirPictureOnceAndAnIdThatIsNoPlainNameShowsNone)
   game.tap("announcement_wnd/btn_close");
   EXPECT_FALSE(game.isVisible("announcement_wnd"));
 
-  game.get<AnnouncementWnd>().show({});
+  game.get<ccAnnouncement>().show({});
   game.wait(0.5);
   EXPECT_TRUE(game.isVisible("announcement_wnd"));
   EXPECT_TRUE(game.findAll("announcement_wnd/img_picture").empty());

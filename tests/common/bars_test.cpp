@@ -51,16 +51,16 @@ TEST(BottomBar, MovesItsMarkerAtATapOrAtTheNextUpdate) {
   game.tap("bottom/btn_6");
   EXPECT_TRUE(markerIsOn("bottom/btn_6"));
 
-  game.get<Bottom>().selected = Bottom::kHome;
+  game.get<ccBottom>().selected = ccBottom::kHome;
   EXPECT_TRUE(markerIsOn("bottom/btn_6"));
-  game.get<Bottom>().update();
+  game.get<ccBottom>().update();
   EXPECT_TRUE(markerIsOn("bottom/btn_1"));
 }
 
 TEST(PlayerBar, FollowsTheRole) {
   Game game;
   game.enterGame();
-  game.get<TopRoleInfo>().show(game.client().stage().root());
+  game.get<ccTopRoleInfo>().show(game.client().stage().root());
   game.player().role.gold = 2'500'000;
   game.client().signals().emit(RoleChanged{});
   EXPECT_EQ(game.text("lbl_gold"), "250万");

@@ -36,7 +36,7 @@ class Guide : public testing::Test {
 };
 
 TEST_F(Guide, PlaysItsStepsAndLetsOnlyTheSpotBeTouched) {
-  game.get<HelpNav>().resume();
+  game.get<ccHelpNav>().resume();
   EXPECT_EQ(game.window(), "blank");
   EXPECT_EQ(game.text("help_nav/lbl_text"), "点这里");
   EXPECT_TRUE(game.canTap("bottom/btn_3"));
@@ -58,16 +58,16 @@ TEST_F(Guide, PlaysItsStepsAndLetsOnlyTheSpotBeTouched) {
 TEST_F(Guide, OnlyTheFirstWordOfAMomentCountsSoACommandWithABlankNeverEnds) {
   const_cast<Tables&>(game.tables()).BasicHelpNav = {{.id = 11, .command = "blank", .window = "blank"},
                                                      {.id = 12, .command = "hero_click twice"}};
-  game.get<HelpNav>().resume();
+  game.get<ccHelpNav>().resume();
   post("hero_click twice");
   post("hero_click");
-  const HelpNavRow* step = game.get<HelpNav>().current();
+  const HelpNavRow* step = game.get<ccHelpNav>().current();
   ASSERT_NE(step, nullptr);
   EXPECT_EQ(step->id, 12);
 }
 
 TEST_F(Guide, TheRemotingClientsBoxesLieAboveItsOverlay) {
-  game.get<HelpNav>().resume();
+  game.get<ccHelpNav>().resume();
   game.network().answerText("test.call", "");
   game.get<RemotingClient>().doCall("test.call", {}, {});
   game.wait(0.3);
@@ -82,8 +82,8 @@ TEST_F(Guide, TheRemotingClientsBoxesLieAboveItsOverlay) {
 TEST_F(Guide, ResumesAtTheSavedStepAndEndsAtLogout) {
   game.open("blank");
   game.player().role.help_nav_step = 2;
-  game.get<HelpNav>().resume();
-  EXPECT_EQ(game.get<HelpNav>().current()->id, 12);
+  game.get<ccHelpNav>().resume();
+  EXPECT_EQ(game.get<ccHelpNav>().current()->id, 12);
 
   game.client().signals().emit(LoggedOut{});
   post("hero_click");

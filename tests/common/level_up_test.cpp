@@ -14,13 +14,13 @@
 namespace tripod {
 namespace {
 
-TEST(LevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything) {
+TEST(ccLevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything) {
   Game game(Lord::kNewcomer);
   game.enterGame();
   const Amount stone = game.player().role.stone;
-  game.get<LevelUp>().show(11);
-  game.get<LevelUp>().show(12);
-  game.get<LevelUp>().show(12);
+  game.get<ccLevelUp>().show(11);
+  game.get<ccLevelUp>().show(12);
+  game.get<ccLevelUp>().show(12);
   game.wait(0.5);
   EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.11");
   EXPECT_EQ(game.text("pnl_troops/lbl_amount"), "4");
@@ -38,14 +38,14 @@ TEST(LevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything) 
   EXPECT_EQ(game.player().role.stone, stone);
 }
 
-TEST(LevelUp, EachUnlockedFeatureOpensFromItsGoButton) {
+TEST(ccLevelUp, EachUnlockedFeatureOpensFromItsGoButton) {
   Game game;
   game.enterGame();
   for (const LevelUpNewRow& feature : game.tables().BasicLevelUpNew) {
     SCOPED_TRACE(feature.name);
     game.open(kHomeWindow);
     game.wait(1);
-    game.get<LevelUpNew>().show(feature);
+    game.get<ccLevelUpNew>().show(feature);
     awaitPopup(game, "level_up_new");
     game.tap("level_up_new/btn_go");
     game.until(feature.windows);
@@ -53,7 +53,7 @@ TEST(LevelUp, EachUnlockedFeatureOpensFromItsGoButton) {
   }
 }
 
-TEST(LevelUp, AReplyCreditsTheRewardOnceWhereverThePlayerIs) {
+TEST(ccLevelUp, AReplyCreditsTheRewardOnceWhereverThePlayerIs) {
   Game game;
   game.enterGame();
   const Reward& reward = game.tables().BasicExp[11].up_reward;

@@ -22,7 +22,7 @@ void touch(Game& game, const Widget& widget) {
 }  // namespace
 
 const HelpNavRow* guideStep(const Game& game) {
-  return game.get<HelpNav>().current();
+  return game.get<ccHelpNav>().current();
 }
 
 void obeyGuide(Game& game) {

@@ -29,7 +29,7 @@ inline const LevelUpNewRow& unlockNoticeOf(Game& game, std::string_view window) 
 
 /// Shows the notice and takes the way that it offers.
 inline void goFromUnlockNotice(Game& game, const LevelUpNewRow& notice) {
-  game.get<LevelUpNew>().show(notice);
+  game.get<ccLevelUpNew>().show(notice);
   awaitPopup(game, "level_up_new");
   game.tap("level_up_new/btn_go");
 }

@@ -13,24 +13,24 @@ Bars::Bars(Client& client) : Service(client) {
 }
 
 void Bars::initTopAndBottom() {
-  get<TopNotice>().addToParent(stage().root());
-  get<Bottom>().addToParent(stage().root());
+  get<ccTopNotice>().addToParent(stage().root());
+  get<ccBottom>().addToParent(stage().root());
 }
 
 void Bars::showTopNotice(bool flag) {
-  get<TopNotice>().setVisible(flag);
+  get<ccTopNotice>().setVisible(flag);
 }
 
 void Bars::showBottom(bool flag) {
-  get<Bottom>().setVisible(flag);
+  get<ccBottom>().setVisible(flag);
 }
 
 void Bars::showRoleInfo(Node& scene) {
-  get<TopRoleInfo>().show(scene);
+  get<ccTopRoleInfo>().show(scene);
 }
 
 void Bars::hideRoleInfo() {
-  get<TopRoleInfo>().hide();
+  get<ccTopRoleInfo>().hide();
 }
 
 }  // namespace tripod

@@ -15,14 +15,14 @@ std::string buttonName(int number) {
 
 }  // namespace
 
-Bottom::Bottom(Client& client) : View(client) {
+ccBottom::ccBottom(Client& client) : View(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
     selected = kHome;
     discard();
   });
 }
 
-void Bottom::addToParent(Node& parent) {
+void ccBottom::addToParent(Node& parent) {
   if (isBuilt()) return;
   build("brisko/bottom_ui_1.json", parent).setZ(z_order::kBars);
   addButton(kHome, [this] { windows().replaceWindow(kHomeWindow); });
@@ -34,7 +34,7 @@ void Bottom::addToParent(Node& parent) {
   update();
 }
 
-void Bottom::addButton(int number, std::function<void()> action) {
+void ccBottom::addButton(int number, std::function<void()> action) {
   ui().onTap(buttonName(number), [this, number, action = std::move(action)] {
     action();
     selected = number;
@@ -42,11 +42,11 @@ void Bottom::addButton(int number, std::function<void()> action) {
   });
 }
 
-void Bottom::setVisible(bool flag) {
+void ccBottom::setVisible(bool flag) {
   if (isBuilt()) ui().setVisible(flag);
 }
 
-void Bottom::update() {
+void ccBottom::update() {
   if (!isBuilt()) return;
   find("img_selected").setPosition(find(buttonName(selected)).position());
   ui().setVisible("btn_4/img_tips", get<EventPages>().isTips(EventHost::kHall));

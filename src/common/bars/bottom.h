@@ -5,11 +5,11 @@
 namespace tripod {
 
 /// The navigation bar at the foot of most screens.
-class Bottom final : public View {
+class ccBottom final : public View {
  public:
   static constexpr int kHome = 1;
 
-  explicit Bottom(Client& client);
+  explicit ccBottom(Client& client);
 
   /// Does nothing while the bar exists.
   void addToParent(Node& parent);

@@ -26,7 +26,7 @@ constexpr std::array kTips{"装备士兵可以提高战斗力",
 
 }  // namespace
 
-TopNotice::TopNotice(Client& client) : View(client) {
+ccTopNotice::ccTopNotice(Client& client) : View(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
     list_.clear();
     polls_ = 0;
@@ -34,34 +34,34 @@ TopNotice::TopNotice(Client& client) : View(client) {
   });
 }
 
-void TopNotice::addToParent(Node& parent) {
+void ccTopNotice::addToParent(Node& parent) {
   if (isBuilt()) return;
   build("brisko/top_notice_ui_1.json", parent).setZ(z_order::kBars);
   poll();
   every(kPollSeconds, [this] { poll(); });
 }
 
-void TopNotice::setVisible(bool flag) {
+void ccTopNotice::setVisible(bool flag) {
   if (isBuilt()) ui().setVisible(flag);
 }
 
-void TopNotice::addText(const std::string& text) {
+void ccTopNotice::addText(const std::string& text) {
   if (!isBuilt() || text.empty()) return;
   list_.push_back(firstCharacters(text, kLongestText));
   if (!scroller_.active()) scroller_ = eachFrame([this] { scroll(); });
 }
 
-void TopNotice::poll() {
+void ccTopNotice::poll() {
   if (ui().isVisible()) get<FloatTextProxy>().read(bind([this](const auto& texts) { onPolled(texts); }));
 }
 
-void TopNotice::onPolled(const std::vector<std::string>& texts) {
+void ccTopNotice::onPolled(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) addText(text);
   if (polls_ % kPollsPerTip == 0) addText(kTips[polls_ / kPollsPerTip % kTips.size()]);
   ++polls_;
 }
 
-void TopNotice::scroll() {
+void ccTopNotice::scroll() {
   Widget& label = find("lbl_notice");
   label.setX(label.position().x - kPointsPerFrame);
   if (label.position().x + label.size().width >= 0) return;

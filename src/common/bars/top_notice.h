@@ -7,9 +7,9 @@
 namespace tripod {
 
 /// The marquee along the top edge: the server's messages and built-in tips, one after the other.
-class TopNotice final : public View {
+class ccTopNotice final : public View {
  public:
-  explicit TopNotice(Client& client);
+  explicit ccTopNotice(Client& client);
 
   /// Also starts the polling. Does nothing while the marquee exists.
   void addToParent(Node& parent);

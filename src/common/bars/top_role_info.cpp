@@ -14,11 +14,11 @@ constexpr double kNameToLevel = 20;
 
 }  // namespace
 
-TopRoleInfo::TopRoleInfo(Client& client) : View(client) {
+ccTopRoleInfo::ccTopRoleInfo(Client& client) : View(client) {
   signals().connect<RoleChanged>(lifetime(), [this](const RoleChanged&) { update(); });
 }
 
-void TopRoleInfo::show(Node& scene) {
+void ccTopRoleInfo::show(Node& scene) {
   if (!isBuilt() || ui().parent() != &scene) {
     build("brisko/top_role_info_ui.json", scene).setZ(z_order::kBars);
     every(1, [this] { showStamina(); });
@@ -26,7 +26,7 @@ void TopRoleInfo::show(Node& scene) {
   update();
 }
 
-void TopRoleInfo::update() {
+void ccTopRoleInfo::update() {
   if (!isBuilt()) return;
   const Role& role = player().role;
   Widget& name = find("lbl_name");
@@ -39,7 +39,7 @@ void TopRoleInfo::update() {
   showStamina();
 }
 
-void TopRoleInfo::showStamina() {
+void ccTopRoleInfo::showStamina() {
   ui().setText("lbl_action_point", ratioText(player().role.action_point, player().config.max_action_point));
 }
 

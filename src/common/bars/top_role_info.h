@@ -5,9 +5,9 @@
 namespace tripod {
 
 /// The player bar: name, level, silver, ingots and stamina. It redraws on `RoleChanged`.
-class TopRoleInfo final : public View {
+class ccTopRoleInfo final : public View {
  public:
-  explicit TopRoleInfo(Client& client);
+  explicit ccTopRoleInfo(Client& client);
 
   /// Moves the bar onto a screen's scene.
   void show(Node& scene);

@@ -6,7 +6,7 @@
 namespace tripod {
 
 /// The strip of a `PageHost` without any tabs, which no screen shows at present.
-class TopScrollButton final : public View {
+class ccTopScrollButton final : public View {
  public:
   using View::View;
 

@@ -11,27 +11,27 @@
 
 namespace tripod {
 
-HelpNav::HelpNav(Client& client) : Service(client) {
+ccHelpNav::ccHelpNav(Client& client) : Service(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { init(0); });
 }
 
-void HelpNav::resume() {
+void ccHelpNav::resume() {
   if (player().role.guideFinished()) return;
   init(std::max(player().role.help_nav_step, 1) - 1);
   next();
 }
 
-void HelpNav::init(int skipped) {
+void ccHelpNav::init(int skipped) {
   observation_.reset();
   current_ = 0;
   next_ = std::max(skipped, 0) + 1;
 }
 
-const HelpNavRow* HelpNav::current() const {
+const HelpNavRow* ccHelpNav::current() const {
   return tables().BasicHelpNav.find(current_);
 }
 
-void HelpNav::next() {
+void ccHelpNav::next() {
   observation_.reset();
   current_ = next_++;
   const HelpNavRow* step = current();
@@ -49,24 +49,24 @@ void HelpNav::next() {
   windows().replaceWindow(step->window);
 }
 
-void HelpNav::onMoment(std::string_view name) {
+void ccHelpNav::onMoment(std::string_view name) {
   // Only the name's first word counts: a command with a blank never ends its step.
   if (current() && name.substr(0, name.find(' ')) == current()->command) endStep();
 }
 
-void HelpNav::endStep() {
+void ccHelpNav::endStep() {
   if (current()->save > 0) get<HelpProxy>().save(current()->id);
   next();
 }
 
-void HelpNav::show() {
+void ccHelpNav::show() {
   const HelpNavRow* step = current();
   if (!step || step->dialogue.empty()) return hide();
   get<HelpNavOverlay>().show(
       HoleHint{{.x = step->x, .y = step->y, .tips_y = step->tips_y, .text = step->dialogue, .sound = step->sound}});
 }
 
-void HelpNav::hide() {
+void ccHelpNav::hide() {
   get<HelpNavOverlay>().hide();
 }
 

@@ -9,9 +9,9 @@ namespace tripod {
 struct HelpNavRow;
 
 /// The new-player guide. Each step opens a window or points at a spot, and then waits for an engine notification.
-class HelpNav final : public Service {
+class ccHelpNav final : public Service {
  public:
-  explicit HelpNav(Client& client);
+  explicit ccHelpNav(Client& client);
 
   /// Starts at the role's saved step, unless the guide is finished. The home screen must be open.
   void resume();

@@ -22,15 +22,15 @@ std::string pictureOf(const std::string& id, std::string_view suffix = "") {
 
 }  // namespace
 
-void AnnouncementWnd::show(std::vector<std::string> ids) {
+void ccAnnouncement::show(std::vector<std::string> ids) {
   if (!open()) return;
   showList(ui(), std::move(ids), [this](Widget& cell, const std::string& id) {
     showPictureIn(cell, pictureOf(id));
-    cell.onTap([this, id] { get<AnnouncementDetail>().show(id); });
+    cell.onTap([this, id] { get<ccAnnouncementDetail>().show(id); });
   });
 }
 
-void AnnouncementDetail::show(const std::string& id) {
+void ccAnnouncementDetail::show(const std::string& id) {
   if (!open()) return;
   ui().setImage("img_ann", pictureOf(id, "_1"));
 }

@@ -8,17 +8,17 @@
 namespace tripod {
 
 /// Announcements drawn as pictures: a banner for each, in the order given. Touching one shows it whole.
-class AnnouncementWnd final : public Popup {
+class ccAnnouncement final : public Popup {
  public:
-  explicit AnnouncementWnd(Client& client) : Popup(client, "brisko/announcement_ui.json") {}
+  explicit ccAnnouncement(Client& client) : Popup(client, "brisko/announcement_ui.json") {}
 
   void show(std::vector<std::string> ids);
 };
 
 /// One announcement's full picture, over the list.
-class AnnouncementDetail final : public Popup {
+class ccAnnouncementDetail final : public Popup {
  public:
-  explicit AnnouncementDetail(Client& client) : Popup(client, "brisko/announcement_detail_ui.json") {}
+  explicit ccAnnouncementDetail(Client& client) : Popup(client, "brisko/announcement_detail_ui.json") {}
 
   void show(const std::string& id);
 };

@@ -7,14 +7,14 @@
 
 namespace tripod {
 
-void EquipmentInfo::show(const EquipmentInfoParams& params) {
+void ccEquipmentInfo::show(const EquipmentInfoParams& params) {
   if (!params.equipment || !open()) return;
   showInfoCard(ui(), *params.equipment, "ImageView_309");
   showAttributes(*params.equipment);
   offerActions(params);
 }
 
-void EquipmentInfo::showAttributes(const cEquip& piece) {
+void ccEquipmentInfo::showAttributes(const cEquip& piece) {
   const AttributeList attributes = piece.getAttributeList(piece.level());
   for (const int line : {1, 2}) {
     const AttributeEntry entry = attributes.at(line);
@@ -25,7 +25,7 @@ void EquipmentInfo::showAttributes(const cEquip& piece) {
   }
 }
 
-void EquipmentInfo::offerActions(const EquipmentInfoParams& params) {
+void ccEquipmentInfo::offerActions(const EquipmentInfoParams& params) {
   const cEquip& piece = *params.equipment;
   const bool owned = piece.id() != 0;
   ui().setVisible("img_ornament", !owned);
@@ -43,7 +43,7 @@ void EquipmentInfo::offerActions(const EquipmentInfoParams& params) {
       [this, subject = EnchantParams{params.parent, piece.id()}] { leaveFor(kEquipmentEnchantWindow, subject); });
 }
 
-void EquipmentInfo::leaveFor(std::string window, WindowParams params) {
+void ccEquipmentInfo::leaveFor(std::string window, WindowParams params) {
   windows().replaceWindow(std::move(window), std::move(params), Leave::kKeep);
   hideAtOnce();
 }

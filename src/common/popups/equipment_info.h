@@ -19,9 +19,9 @@ struct EquipmentInfoParams {
 };
 
 /// Shows one piece of equipment, and leads on to changing and enhancing it.
-class EquipmentInfo final : public Popup {
+class ccEquipmentInfo final : public Popup {
  public:
-  explicit EquipmentInfo(Client& client) : Popup(client, "brisko/equipment_info_ui.json") {}
+  explicit ccEquipmentInfo(Client& client) : Popup(client, "brisko/equipment_info_ui.json") {}
 
   void show(const EquipmentInfoParams& params);
 

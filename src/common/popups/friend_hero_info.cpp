@@ -38,12 +38,12 @@ std::shared_ptr<cHero> previewHero(const Player& player, const HeroData& hero) {
 
 }  // namespace
 
-FriendHeroInfo::FriendHeroInfo(Client& client) : Popup(client, "brisko/friend_hero_info_ui.json") {
+ccFriendHeroInfo::ccFriendHeroInfo(Client& client) : Popup(client, "brisko/friend_hero_info_ui.json") {
   signals().connect<FriendLineupLooked>(
       lifetime(), [this](const FriendLineupLooked& looked) { log().guard([&] { show(looked.lineup); }); });
 }
 
-void FriendHeroInfo::show(FriendLineup lineup) {
+void ccFriendHeroInfo::show(FriendLineup lineup) {
   if (!open()) return;
   lineup_ = std::move(lineup);
   const TroopStrip strip(ui());
@@ -63,14 +63,14 @@ void FriendHeroInfo::show(FriendLineup lineup) {
   showSelected();
 }
 
-const FriendTroop* FriendHeroInfo::selected() const {
+const FriendTroop* ccFriendHeroInfo::selected() const {
   const int sort = TroopStrip(ui()).selected();
   if (sort < 1 || sort > std::ssize(lineup_.list)) return nullptr;
   const FriendTroop& troop = lineup_.list[sort - 1];
   return troop.hero && tables().BasicHeros.find(troop.hero->hero_id) ? &troop : nullptr;
 }
 
-void FriendHeroInfo::showSelected() {
+void ccFriendHeroInfo::showSelected() {
   const FriendTroop* troop = selected();
   for (const char* part :
        {"pnl_items", "pnl_info", "pnl_yuanfen", "pnl_actions", "lbl_power", "lbl_name", "img_quality"}) {
@@ -97,7 +97,7 @@ void FriendHeroInfo::showSelected() {
   ui().setVisible("img_stars", false);
 }
 
-void FriendHeroInfo::tapSlot(const char* slot) {
+void ccFriendHeroInfo::tapSlot(const char* slot) {
   const FriendTroop* troop = selected();
   if (!troop) return;
   const std::string_view name = slot;
@@ -113,16 +113,16 @@ void FriendHeroInfo::tapSlot(const char* slot) {
     const std::optional<FriendPart>* piece = pieces[type - 1];
     if (name != kEquipSlotNames[type - 1] || !*piece) continue;
     const EquipData preview{.equip_id = (*piece)->id, .level = (*piece)->level};
-    return get<EquipmentInfo>().show({.equipment = std::make_shared<const cEquip>(player(), preview)});
+    return get<ccEquipmentInfo>().show({.equipment = std::make_shared<const cEquip>(player(), preview)});
   }
   if (name == kHorseSlotName && troop->horse) {
     const HorseData preview{.horse_id = troop->horse->id, .level = troop->horse->level};
-    get<HorseInfo>().show({.horse = std::make_shared<const cHorse>(player(), preview), .genius = troop->genius});
+    get<ccHorseInfo>().show({.horse = std::make_shared<const cHorse>(player(), preview), .genius = troop->genius});
   }
 }
 
-void FriendHeroInfo::tapBonds() {
-  if (const FriendTroop* troop = selected()) get<HeroDetail>().show(previewHero(player(), *troop->hero), "");
+void ccFriendHeroInfo::tapBonds() {
+  if (const FriendTroop* troop = selected()) get<ccHeroDetail>().show(previewHero(player(), *troop->hero), "");
 }
 
 }  // namespace tripod

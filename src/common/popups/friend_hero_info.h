@@ -7,9 +7,9 @@ namespace tripod {
 
 /// Another player's lineup, read-only: a head for each troop, a page for each hero, and the selected troop's stats,
 /// slots and fate bonds, each slot with its preview. Shows itself whenever such a lineup comes.
-class FriendHeroInfo final : public Popup {
+class ccFriendHeroInfo final : public Popup {
  public:
-  explicit FriendHeroInfo(Client& client);
+  explicit ccFriendHeroInfo(Client& client);
 
   /// Does nothing while a lineup is shown.
   void show(FriendLineup lineup);

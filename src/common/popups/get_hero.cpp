@@ -43,9 +43,9 @@ ShownHero ShownHero::of(const HeroRow& row) {
   return {row.icon, row.name, row.grade, row.sound};
 }
 
-GetHero::GetHero(Client& client) : Popup(client, "brisko/get_hero_ui.json", {.animated = false}) {}
+ccGetHero::ccGetHero(Client& client) : Popup(client, "brisko/get_hero_ui.json", {.animated = false}) {}
 
-void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
+void ccGetHero::show(ShownHero hero, std::optional<Recruitment> data) {
   if (open()) {
     discount_ = recruitDiscount(player());
     if (!data) find("btn_exit").setX(kDesignSize.center().x);
@@ -58,7 +58,7 @@ void GetHero::show(ShownHero hero, std::optional<Recruitment> data) {
   update(std::move(hero), std::move(data));
 }
 
-void GetHero::update(ShownHero hero, std::optional<Recruitment> data) {
+void ccGetHero::update(ShownHero hero, std::optional<Recruitment> data) {
   hero_ = std::move(hero);
   data_ = std::move(data);
   scheduler_.cancel();
@@ -67,7 +67,7 @@ void GetHero::update(ShownHero hero, std::optional<Recruitment> data) {
   playSummoning();
 }
 
-void GetHero::playSummoning() {
+void ccGetHero::playSummoning() {
   auto& summoning = find<Armature>("ani_summon");
   const auto beam = stage().make<ImageView>("hire_beam.png");
   beam->setAnchor({0.5, 0});
@@ -79,7 +79,7 @@ void GetHero::playSummoning() {
   se().play("sounds/hire/summon.mp3");
 }
 
-void GetHero::reveal() {
+void ccGetHero::reveal() {
   ui().setVisible("ani_summon", false);
   presentHero();
   ui().setVisible("pnl_list", hasRoulette());
@@ -93,7 +93,7 @@ void GetHero::reveal() {
   announce("shop_hire_completed");
 }
 
-void GetHero::presentHero() {
+void ccGetHero::presentHero() {
   if (!hero_.sound.empty()) se().play("sounds/hire/" + hero_.sound + ".mp3");
   ui().setVisible("pnl_hero", true);
   ui().setImage("img_hero", largePicture(hero_.icon));
@@ -115,11 +115,11 @@ void GetHero::presentHero() {
       act::sequence({act::delay(0.35), act::spawn({act::fadeIn(0.1), act::easeIn(act::scaleTo(0.2, 1), 2)})}));
 }
 
-bool GetHero::hasRoulette() const {
+bool ccGetHero::hasRoulette() const {
   return data_ && !data_->chips_list.empty() && data_->chip_index >= 1 && data_->chip_index <= kCells;
 }
 
-void GetHero::startRoulette() {
+void ccGetHero::startRoulette() {
   const Table<ChipOffer> offers(data_->chips_list);
   for (int number = 1; number <= kCells; ++number) {
     Widget& cell = find(cellName(number));
@@ -134,7 +134,7 @@ void GetHero::startRoulette() {
   });
 }
 
-void GetHero::stopRoulette() {
+void ccGetHero::stopRoulette() {
   scheduler_.cancel();
   ui().setVisible("btn_exit", true);
   showFragments();
@@ -144,17 +144,17 @@ void GetHero::stopRoulette() {
   ui().setVisible("lbl_desc_1", data_->type == kPremiumOffer);
 }
 
-void GetHero::showFragments() {
+void ccGetHero::showFragments() {
   if (!data_->gains.inc_chips.empty()) get<GetItem>().show(data_->gains.inc_chips);
 }
 
-void GetHero::highlight(int cell) {
+void ccGetHero::highlight(int cell) {
   for (int number = 1; number <= kCells; ++number) {
     find(cellName(number)).setVisible("item_bg_selected", number == cell);
   }
 }
 
-void GetHero::offerAgain(bool everyKindShortened) {
+void ccGetHero::offerAgain(bool everyKindShortened) {
   showRecruitPrice(find("btn_again"), kPriceIcon, player(), data_->type, discount_);
   if (everyKindShortened) {
     ui().setText("btn_again/lbl_price", numberFormat1(discount_.of(player().config.twisted_req[data_->type])));
@@ -163,13 +163,13 @@ void GetHero::offerAgain(bool everyKindShortened) {
   ui().setVisible("btn_again", true);
 }
 
-void GetHero::recruitAgain() {
+void ccGetHero::recruitAgain() {
   highlight(0);
   ui().setVisible("btn_again", false);
   get<ShopProxy>().twisted(data_->type);
 }
 
-void GetHero::onClosed() {
+void ccGetHero::onClosed() {
   // Stopped first, since the guide's next step may start a sound of its own.
   se().stop();
   announce("get_hero_close");

@@ -30,9 +30,9 @@ struct ShownHero {
 };
 
 /// Presents a newly gained hero. After a draw in the shop it also runs the fragment roulette and offers another draw.
-class GetHero final : public Popup {
+class ccGetHero final : public Popup {
  public:
-  explicit GetHero(Client& client);
+  explicit ccGetHero(Client& client);
 
   /// While the popup is displayed, this is `update`.
   void show(ShownHero hero, std::optional<Recruitment> data = {});

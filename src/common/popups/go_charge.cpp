@@ -2,7 +2,7 @@
 
 namespace tripod {
 
-void GoCharge::show(std::function<void()> close) {
+void ccGoCharge::show(std::function<void()> close) {
   if (!open()) return;
   close_ = std::move(close);
   ui().onTap("btn_charge", [this] {
@@ -11,7 +11,7 @@ void GoCharge::show(std::function<void()> close) {
   });
 }
 
-void GoCharge::onClosed() {
+void ccGoCharge::onClosed() {
   if (const auto close = std::exchange(close_, {})) close();
   announce("messagebox_close");
 }

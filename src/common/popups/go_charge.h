@@ -5,9 +5,9 @@
 namespace tripod {
 
 /// Suggests a top-up to a player whose VIP level holds him back.
-class GoCharge final : public Popup {
+class ccGoCharge final : public Popup {
  public:
-  explicit GoCharge(Client& client) : Popup(client, "brisko/go_charge_ui.json") {}
+  explicit ccGoCharge(Client& client) : Popup(client, "brisko/go_charge_ui.json") {}
 
   /// `close` is called once the popup has closed.
   void show(std::function<void()> close = {});

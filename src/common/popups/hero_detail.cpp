@@ -14,7 +14,7 @@
 
 namespace tripod {
 
-void HeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& parent) {
+void ccHeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& parent) {
   if (!hero || !open()) return;
   const HeroRow& type = hero->info();
   ui().setText("lbl_name", hero->name());
@@ -35,7 +35,7 @@ void HeroDetail::show(const std::shared_ptr<cHero>& hero, const std::string& par
   offerGrowth("btn_foster", owned, kHeroFosterWindow, {parent, hero});
 }
 
-void HeroDetail::showFigures(const cHero& hero) {
+void ccHeroDetail::showFigures(const cHero& hero) {
   Stats stats;
   for (const Stat stat : kStats) stats[stat] = static_cast<double>(hero.getStat(stat));
   showStats(ui(), stats);
@@ -43,7 +43,7 @@ void HeroDetail::showFigures(const cHero& hero) {
   showHeroExp(ui(), "bar_exp_0", hero, tables());
 }
 
-void HeroDetail::showBonds(const cHero& hero) {
+void ccHeroDetail::showBonds(const cHero& hero) {
   const auto troop = player().troops.ledBy(hero.id());
   std::vector<bool> active = troop ? troop->getRelation() : std::vector<bool>();
   active.resize(kRelationSlots);
@@ -57,7 +57,7 @@ void HeroDetail::showBonds(const cHero& hero) {
   }
 }
 
-void HeroDetail::offerGrowth(const char* button, bool offered, const char* window, const HeroParams& params) {
+void ccHeroDetail::offerGrowth(const char* button, bool offered, const char* window, const HeroParams& params) {
   ui().setVisible(button, offered);
   ui().setEnabled(button, offered);
   ui().onTap(button, [this, window, params] {

@@ -7,9 +7,9 @@
 namespace tripod {
 
 /// One hero with stats, innate move, fate bonds and story; for an owned one the door to fostering and inheritance.
-class HeroDetail final : public Popup {
+class ccHeroDetail final : public Popup {
  public:
-  explicit HeroDetail(Client& client) : Popup(client, "brisko/hero_detail_ui.json") {}
+  explicit ccHeroDetail(Client& client) : Popup(client, "brisko/hero_detail_ui.json") {}
 
   /// `parent` is where the growth screens return. Does nothing without a hero, or while the popup is shown.
   void show(const std::shared_ptr<cHero>& hero, const std::string& parent = kLineupWindow);

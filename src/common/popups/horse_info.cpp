@@ -15,7 +15,7 @@ constexpr double kButtonBand = 80;
 
 }  // namespace
 
-void HorseInfo::show(const HorseInfoParams& params) {
+void ccHorseInfo::show(const HorseInfoParams& params) {
   if (!params.horse || !open()) return;
   const cHorse& mount = *params.horse;
   showInfoCard(ui(), mount, "img_item_bg");
@@ -32,7 +32,7 @@ void HorseInfo::show(const HorseInfoParams& params) {
   offerActions(params);
 }
 
-void HorseInfo::offerActions(const HorseInfoParams& params) {
+void ccHorseInfo::offerActions(const HorseInfoParams& params) {
   const bool owned = params.horse->id() != 0 && params.index > 0;
   for (const char* button : {"btn_change", "btn_feed", "btn_train"}) {
     find(button).setVisible(owned);
@@ -48,13 +48,13 @@ void HorseInfo::offerActions(const HorseInfoParams& params) {
              [this, mount] { leaveFor(kHorseTrainWindow, MountParams{.horse = mount, .parent = kLineupWindow}); });
 }
 
-void HorseInfo::dropButtonBand() {
+void ccHorseInfo::dropButtonBand() {
   Widget& frame = find("pnl_frame");
   frame.setSize({frame.size().width, frame.size().height - kButtonBand});
   for (const auto& child : frame.children()) child->setY(child->position().y - kButtonBand);
 }
 
-void HorseInfo::leaveFor(std::string window, WindowParams params) {
+void ccHorseInfo::leaveFor(std::string window, WindowParams params) {
   windows().replaceWindow(std::move(window), std::move(params), Leave::kKeep);
   hideAtOnce();
 }

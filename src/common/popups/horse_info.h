@@ -22,9 +22,9 @@ struct HorseInfoParams {
 };
 
 /// Shows one mount with its talents, and on the lineup leads on to changing, feeding and training it.
-class HorseInfo final : public Popup {
+class ccHorseInfo final : public Popup {
  public:
-  explicit HorseInfo(Client& client) : Popup(client, "brisko/horse_info_ui.json") {}
+  explicit ccHorseInfo(Client& client) : Popup(client, "brisko/horse_info_ui.json") {}
 
   void show(const HorseInfoParams& params);
 

@@ -14,7 +14,7 @@ Amount showItemCurrency(Widget& holder, const ItemRow& item) {
   return inIngots ? item.price_stone : item.price_gold;
 }
 
-void ItemBuy::show(const ItemRow& item, Amount amount, ItemBuyHooks hooks) {
+void ccItemBuy::show(const ItemRow& item, Amount amount, ItemBuyHooks hooks) {
   if (!open()) return;
   hooks_ = std::move(hooks);
   showTypeCard(ui(), item);
@@ -30,12 +30,12 @@ void ItemBuy::show(const ItemRow& item, Amount amount, ItemBuyHooks hooks) {
   for (const char* button : {"btn_cancel", "btn_close"}) ui().onTap(button, [this] { decline(); });
 }
 
-void ItemBuy::decline() {
+void ccItemBuy::decline() {
   hide();
   if (hooks_.cancel) hooks_.cancel();
 }
 
-void ItemBuy::onClosed() {
+void ccItemBuy::onClosed() {
   if (const auto close = std::exchange(hooks_, {}).close) close();
 }
 

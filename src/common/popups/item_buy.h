@@ -15,9 +15,9 @@ struct ItemBuyHooks {
 };
 
 /// Buys a chosen amount of one item type. The current screen hears `ItemBought` once the server has sold it.
-class ItemBuy final : public Popup {
+class ccItemBuy final : public Popup {
  public:
-  explicit ItemBuy(Client& client) : Popup(client, "brisko/item_buy_ui.json") {}
+  explicit ccItemBuy(Client& client) : Popup(client, "brisko/item_buy_ui.json") {}
 
   void show(const ItemRow& item, Amount amount = 1, ItemBuyHooks hooks = {});
 

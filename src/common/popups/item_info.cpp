@@ -13,7 +13,7 @@ constexpr double kBesideUse = 100;
 
 }  // namespace
 
-void ItemInfo::show(int itemId, Amount held, ItemInfoHooks hooks) {
+void ccItemInfo::show(int itemId, Amount held, ItemInfoHooks hooks) {
   const ItemRow* item = tables().BasicItems.find(itemId);
   if (!item || !open()) return;
   hooks_ = std::move(hooks);
@@ -31,7 +31,7 @@ void ItemInfo::show(int itemId, Amount held, ItemInfoHooks hooks) {
   for (const char* button : {"btn_close_1", "btn_close"}) ui().onTap(button, [this] { decline(); });
 }
 
-void ItemInfo::use(const ItemRow& item) {
+void ccItemInfo::use(const ItemRow& item) {
   hide();
   // The key of a locked box is the server's to check.
   auto& items = get<ItemsProxy>();
@@ -44,12 +44,12 @@ void ItemInfo::use(const ItemRow& item) {
   }
 }
 
-void ItemInfo::decline() {
+void ccItemInfo::decline() {
   hide();
   if (hooks_.cancel) hooks_.cancel();
 }
 
-void ItemInfo::onClosed() {
+void ccItemInfo::onClosed() {
   if (const auto close = std::exchange(hooks_, {}).close) close();
 }
 

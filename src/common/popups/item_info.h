@@ -18,9 +18,9 @@ struct ItemInfoHooks {
 
 /// One item type's card. When some are held, its use button opens a box, takes a pill or opens a gift pack; the reply
 /// is shown by the bag, which the player is in then.
-class ItemInfo final : public Popup {
+class ccItemInfo final : public Popup {
  public:
-  explicit ItemInfo(Client& client) : Popup(client, "brisko/item_info_ui.json") {}
+  explicit ccItemInfo(Client& client) : Popup(client, "brisko/item_info_ui.json") {}
 
   /// `held` 0 is a preview: the card with one close button in the middle. An unknown item shows nothing.
   void show(int itemId, Amount held, ItemInfoHooks hooks = {});

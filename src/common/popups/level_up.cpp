@@ -35,12 +35,12 @@ DisplayItems getRewardStr(const Tables& tables, const Reward& reward) {
 
 }  // namespace
 
-LevelUp::LevelUp(Client& client) : Popup(client, "brisko/level_up_ui.json", {.z = z_order::kModal}) {
+ccLevelUp::ccLevelUp(Client& client) : Popup(client, "brisko/level_up_ui.json", {.z = z_order::kModal}) {
   signals().connect<LevelUpClosed>(lifetime(), [this](const LevelUpClosed&) { showWaiting(); });
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { waiting_.clear(); });
 }
 
-void LevelUp::show(int level) {
+void ccLevelUp::show(int level) {
   if (display()) {
     if (level != level_ && std::ranges::find(waiting_, level) == waiting_.end()) waiting_.push_back(level);
     return;
@@ -53,15 +53,15 @@ void LevelUp::show(int level) {
   showItemSlots(ui(), "pnl_item_", "item_bg", getRewardStr(tables(), tables().BasicExp[level].up_reward));
 }
 
-void LevelUp::onClosed() {
+void ccLevelUp::onClosed() {
   const auto* feature =
       tables().BasicLevelUpNew.firstWhere([this](const LevelUpNewRow& row) { return row.level == level_; });
   if (feature == nullptr) return showWaiting();
   signals().emit(FeatureUnlocking{});
-  get<LevelUpNew>().show(*feature);
+  get<ccLevelUpNew>().show(*feature);
 }
 
-void LevelUp::showWaiting() {
+void ccLevelUp::showWaiting() {
   if (waiting_.empty()) return;
   const int level = waiting_.front();
   waiting_.pop_front();

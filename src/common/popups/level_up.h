@@ -11,10 +11,10 @@ struct FeatureUnlocking {
   static constexpr auto kMethod = "level_up_new_windws";
 };
 
-/// Announces the lord's new level. Closing it brings `LevelUpNew` when that level opens a feature.
-class LevelUp final : public Popup {
+/// Announces the lord's new level. Closing it brings `ccLevelUpNew` when that level opens a feature.
+class ccLevelUp final : public Popup {
  public:
-  explicit LevelUp(Client& client);
+  explicit ccLevelUp(Client& client);
 
   /// Only shows the level's reward: the sender has credited it (`takeLevelUp`). A level that comes while another is
   /// shown follows it, after the feature that the other one opens.

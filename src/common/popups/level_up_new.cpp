@@ -18,16 +18,16 @@ PageParams pageOf(const LevelUpNewRow& feature) {
 
 }  // namespace
 
-LevelUpNew::LevelUpNew(Client& client) : Popup(client, "brisko/level_up_new_ui.json", {.z = z_order::kModal}) {}
+ccLevelUpNew::ccLevelUpNew(Client& client) : Popup(client, "brisko/level_up_new_ui.json", {.z = z_order::kModal}) {}
 
-void LevelUpNew::show(const LevelUpNewRow& feature) {
+void ccLevelUpNew::show(const LevelUpNewRow& feature) {
   if (!open()) return;
   se().play("sounds/help_nav/0.mp3");
   ui().setImage("img_show", feature.picture());
   ui().onTap("btn_go", [this, feature] { goTo(feature); });
 }
 
-void LevelUpNew::goTo(const LevelUpNewRow& feature) {
+void ccLevelUpNew::goTo(const LevelUpNewRow& feature) {
   hideAtOnce();
   signals().emit(LevelUpClosed{});
   // The two competitions open once their state has come, and the legion once its entry load has learnt whether the

@@ -12,9 +12,9 @@ struct LevelUpClosed {
 };
 
 /// The poster of a feature that a new level opens. Its only way out leads to that feature.
-class LevelUpNew final : public Popup {
+class ccLevelUpNew final : public Popup {
  public:
-  explicit LevelUpNew(Client& client);
+  explicit ccLevelUpNew(Client& client);
 
   void show(const LevelUpNewRow& feature);
 

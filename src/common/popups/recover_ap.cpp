@@ -25,24 +25,24 @@ struct Stock {
   Seconds stamp;
 };
 
-Stock stockOf(const Player& player, RecoverAp::Kind kind) {
+Stock stockOf(const Player& player, ccRecoverAp::Kind kind) {
   const Role& role = player.role;
   const Config& config = player.config;
   switch (kind) {
-    case RecoverAp::Kind::kHay:
+    case ccRecoverAp::Kind::kHay:
       return {"军粮", "recover_hay.png", role.buy_hay, config.max_hay - role.hay, role.hay_stamp};
-    case RecoverAp::Kind::kOrder:
+    case ccRecoverAp::Kind::kOrder:
       return {"军令", "recover_order.png", role.buy_order, config.max_order - role.order, role.order_stamp};
-    case RecoverAp::Kind::kActionPoint: break;
+    case ccRecoverAp::Kind::kActionPoint: break;
   }
   return {"体力", "recover_stamina.png", role.buy_ap, config.max_action_point - role.action_point, role.ap_stamp};
 }
 
 }  // namespace
 
-RecoverAp::RecoverAp(Client& client) : Popup(client, "brisko/recover_ap_ui.json", {.z = z_order::kModal}) {}
+ccRecoverAp::ccRecoverAp(Client& client) : Popup(client, "brisko/recover_ap_ui.json", {.z = z_order::kModal}) {}
 
-void RecoverAp::show(Kind kind) {
+void ccRecoverAp::show(Kind kind) {
   if (!open()) return;
   kind_ = kind;
   ui().onTap("btn_recover", [this] {
@@ -58,7 +58,7 @@ void RecoverAp::show(Kind kind) {
   every(1, [this] { refresh(); });
 }
 
-void RecoverAp::showOffer() {
+void ccRecoverAp::showOffer() {
   const Stock stock = stockOf(player(), kind_);
   const RecoverOffer& offer = player().config.recover_ap;
   ui().setText("lbl_title", fmt::format("恢复{}", stock.word));
@@ -73,7 +73,7 @@ void RecoverAp::showOffer() {
   ui().setText("lbl_desc", fmt::format("*成为VIP{}，每天可回复{}次{}", nextVip, next->buy_action_point, stock.word));
 }
 
-void RecoverAp::refresh() {
+void ccRecoverAp::refresh() {
   const Stock stock = stockOf(player(), kind_);
   ui().setText("lbl_time", ratioText(stock.boughtToday, tables().BasicVip[player().role.vip].buy_action_point));
   const Seconds left =
@@ -81,7 +81,7 @@ void RecoverAp::refresh() {
   ui().setText("lbl_amount", left > 0 ? fmt::format("{}将在{}后恢复满", stock.word, numberToTime(left)) : "");
 }
 
-void RecoverAp::buy() {
+void ccRecoverAp::buy() {
   ShopProxy& shop = get<ShopProxy>();
   switch (kind_) {
     case Kind::kActionPoint: return shop.buy_ap();

@@ -5,11 +5,11 @@
 namespace tripod {
 
 /// Sells stamina, provisions or orders for ingots. The server decides whether the purchase is allowed.
-class RecoverAp final : public Popup {
+class ccRecoverAp final : public Popup {
  public:
   enum class Kind { kActionPoint = 1, kHay, kOrder };
 
-  explicit RecoverAp(Client& client);
+  explicit ccRecoverAp(Client& client);
 
   void show(Kind kind);
 

@@ -15,7 +15,7 @@ Amount soldierMaximum(const Player& player, Amount available) {
   return std::min(Amount{player.level()} * player.config.soldier_ratio, available);
 }
 
-void SoldierAmount::show(const SoldierAmountParams& params, std::function<void(Amount)> onChosen) {
+void ccSoldierAmount::show(const SoldierAmountParams& params, std::function<void(Amount)> onChosen) {
   if (!params.soldier || !open()) return;
   onChosen_ = std::move(onChosen);
   showTypeCard(ui(), *params.soldier);
@@ -28,12 +28,12 @@ void SoldierAmount::show(const SoldierAmountParams& params, std::function<void(A
   announce("soldier_info");
 }
 
-void SoldierAmount::changeType(int troop) {
+void ccSoldierAmount::changeType(int troop) {
   windows().replaceWindow(kSoldierSelectWindow, ChangeParams{.index = troop}, Leave::kKeep);
   hideAtOnce();
 }
 
-void SoldierAmount::save() {
+void ccSoldierAmount::save() {
   const Amount amount = stepper_.amount();
   hideAtOnce();
   if (const auto chosen = std::exchange(onChosen_, nullptr)) chosen(amount);

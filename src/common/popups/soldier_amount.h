@@ -24,9 +24,9 @@ struct SoldierAmountParams {
 Amount soldierMaximum(const Player& player, Amount available);
 
 /// Lets the player choose how many soldiers a troop carries.
-class SoldierAmount final : public Popup {
+class ccSoldierAmount final : public Popup {
  public:
-  explicit SoldierAmount(Client& client) : Popup(client, "brisko/soldier_info_ui.json") {}
+  explicit ccSoldierAmount(Client& client) : Popup(client, "brisko/soldier_info_ui.json") {}
 
   /// `onChosen` gets the number once the player saves it.
   void show(const SoldierAmountParams& params, std::function<void(Amount amount)> onChosen);

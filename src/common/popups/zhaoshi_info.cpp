@@ -52,7 +52,7 @@ void ccZhaoShiInfo::offerActions(const MoveInfoParams& params, const cSkill& mov
   const MoveEnchantParams subject{.parent = params.parent, .id = move.id(), .hero = hero ? (*hero)->id() : 0};
   const bool keeps = hero || params.slot == kKeepingSlot;
   enchant.onTap([this, subject, keeps] {
-    if (keeps && get<HeroDetail>().display()) get<HeroDetail>().hideAtOnce();
+    if (keeps && get<ccHeroDetail>().display()) get<ccHeroDetail>().hideAtOnce();
     windows().replaceWindow(kMoveEnchantWindow, subject, keeps ? Leave::kKeep : Leave::kRemove);
     hideAtOnce();
   });

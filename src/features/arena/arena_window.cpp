@@ -185,7 +185,7 @@ void ArenaWindow::fillRewardRow(Widget& row, int id) const {
 
 void ArenaWindow::challenge(int ladder) const {
   updateHay(player());
-  if (player().role.hay < 1) return get<RecoverAp>().show(RecoverAp::Kind::kHay);
+  if (player().role.hay < 1) return get<ccRecoverAp>().show(ccRecoverAp::Kind::kHay);
   get<ArenaProxy>().fight(ladder, bind([this](const ArenaFought& fight) { openBattle(fight); }));
 }
 

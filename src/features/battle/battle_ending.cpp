@@ -131,14 +131,14 @@ void BattleEnding::showResultPanel(double delay) {
   Widget& panel = addPanel("brisko/combat_result.json", delay, true);
   fillResultPanel(panel, battle_retval(), player());
   wireAdvice(panel);
-  if (const auto level = battle_retval().up_level) get<LevelUp>().show(*level);
+  if (const auto level = battle_retval().up_level) get<ccLevelUp>().show(*level);
 }
 
 void BattleEnding::wireAdvice(Widget& panel) {
   int number = 0;
   for (const char* window : {kHeroListWindow, kEquipmentListWindow, kHorseWindow}) {
     panel.onTap(fmt::format("btn_{}", ++number), [this, window] {
-      get<Bottom>().selected = Bottom::kHome;
+      get<ccBottom>().selected = ccBottom::kHome;
       windows().replaceWindow(window);
     });
   }

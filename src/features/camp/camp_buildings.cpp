@@ -44,9 +44,9 @@ bool showItemOn(Widget& panel, const Tables& tables, int itemId) {
 
 }  // namespace
 
-CampJubaopen::CampJubaopen(Client& client) : Popup(client, "brisko/camp_jubaopen_ui.json", {.z = z_order::kBars}) {}
+ccCampJubaopen::ccCampJubaopen(Client& client) : Popup(client, "brisko/camp_jubaopen_ui.json", {.z = z_order::kBars}) {}
 
-void CampJubaopen::show() {
+void ccCampJubaopen::show() {
   if (!open()) return;
   ui().onTap("btn_get", [this] { get<CampProxy>().jubaopen_get(); });
   ui().onTap("btn_upgrade", [this] { upgrade(); });
@@ -55,7 +55,7 @@ void CampJubaopen::show() {
   update();
 }
 
-void CampJubaopen::update() {
+void ccCampJubaopen::update() {
   const CampInfo& camp = player().camp.info;
   const auto& levels = tables().BasicJuBaoPen;
   const JuBaoPenRow& row = levels[camp.jbp_level];
@@ -77,21 +77,21 @@ void CampJubaopen::update() {
   }
 }
 
-void CampJubaopen::upgrade() {
+void ccCampJubaopen::upgrade() {
   if (player().camp.info.jbp_level < player().role.vip * kLevelsPerVip) return get<CampProxy>().jubaopen_up();
-  get<GoCharge>().show();
+  get<ccGoCharge>().show();
 }
 
-CampTai::CampTai(Client& client) : Popup(client, "brisko/camp_tai_ui.json", {.z = z_order::kBars}) {}
+ccCampTai::ccCampTai(Client& client) : Popup(client, "brisko/camp_tai_ui.json", {.z = z_order::kBars}) {}
 
-void CampTai::show() {
+void ccCampTai::show() {
   if (!open()) return;
   ui().onTap("btn_upgrade", [this] { get<CampProxy>().tongquetai_up(); });
   listen<TowerUpgraded>([this] { update(); });
   update();
 }
 
-void CampTai::update() {
+void ccCampTai::update() {
   const int level = player().camp.info.tqt_level;
   const auto& levels = tables().BasicTongQueTai;
   const TongQueTaiRow& row = levels[level];
@@ -112,7 +112,7 @@ void CampTai::update() {
   }
 }
 
-void CampLadder::show() {
+void ccCampLadder::show() {
   if (!open()) return;
   const auto count = static_cast<int>(player().camp.rank.size());
   showRows(ui(), "pnl_ladder", count, [this, rank = player().camp.rank](Widget& row, int index) {

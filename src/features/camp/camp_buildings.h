@@ -6,10 +6,10 @@ namespace tripod {
 
 /// The treasure bowl: the silver that it holds, its rate and the next level's, which costs ingots up to a cap that the
 /// VIP level sets. It lies beneath float texts and boxes.
-class CampJubaopen final : public Popup {
+class ccCampJubaopen final : public Popup {
  public:
   static constexpr int kLevelsPerVip = 5;
-  explicit CampJubaopen(Client& client);
+  explicit ccCampJubaopen(Client& client);
 
   void show();
   /// Redraws from the camp record; the silver is counted as of now and does not tick.
@@ -20,18 +20,18 @@ class CampJubaopen final : public Popup {
 };
 
 /// The tower: the merit of this level and the next, and the silver and materials that the next one costs.
-class CampTai final : public Popup {
+class ccCampTai final : public Popup {
  public:
-  explicit CampTai(Client& client);
+  explicit ccCampTai(Client& client);
 
   void show();
   void update();
 };
 
 /// The camp ranking, in the server's order; a touch on a portrait shows that player's lineup.
-class CampLadder final : public Popup {
+class ccCampLadder final : public Popup {
  public:
-  explicit CampLadder(Client& client) : Popup(client, "brisko/camp_ladder_ui.json") {}
+  explicit ccCampLadder(Client& client) : Popup(client, "brisko/camp_ladder_ui.json") {}
 
   void show();
 };

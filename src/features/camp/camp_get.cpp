@@ -7,7 +7,7 @@
 
 namespace tripod {
 
-void CampGet::show(const CampReward& reward) {
+void ccCampGet::show(const CampReward& reward) {
   if (!open()) return;
   ui().setText("lbl_desc", "");
   ui().setText("lbl_exp", reward.add_camp_exp);
@@ -21,11 +21,11 @@ void CampGet::show(const CampReward& reward) {
   if (hasItem) showItem(reward.items_list[1]);
 }
 
-void CampGet::followBattles() {
+void ccCampGet::followBattles() {
   signals().connect<CampRewardDue>(lifetime(), [this](const CampRewardDue& due) { show(due.camp_data); });
 }
 
-void CampGet::showItem(const DisplayItem& item) {
+void ccCampGet::showItem(const DisplayItem& item) {
   const Widget& panel = find("pnl_item");
   showIcon(panel.find("img_item_bg"), item);
   panel.setText("lbl_desc", item.desc);
@@ -35,7 +35,7 @@ void CampGet::showItem(const DisplayItem& item) {
   panel.setTextColor("lbl_name", gradeColor(item.grade));
 }
 
-void CampGet::onHide() {
+void ccCampGet::onHide() {
   signals().emit(CampUpdated{});
 }
 

@@ -8,9 +8,9 @@ struct CampReward;
 struct DisplayItem;
 
 /// The reward of a camp task: camp experience, merit and one further gain.
-class CampGet final : public Popup {
+class ccCampGet final : public Popup {
  public:
-  explicit CampGet(Client& client) : Popup(client, "brisko/camp_get_ui.json") {}
+  explicit ccCampGet(Client& client) : Popup(client, "brisko/camp_get_ui.json") {}
 
   void show(const CampReward& reward);
   /// From now on shows itself when a battle says that its task's reward is due.

@@ -30,7 +30,7 @@ const char* acceptCaption(CampTaskType type) {
 
 }  // namespace
 
-void CampGongwu::show() {
+void ccCampGongwu::show() {
   announce("camp_gongwu_open");
   const CampTaskRow* task = tables().BasicCampTask.find(player().camp.info.gw_id);
   if (!task) return floatTexts().showFloatlabel("暂无公务");
@@ -47,7 +47,7 @@ void CampGongwu::show() {
   });
 }
 
-void CampGongwu::showResponses(const CampTaskRow& task) {
+void ccCampGongwu::showResponses(const CampTaskRow& task) {
   ui().setText("lbl_desc_1", task.response1);
   ui().setText("lbl_desc_2", task.response2);
   const bool ownsHero = !player().heros.getHerosByHeroId(task.req_hero).empty();
@@ -59,7 +59,7 @@ void CampGongwu::showResponses(const CampTaskRow& task) {
   responses_.select(ownsHero ? kHerosResponse : kOwnResponse);
 }
 
-void CampGongwu::showTerms() {
+void ccCampGongwu::showTerms() {
   const Config& config = player().config;
   const CampInfo& camp = player().camp.info;
   ui().setText("lbl_order", CampInfo::kOrdersPerTask);
@@ -68,11 +68,11 @@ void CampGongwu::showTerms() {
   ui().setText("lbl_honour", camp.taskHonour(config.camp_gw_get));
 }
 
-void CampGongwu::accept(const CampTaskRow& task) {
+void ccCampGongwu::accept(const CampTaskRow& task) {
   updateOrder(player());
-  if (player().role.order < CampInfo::kOrdersPerTask) return get<RecoverAp>().show(RecoverAp::Kind::kOrder);
+  if (player().role.order < CampInfo::kOrdersPerTask) return get<ccRecoverAp>().show(ccRecoverAp::Kind::kOrder);
   hideAtOnce();
-  if (task.type == CampTaskType::kQuiz) return get<CampQuestion>().show(task);
+  if (task.type == CampTaskType::kQuiz) return get<ccCampQuestion>().show(task);
   get<CampProxy>().gw();
 }
 

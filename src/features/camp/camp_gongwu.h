@@ -8,9 +8,9 @@ namespace tripod {
 struct CampTaskRow;
 
 /// The camp's present task, to accept or refuse. The chosen response is only shown, and never sent.
-class CampGongwu final : public Popup {
+class ccCampGongwu final : public Popup {
  public:
-  explicit CampGongwu(Client& client) : Popup(client, "brisko/camp_gongwu_ui.json") {}
+  explicit ccCampGongwu(Client& client) : Popup(client, "brisko/camp_gongwu_ui.json") {}
 
   void show();
 

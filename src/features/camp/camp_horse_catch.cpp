@@ -12,7 +12,7 @@
 
 namespace tripod {
 
-void CampHorseCatch::show(int horseType) {
+void ccCampHorseCatch::show(int horseType) {
   const HorseRow* horse = tables().BasicHorse.find(horseType);
   if (!horse || !open()) return;
   ui().setText("lbl_name", horse->name);

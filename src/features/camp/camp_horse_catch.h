@@ -5,9 +5,9 @@
 namespace tripod {
 
 /// Offers a wild mount for silver or ingots. Closing it leaves the mount waiting.
-class CampHorseCatch final : public Popup {
+class ccCampHorseCatch final : public Popup {
  public:
-  explicit CampHorseCatch(Client& client) : Popup(client, "brisko/camp_horse_catch_ui.json") {}
+  explicit ccCampHorseCatch(Client& client) : Popup(client, "brisko/camp_horse_catch_ui.json") {}
 
   /// Shows nothing for a type without a row.
   void show(int horseType);

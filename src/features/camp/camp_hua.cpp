@@ -38,9 +38,9 @@ constexpr double kFlightScale = 0.5;
 
 }  // namespace
 
-CampHua::CampHua(Client& client) : Popup(client, "brisko/camp_hua_ui.json", {.animated = false}) {}
+ccCampHua::ccCampHua(Client& client) : Popup(client, "brisko/camp_hua_ui.json", {.animated = false}) {}
 
-void CampHua::show(const CampReward& reward, const CampTaskRow& task) {
+void ccCampHua::show(const CampReward& reward, const CampTaskRow& task) {
   reward_ = reward;
   if (!open()) return;
   health_ = kFullHealth;
@@ -52,7 +52,7 @@ void CampHua::show(const CampReward& reward, const CampTaskRow& task) {
   playAnimation(ui(), kHint, kDesignSize.center()).setZ(kHintZ);
 }
 
-void CampHua::onBlade(TouchPhase phase, Vec2 point) {
+void ccCampHua::onBlade(TouchPhase phase, Vec2 point) {
   if (finishing_) return;
   if (phase == TouchPhase::kBegan) {
     in_target_ = false;
@@ -66,7 +66,7 @@ void CampHua::onBlade(TouchPhase phase, Vec2 point) {
   last_point_ = point;
 }
 
-void CampHua::strike(Vec2 stroke) {
+void ccCampHua::strike(Vec2 stroke) {
   // Seeded by the clock, so the strokes of one second are all as strong.
   const int damage = kDamage * Random(player().now()).between(1, kHighestMultiplier);
   health_ = std::max(health_ - damage, 0);
@@ -76,7 +76,7 @@ void CampHua::strike(Vec2 stroke) {
   fellStakes();
 }
 
-void CampHua::showCut(Vec2 stroke, int damage) {
+void ccCampHua::showCut(Vec2 stroke, int damage) {
   se().play("sounds/camp_slash.mp3");
   Armature& cut = playAnimation(ui(), "camp_cut", kTarget.center());
   cut.find("pnl_gash").setRotation(headingOf(stroke));
@@ -84,13 +84,13 @@ void CampHua::showCut(Vec2 stroke, int damage) {
   cut.removeOnComplete();
 }
 
-void CampHua::fellStakes() {
+void ccCampHua::fellStakes() {
   while (stakes_felled_ < kStakes - health_ * kStakes / kFullHealth) {
     knockAway(find(fmt::format("img_stake_{}", ++stakes_felled_)), random());
   }
 }
 
-void CampHua::finish() {
+void ccCampHua::finish() {
   finishing_ = true;
   se().play("sounds/camp_fly.mp3");
   find("bar_hp_background").removeFromParent();

@@ -8,9 +8,9 @@ namespace tripod {
 struct CampTaskRow;
 
 /// The slash game: every stroke that enters the target wounds it, until it flies off.
-class CampHua final : public Popup {
+class ccCampHua final : public Popup {
  public:
-  explicit CampHua(Client& client);
+  explicit ccCampHua(Client& client);
 
   void show(const CampReward& reward, const CampTaskRow& task);
 

@@ -9,7 +9,7 @@ constexpr int kNoAnswer = 0;
 
 }  // namespace
 
-void CampQuestion::show(const CampTaskRow& task) {
+void ccCampQuestion::show(const CampTaskRow& task) {
   if (!open()) return;
   ui().setText("lbl_question", task.question);
   ui().setText("lbl_answer_1", task.option1);

@@ -8,9 +8,9 @@ namespace tripod {
 struct CampTaskRow;
 
 /// The quiz. It stays open after an answer is sent, until the camp hears the verdict.
-class CampQuestion final : public Popup {
+class ccCampQuestion final : public Popup {
  public:
-  explicit CampQuestion(Client& client) : Popup(client, "brisko/camp_question_ui.json") {}
+  explicit ccCampQuestion(Client& client) : Popup(client, "brisko/camp_question_ui.json") {}
 
   void show(const CampTaskRow& task);
 

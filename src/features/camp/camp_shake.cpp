@@ -43,9 +43,9 @@ bool isShakeTask(const CampTaskRow& task) {
 
 }  // namespace
 
-CampShake::CampShake(Client& client) : Popup(client, "brisko/blank_ui.json", kStyle) {}
+ccCampShake::ccCampShake(Client& client) : Popup(client, "brisko/blank_ui.json", kStyle) {}
 
-void CampShake::show(const CampReward& reward, const CampTaskRow* task) {
+void ccCampShake::show(const CampReward& reward, const CampTaskRow* task) {
   reward_ = reward;
   if (!open()) return;
   if (!task || !isShakeTask(*task)) task = tables().BasicCampTask.firstWhere(isShakeTask);
@@ -58,7 +58,7 @@ void CampShake::show(const CampReward& reward, const CampTaskRow* task) {
   stage().onAcceleration(scope(), [this](Acceleration sample) { feel(sample); });
 }
 
-void CampShake::drag(const Touch& touch) {
+void ccCampShake::drag(const Touch& touch) {
   if (touch.phase == TouchPhase::kBegan) {
     direction_ = 0;
     turn_x_ = touch.point.x;
@@ -75,7 +75,7 @@ void CampShake::drag(const Touch& touch) {
   }
 }
 
-void CampShake::feel(Acceleration sample) {
+void ccCampShake::feel(Acceleration sample) {
   const double force = std::max({std::abs(sample.x), std::abs(sample.y), std::abs(sample.z)});
   if (force <= kRestingForce) return;
   if (force <= kWinningForce) {
@@ -87,7 +87,7 @@ void CampShake::feel(Acceleration sample) {
 }
 
 /// `strength` runs from -1 to 1, and its sign is the side.
-void CampShake::rattle(double strength) {
+void ccCampShake::rattle(double strength) {
   const double share = std::abs(strength);
   se().play("sounds/camp_rattle.mp3");
   ui().setPercent("bar_force", share * 100);

@@ -10,9 +10,9 @@ struct CampTaskRow;
 
 /// The shake game: one hard enough shake wins it. Where there is no sensor, dragging back and forth gives the samples,
 /// each swing a stronger one.
-class CampShake final : public Popup {
+class ccCampShake final : public Popup {
  public:
-  explicit CampShake(Client& client);
+  explicit ccCampShake(Client& client);
 
   /// The task only chooses what is shaken, and may be null.
   void show(const CampReward& reward, const CampTaskRow* task);

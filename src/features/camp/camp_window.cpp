@@ -35,20 +35,20 @@ constexpr int kGreetings = 2;
 void CampWindow::create(const WindowParams&) {
   ui().onTap("sv_buttons_2/btn_1", [this] { get<CampProxy>().getRank(); });
   ui().onTap("sv_buttons_2/btn_2", [this] { windows().replaceWindow(kDeputiesWindow); });
-  ui().onTap("sv_buttons_2/btn_3", [this] { get<CampJubaopen>().show(); });
-  ui().onTap("sv_buttons_2/btn_4", [this] { get<CampTai>().show(); });
-  ui().onTap("img_people", [this] { get<CampGongwu>().show(); });
-  ui().onTap("btn_add_junling", [this] { get<RecoverAp>().show(RecoverAp::Kind::kOrder); });
+  ui().onTap("sv_buttons_2/btn_3", [this] { get<ccCampJubaopen>().show(); });
+  ui().onTap("sv_buttons_2/btn_4", [this] { get<ccCampTai>().show(); });
+  ui().onTap("img_people", [this] { get<ccCampGongwu>().show(); });
+  ui().onTap("btn_add_junling", [this] { get<ccRecoverAp>().show(ccRecoverAp::Kind::kOrder); });
 
   listen<CampUpdated>([this] { update(); });
   listen<OrderBought>([this] { update(); });
   listen<BowlUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
   listen<TowerUpgraded>([this] { floatTexts().showFloatlabel("升级成功"); });
   listen<BowlCollected>([this] { floatTexts().showFloatlabel("领取成功"); });
-  listen<CampRankLoaded>([this] { get<CampLadder>().show(); });
-  listen<OpenCharge>([this] { get<CampJubaopen>().hide(); });
-  listen<ShakeGameWon>([this](const ShakeGameWon& won) { get<CampGet>().show(won.data); });
-  listen<SlashGameWon>([this](const SlashGameWon& won) { get<CampGet>().show(won.data); });
+  listen<CampRankLoaded>([this] { get<ccCampLadder>().show(); });
+  listen<OpenCharge>([this] { get<ccCampJubaopen>().hide(); });
+  listen<ShakeGameWon>([this](const ShakeGameWon& won) { get<ccCampGet>().show(won.data); });
+  listen<SlashGameWon>([this](const SlashGameWon& won) { get<ccCampGet>().show(won.data); });
   listen<CampTaskDone>([this](const CampTaskDone& done) { playOut(done); });
 }
 
@@ -60,16 +60,16 @@ void CampWindow::onEnter(const WindowParams& params) {
   update();
   // A frame later, so that the offer lies over the reward of the fight that the player comes back from.
   if (const int horse = player().camp.info.gw_horse; horse > 0) {
-    after(0, [this, horse] { get<CampHorseCatch>().show(horse); });
+    after(0, [this, horse] { get<ccCampHorseCatch>().show(horse); });
   }
 }
 
 // A player who is short of orders or ingots can go on to the top-up screen, which the camp's popups must not cover.
 void CampWindow::prepareExit() {
-  get<CampGongwu>().hideAtOnce();
-  get<CampJubaopen>().hideAtOnce();
-  get<CampTai>().hideAtOnce();
-  get<CampLadder>().hideAtOnce();
+  get<ccCampGongwu>().hideAtOnce();
+  get<ccCampJubaopen>().hideAtOnce();
+  get<ccCampTai>().hideAtOnce();
+  get<ccCampLadder>().hideAtOnce();
 }
 
 void CampWindow::update() {
@@ -86,8 +86,9 @@ void CampWindow::playOut(const CampTaskDone& done) {
   switch (done.type) {
     case CampTaskType::kBattle:
     case CampTaskType::kSecondBattle: return openBattle(done);
-    case CampTaskType::kShake: return get<CampShake>().show(done.reward, task);
-    case CampTaskType::kSlash: return task ? get<CampHua>().show(done.reward, *task) : get<CampGet>().show(done.reward);
+    case CampTaskType::kShake: return get<ccCampShake>().show(done.reward, task);
+    case CampTaskType::kSlash:
+      return task ? get<ccCampHua>().show(done.reward, *task) : get<ccCampGet>().show(done.reward);
     case CampTaskType::kQuiz: return judgeAnswer(done);
     case CampTaskType::kNone: return;
   }
@@ -100,8 +101,8 @@ void CampWindow::openBattle(const CampTaskDone& done) {
 }
 
 void CampWindow::judgeAnswer(const CampTaskDone& done) {
-  get<CampQuestion>().hide();
-  if (done.answeredRight) return get<CampGet>().show(done.reward);
+  get<ccCampQuestion>().hide();
+  if (done.answeredRight) return get<ccCampGet>().show(done.reward);
   floatTexts().showFloatlabel("答题失败，请主公下次努力！");
 }
 

@@ -9,7 +9,7 @@ namespace tripod {
 void registerCamp(Client& client) {
   client.get<WindowFactory>().add<CampWindow>();
   client.get<WindowFactory>().add<CampFujiangWindow>();
-  client.get<CampGet>().followBattles();
+  client.get<ccCampGet>().followBattles();
 }
 
 }  // namespace tripod

@@ -64,7 +64,7 @@ void AdventureWindow::create(const WindowParams&) {
   listen<SweepWaitCleared>([this] { showMap(); });
   listen<ChapterRewardTaken>([this] { showMap(); });
   listen<ChallengesReset>([this] { showMap(); });
-  listen<FeatureUnlocking>([this] { get<Saodang>().hide(); });
+  listen<FeatureUnlocking>([this] { get<ccSaodang>().hide(); });
 }
 
 void AdventureWindow::onEnter(const WindowParams& params) {
@@ -122,8 +122,8 @@ void AdventureWindow::toggleDetail(int index) {
 }
 
 void AdventureWindow::showSweep(const Swept& sweep) {
-  get<Saodang>().show(sweep);
-  if (sweep.up_level) get<LevelUp>().show(*sweep.up_level);
+  get<ccSaodang>().show(sweep);
+  if (sweep.up_level) get<ccLevelUp>().show(*sweep.up_level);
 }
 
 void AdventureWindow::refreshSweepLabel() {

@@ -17,7 +17,7 @@ constexpr int kHeroLabels = 8;
 
 }  // namespace
 
-void Saodang::show(const Swept& sweep) {
+void ccSaodang::show(const Swept& sweep) {
   if (!open()) return;
   ui().setText("lbl_name", tables().BasicMaps[sweep.map_id].name);
   find<TableView>("sv_items").setRows(std::ssize(sweep.runs), [this, sweep](Widget& row, int index) {
@@ -28,7 +28,7 @@ void Saodang::show(const Swept& sweep) {
   });
 }
 
-void Saodang::showHeroes(Widget& row, std::int64_t exp) const {
+void ccSaodang::showHeroes(Widget& row, std::int64_t exp) const {
   const auto heroes = player().troops.getHeros();
   for (int i = 0; i < kHeroLabels; ++i) {
     row.setText(fmt::format("lbl_heros_{}", i + 1),

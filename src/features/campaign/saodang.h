@@ -7,9 +7,9 @@ namespace tripod {
 struct Swept;
 
 /// The result of a sweep: a row for each run.
-class Saodang final : public Popup {
+class ccSaodang final : public Popup {
  public:
-  explicit Saodang(Client& client) : Popup(client, "brisko/saodang_ui.json") {}
+  explicit ccSaodang(Client& client) : Popup(client, "brisko/saodang_ui.json") {}
 
   void show(const Swept& sweep);
 

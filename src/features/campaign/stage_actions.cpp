@@ -33,7 +33,7 @@ void StageActions::sweep(const MapRow& stage) {
 
 bool StageActions::checkStamina(const MapRow& stage) {
   if (player().role.action_point >= stage.action_point) return true;
-  get<RecoverAp>().show(RecoverAp::Kind::kActionPoint);
+  get<ccRecoverAp>().show(ccRecoverAp::Kind::kActionPoint);
   return false;
 }
 

@@ -105,14 +105,14 @@ void IssueWindow::fillCell(Widget& cell, const ObjectRow& row) {
 void IssueWindow::showPreview(const ObjectRow& row) {
   switch (tabs_.current()) {
     case kEquipment:
-      return get<EquipmentInfo>().show(
+      return get<ccEquipmentInfo>().show(
           {.equipment = std::make_shared<cEquip>(player(), EquipData{.equip_id = row.id}), .parent = kName});
     case kMoves:
       return get<ccZhaoShiInfo>().show(
           {.skill = std::make_shared<cSkill>(player(), SkillData{.skill_id = row.id}), .parent = kName});
     case kMounts:
-      return get<HorseInfo>().show({.horse = std::make_shared<cHorse>(player(), HorseData{.horse_id = row.id})});
-    default: return get<HeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = row.id}), kName);
+      return get<ccHorseInfo>().show({.horse = std::make_shared<cHorse>(player(), HorseData{.horse_id = row.id})});
+    default: return get<ccHeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = row.id}), kName);
   }
 }
 

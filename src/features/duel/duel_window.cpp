@@ -386,7 +386,7 @@ void DuelWindow::showFightResult(bool delayed) {
   int number = 0;
   for (const char* window : {kHeroListWindow, kEquipmentListWindow, kHorseWindow}) {
     panel_->onTap(fmt::format("btn_{}", ++number), [this, window] {
-      get<Bottom>().selected = Bottom::kHome;
+      get<ccBottom>().selected = ccBottom::kHome;
       windows().replaceWindow(window);
     });
   }
@@ -396,7 +396,7 @@ void DuelWindow::showFightResult(bool delayed) {
     onEnter(params_);
   });
   panel_->onTap("btn_close", [this] { leave(); });
-  if (auto& level = params_.result.retval->up_level) get<LevelUp>().show(*std::exchange(level, std::nullopt));
+  if (auto& level = params_.result.retval->up_level) get<ccLevelUp>().show(*std::exchange(level, std::nullopt));
 
   if (!delayed) return revealPanel();
   reveal_ = after(kPanelDelay, [this] { revealPanel(); });

@@ -51,11 +51,11 @@ void EquipmentListWindow::fillRow(Widget& row, const std::shared_ptr<cEquip>& pi
 }
 
 void EquipmentListWindow::offerActions(Widget& row, const std::shared_ptr<cEquip>& piece) {
-  row.onTap("img_item_bg", [this, piece] { get<EquipmentInfo>().show({.equipment = piece, .parent = name()}); });
+  row.onTap("img_item_bg", [this, piece] { get<ccEquipmentInfo>().show({.equipment = piece, .parent = name()}); });
 
   auto& repair = row.find("btn_repair");
   repair.setVisible(piece->info().repair_equip > 0);
-  repair.onTap([this, piece] { get<EquipmentRepair>().show(*piece); });
+  repair.onTap([this, piece] { get<ccEquipmentRepair>().show(*piece); });
 
   auto& enchant = row.find("btn_enchant");
   const double height = row.size().height;

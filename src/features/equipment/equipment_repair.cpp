@@ -16,7 +16,7 @@ constexpr std::size_t kMaterialPanels = 3;
 
 }  // namespace
 
-void EquipmentRepair::show(const cEquip& piece) {
+void ccEquipmentRepair::show(const cEquip& piece) {
   if (!open()) return;
   update(piece);
   ui().onTap("btn_repair", [this, id = piece.id()] {
@@ -25,7 +25,7 @@ void EquipmentRepair::show(const cEquip& piece) {
   });
 }
 
-void EquipmentRepair::update(const cEquip& piece) {
+void ccEquipmentRepair::update(const cEquip& piece) {
   const EquipRow& type = piece.info();
   showInfoCard(ui(), piece);
   ui().setImage("img_item", largePicture(type.icon));
@@ -37,7 +37,7 @@ void EquipmentRepair::update(const cEquip& piece) {
   showMaterials(type);
 }
 
-void EquipmentRepair::showMaterials(const EquipRow& type) {
+void ccEquipmentRepair::showMaterials(const EquipRow& type) {
   for (std::size_t index = 0; index < std::min(type.req_item.size(), kMaterialPanels); ++index) {
     const ItemNeed& need = type.req_item[index];
     auto& panel = find("pnl_item_" + std::to_string(index + 1));

@@ -8,9 +8,9 @@ class cEquip;
 struct EquipRow;
 
 /// Shows what the repair of a damaged piece costs and gives, and sends it.
-class EquipmentRepair final : public Popup {
+class ccEquipmentRepair final : public Popup {
  public:
-  explicit EquipmentRepair(Client& client) : Popup(client, "brisko/equipment_repair_ui.json") {}
+  explicit ccEquipmentRepair(Client& client) : Popup(client, "brisko/equipment_repair_ui.json") {}
 
   void show(const cEquip& piece);
 

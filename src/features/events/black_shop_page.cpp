@@ -25,7 +25,7 @@ void BlackShopPage::create() {
   wireOffers(
       ui(), [this](int number) { buy(number); },
       [this](int number, Widget&) {
-        if (number <= std::ssize(offers_)) get<ItemInfo>().show(offers_[number - 1]->item_id, 0);
+        if (number <= std::ssize(offers_)) get<ccItemInfo>().show(offers_[number - 1]->item_id, 0);
       });
 }
 

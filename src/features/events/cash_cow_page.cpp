@@ -51,7 +51,7 @@ Amount shakePrice(const Table<Amount>& prices, int made, int count) {
   return total;
 }
 
-void CashCowResult::show(const std::vector<Shake>& list) {
+void ccCashCowResult::show(const std::vector<Shake>& list) {
   if (!open()) return;
   std::string text;
   for (const Shake& shake : list) text += shakeLine(shake) + "\n";
@@ -116,7 +116,7 @@ void CashCowPage::rest() {
 
 void CashCowPage::showResult(const Shaken& shaken) {
   if (shaken.list.size() > 1) {
-    get<CashCowResult>().show(shaken.list);
+    get<ccCashCowResult>().show(shaken.list);
   } else {
     // A list of one shake is told by the multiplier of the reply itself, like a single shake.
     tell(shakeText(shaken.bouns, shaken.add_str));

@@ -16,9 +16,9 @@ std::string shakeLine(const Shake& shake);
 Amount shakePrice(const Table<Amount>& prices, int made, int count);
 
 /// The ten shakes' result.
-class CashCowResult final : public Popup {
+class ccCashCowResult final : public Popup {
  public:
-  explicit CashCowResult(Client& client) : Popup(client, "brisko/activity_cash_cow_result_ui.json") {}
+  explicit ccCashCowResult(Client& client) : Popup(client, "brisko/activity_cash_cow_result_ui.json") {}
   void show(const std::vector<Shake>& list);
 
  private:

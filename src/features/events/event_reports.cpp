@@ -13,10 +13,10 @@ namespace tripod {
 
 EventReports::EventReports(Client& client) : Service(client) {
   signals().connect<Drilled>(lifetime(), [this](const Drilled& drilled) {
-    if (drilled.up_level) get<LevelUp>().show(*drilled.up_level);
+    if (drilled.up_level) get<ccLevelUp>().show(*drilled.up_level);
   });
   signals().connect<Offered>(lifetime(), [this](const Offered& offered) {
-    if (offered.up_level) get<LevelUp>().show(*offered.up_level);
+    if (offered.up_level) get<ccLevelUp>().show(*offered.up_level);
   });
   signals().connect<Summoned>(lifetime(), [this](const Summoned& summoned) {
     get<GetItem>().show(summoned.items_list, summonLine(tables(), random(), this->client().clock().now(),

@@ -22,7 +22,7 @@ void EventWindow::onBuilt() {
 
 void EventWindow::refreshDots() const {
   for (int i = 0; i < std::ssize(events_); ++i) updateTips(i + 1, isTips(player(), events_[i]));
-  get<Bottom>().update();
+  get<ccBottom>().update();
 }
 
 std::optional<int> EventWindow::firstDottedPosition() const {

@@ -51,7 +51,7 @@ TrainingYield yieldOf(const Player& player, const TrainSlot& slot) {
   return {counted, hours * (rate != nullptr ? rate->training_exp : 0), hours * player.config.hero_train_stone};
 }
 
-void TrainResult::show(int slot) {
+void ccTrainResult::show(int slot) {
   if (runningSlot(player(), slot) == nullptr || !open()) return;
   slot_ = slot;
   showYield();
@@ -60,7 +60,7 @@ void TrainResult::show(int slot) {
   ui().onTap("btn_stone_get", [this] { collect(kIngotCollection); });
 }
 
-void TrainResult::showYield() const {
+void ccTrainResult::showYield() const {
   const TrainSlot* slot = runningSlot(player(), slot_);
   if (slot == nullptr) return;
   const TrainingYield yield = yieldOf(player(), *slot);
@@ -69,7 +69,7 @@ void TrainResult::showYield() const {
   ui().setText("lbl_stone", yield.stone);
 }
 
-void TrainResult::collect(int type) {
+void ccTrainResult::collect(int type) {
   const int slot = slot_;
   hide();
   get<ActivityProxy>().train_end(type, slot);
@@ -114,7 +114,7 @@ void HeroTrainPage::fillRow(Widget& row, int slot) {
   row.setEnabled("btn_get", running != nullptr);
   row.setVisible("btn_train", !locked && running == nullptr);
   row.setEnabled("btn_train", !locked && running == nullptr);
-  row.onTap("btn_get", [this, slot] { get<TrainResult>().show(slot); });
+  row.onTap("btn_get", [this, slot] { get<ccTrainResult>().show(slot); });
   row.onTap("btn_train", [this, slot] { chooseHero(slot); });
 
   std::string desc;

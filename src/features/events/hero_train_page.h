@@ -19,9 +19,9 @@ struct TrainingYield {
 TrainingYield yieldOf(const Player& player, const TrainSlot& slot);
 
 /// Collects a slot's hero, plainly or with ingots.
-class TrainResult final : public Popup {
+class ccTrainResult final : public Popup {
  public:
-  explicit TrainResult(Client& client) : Popup(client, "brisko/train_result_ui.json") {}
+  explicit ccTrainResult(Client& client) : Popup(client, "brisko/train_result_ui.json") {}
   void show(int slot);
 
  private:

@@ -72,7 +72,7 @@ void LadderSummaryPage::create() {
       place.setText("lbl_amount", reward.amount);
       // An item shows its card; a currency, or any other object, opens nothing.
       if (reward.type == ObjectType::kItem && reward.item != nullptr) {
-        frame.onTap([this, id = reward.item->id] { get<ItemInfo>().show(id, 0); });
+        frame.onTap([this, id = reward.item->id] { get<ccItemInfo>().show(id, 0); });
       }
     }
   }

@@ -50,7 +50,7 @@ std::pair<int, int> diceOf(int sum) {
   return {sum / 2, sum - sum / 2};
 }
 
-void LotterySelect::show(int box) {
+void ccLotterySelect::show(int box) {
   if (box < 1 || box > LotteryPage::kBoxes || !open()) return;
   box_ = box;
   const Amount unit = player().config.lottery_info.unit;
@@ -69,7 +69,7 @@ void LotterySelect::show(int box) {
   announce("soldier_info");
 }
 
-void LotterySelect::save() {
+void ccLotterySelect::save() {
   hideAtOnce();
   get<ActivityProxy>().lottery_on(box_, amount_ * player().config.lottery_info.unit);
 }
@@ -132,7 +132,7 @@ void LotteryPage::choose(int box) {
   // A box shows as chosen only through a bet that has been placed.
   find<CheckBox>(fmt::format("cb_{}", box)).setSelected(false);
   if (player().role.gold >= player().config.lottery_info.unit) {
-    get<LotterySelect>().show(box);
+    get<ccLotterySelect>().show(box);
   } else {
     tell("银两不足！");
   }

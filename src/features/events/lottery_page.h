@@ -15,9 +15,9 @@ Amount mostStake(const Player& player);
 std::pair<int, int> diceOf(int sum);
 
 /// Chooses the stake of a bet on a sum, in units of the lottery's stake unit, and places the bet.
-class LotterySelect final : public Popup {
+class ccLotterySelect final : public Popup {
  public:
-  explicit LotterySelect(Client& client) : Popup(client, "brisko/lottery_select_ui.json") {}
+  explicit ccLotterySelect(Client& client) : Popup(client, "brisko/lottery_select_ui.json") {}
   /// For the box of a sum, 1 to 11.
   void show(int box);
 

@@ -26,7 +26,7 @@ double firstSlotX(int count) {
 
 }  // namespace
 
-void PieceInfo::show(const SkillBook& book) {
+void ccPieceInfo::show(const SkillBook& book) {
   if (book.info == nullptr || !open()) return;
   const SkillRow& move = *book.info;
   showMove(move);
@@ -40,7 +40,7 @@ void PieceInfo::show(const SkillBook& book) {
   ui().onTap("btn_close", [this] { hide(); });
 }
 
-void PieceInfo::showMove(const SkillRow& move) const {
+void ccPieceInfo::showMove(const SkillRow& move) const {
   ui().setText("lbl_name", move.name);
   ui().setTextColor("lbl_name", gradeColor(move.grade));
   ui().setText("lbl_desc", move.fillDesc(1));
@@ -56,7 +56,7 @@ void PieceInfo::showMove(const SkillRow& move) const {
   }
 }
 
-void PieceInfo::showSlots(const SkillRow& move) const {
+void ccPieceInfo::showSlots(const SkillRow& move) const {
   const int count = move.group.size();
   for (int slot = 1; slot <= kSlots; ++slot) {
     Widget& holder = find(fmt::format("pnl_slot{}", slot));
@@ -70,7 +70,7 @@ void PieceInfo::showSlots(const SkillRow& move) const {
   }
 }
 
-void PieceInfo::sell(const SkillRow& move) {
+void ccPieceInfo::sell(const SkillRow& move) {
   const Amount silver = saleValue(tables(), player().items, move);
   confirm(fmt::format("出售该技能所有碎片将获得{}银两，是否全部出售？", silver), [this, id = move.id] {
     get<PieceProxy>().sell(id);

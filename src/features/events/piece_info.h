@@ -8,9 +8,9 @@
 namespace tripod {
 
 /// A move's fragments: how many pieces of each are held, what they sell for, and the way to compose the move.
-class PieceInfo final : public Popup {
+class ccPieceInfo final : public Popup {
  public:
-  explicit PieceInfo(Client& client) : Popup(client, "brisko/piece_info_ui.json") {}
+  explicit ccPieceInfo(Client& client) : Popup(client, "brisko/piece_info_ui.json") {}
 
   /// Does nothing without a move, or while the popup is shown.
   void show(const SkillBook& book);

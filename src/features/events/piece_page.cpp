@@ -44,7 +44,7 @@ void PiecePage::fillCell(Widget& cell, const SkillBook& book) const {
   auto& action = cell.find<Button>("btn_rob");
   action.setCaptionImage(book.isComplete() ? "btn_text_compose.png" : "btn_text_rob.png");
   action.onTap([this, book] { act(book); });
-  cell.onTap([this, book] { get<PieceInfo>().show(book); });
+  cell.onTap([this, book] { get<ccPieceInfo>().show(book); });
 }
 
 void PiecePage::act(const SkillBook& book) const {

@@ -52,7 +52,7 @@ void PieceRobWindow::fillRow(Widget& row, const RobTarget& target) const {
 
 void PieceRobWindow::rob(const RobTarget& target) const {
   updateHay(player());
-  if (player().role.hay < 1) return get<RecoverAp>().show(RecoverAp::Kind::kHay);
+  if (player().role.hay < 1) return get<ccRecoverAp>().show(ccRecoverAp::Kind::kHay);
   get<PieceProxy>().rob(targets_.skill_id, target.guid, target.item_id,
                         bind([this](const PieceFought& fight) { openBattle(fight); }));
 }

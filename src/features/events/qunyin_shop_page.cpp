@@ -103,7 +103,7 @@ void QunyinShopPage::preview(int number) const {
     if (const ItemRow* fragment = tables().BasicItems.find(offer.item_id)) heroType = fragment->use_id;
   }
   if (tables().BasicHeros.find(heroType) == nullptr) return;
-  get<HeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = heroType}), kTimeLimitWindow);
+  get<ccHeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = heroType}), kTimeLimitWindow);
 }
 
 }  // namespace tripod

@@ -112,7 +112,7 @@ void PanPage::fillSlots() {
 
 void PanPage::previewSlot(int slot) {
   const int id = wheel()["show"].at(0).at(static_cast<std::size_t>(slot - 1)).toInt();
-  if (id > 0) get<ItemInfo>().show(id, 0);
+  if (id > 0) get<ccItemInfo>().show(id, 0);
 }
 
 std::pair<int, Amount> PanPage::price() const {

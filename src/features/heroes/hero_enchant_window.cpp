@@ -107,7 +107,7 @@ void HeroEnchantWindow::advance() {
   const Amount needed = tables().BasicHeroUp[stepOf(*params_.hero)].req_number;
   const Amount held = player().items.getItemAmountById(kAdvancementPill);
   if (held >= needed) return get<HerosProxy>().up_qianxiu(id);
-  if (const ItemRow* pill = tables().BasicItems.find(kAdvancementPill)) get<ItemBuy>().show(*pill, needed - held);
+  if (const ItemRow* pill = tables().BasicItems.find(kAdvancementPill)) get<ccItemBuy>().show(*pill, needed - held);
 }
 
 void HeroEnchantWindow::close() {

@@ -58,7 +58,7 @@ void HeroHetiWindow::create(const WindowParams&) {
       const HetiRow* shown = recipe();
       const int type = shown ? shown->req_id.at(slot - 1) : 0;
       if (type <= 0 || !tables().BasicHeros.find(type)) return;
-      get<HeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = type}), name());
+      get<ccHeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = type}), name());
     });
   }
   if (const ItemRow* pill = tables().BasicItems.find(kFusionPill)) ui().setImage("img_dan", pill->picture());
@@ -66,7 +66,7 @@ void HeroHetiWindow::create(const WindowParams&) {
   ui().onTap("btn_compose", [this] { compose(); });
   listen<ItemBought>([this] { showPills(); });
   listen<HeroFused>([this](const HeroFused& fused) {
-    if (fused.hero) get<GetHero>().show(ShownHero::of(fused.hero->info()));
+    if (fused.hero) get<ccGetHero>().show(ShownHero::of(fused.hero->info()));
   });
   listen<HeroResultClosed>([this] { backToList(); });
 }
@@ -126,7 +126,7 @@ void HeroHetiWindow::compose() {
   const Amount pills = player().items.getItemAmountById(kFusionPill);
   if (pills >= shown->req_number) return get<HeroHeTiConfirm>().show(*shown);
   if (const ItemRow* pill = tables().BasicItems.find(kFusionPill))
-    get<ItemBuy>().show(*pill, shown->req_number - pills);
+    get<ccItemBuy>().show(*pill, shown->req_number - pills);
 }
 
 void HeroHetiWindow::backToList() {

@@ -101,7 +101,7 @@ void HeroInheritWindow::pickDonor() {
 void HeroInheritWindow::inherit() {
   const int pill = kPills[pills_.selected() - 1];
   if (player().items.getItemAmountById(pill) < 1) {
-    if (const ItemRow* row = tables().BasicItems.find(pill)) get<ItemBuy>().show(*row, 1);
+    if (const ItemRow* row = tables().BasicItems.find(pill)) get<ccItemBuy>().show(*row, 1);
     return;
   }
   if (!donor_ || !params_.hero) return;

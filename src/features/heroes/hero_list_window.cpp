@@ -162,7 +162,7 @@ void HeroListWindow::fillHero(Widget& row, const std::shared_ptr<cHero>& hero) {
   row.setText("lbl_level", levelText(hero->level()));
   row.setText("lbl_attack", numberToText(hero->getPower()));
   row.setText("lbl_desc", hero->getIsTroop() ? "已上阵" : "");
-  row.onTap("img_item_bg", [this, hero] { get<HeroDetail>().show(hero, name()); });
+  row.onTap("img_item_bg", [this, hero] { get<ccHeroDetail>().show(hero, name()); });
   auto& inherit = row.find("btn_inherit");
   inherit.setVisible(!hero->isLord());
   inherit.setEnabled(!hero->isLord());
@@ -179,7 +179,7 @@ void HeroListWindow::fillAdvancing(Widget& row, const std::shared_ptr<cHero>& he
   row.setText("lbl_level", levelText(hero->level()));
   row.setText("lbl_level_0", ratioText(hero->data.up_level, type.up_level));
   row.setText("lbl_desc_1", fmt::format("进阶需要角色等级：{}", type.req_level));
-  row.onTap("img_item_bg", [this, hero] { get<HeroDetail>().show(hero, name()); });
+  row.onTap("img_item_bg", [this, hero] { get<ccHeroDetail>().show(hero, name()); });
   auto& advance = row.find("btn_god");
   const bool ready = canAdvanceNow(player(), *hero);
   advance.setVisible(ready);
@@ -226,11 +226,11 @@ void HeroListWindow::fillRecipe(Widget& row, const HetiRow& recipe) {
 
 void HeroListWindow::showPreview(int heroType) {
   if (!tables().BasicHeros.find(heroType)) return;
-  get<HeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = heroType}), name());
+  get<ccHeroDetail>().show(std::make_shared<cHero>(player(), HeroData{.hero_id = heroType}), name());
 }
 
 void HeroListWindow::sellFragments(const std::shared_ptr<cItem>& fragment) {
-  get<HeroSell>().show(
+  get<ccHeroSell>().show(
       fragment, bind([this, id = fragment->info().id](Amount amount) { get<ItemsProxy>().sell_suipian(id, amount); }));
 }
 
@@ -243,7 +243,7 @@ void HeroListWindow::present(const std::shared_ptr<cHero>& hero) {
   if (!hero) return;
   ShownHero shown = ShownHero::of(hero->info());
   shown.name = hero->name();
-  get<GetHero>().show(std::move(shown));
+  get<ccGetHero>().show(std::move(shown));
 }
 
 }  // namespace tripod

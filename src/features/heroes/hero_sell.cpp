@@ -5,7 +5,7 @@
 
 namespace tripod {
 
-void HeroSell::show(const std::shared_ptr<cItem>& fragment, std::function<void(Amount)> onChosen) {
+void ccHeroSell::show(const std::shared_ptr<cItem>& fragment, std::function<void(Amount)> onChosen) {
   if (!fragment || fragment->amount() < 1 || !open()) return;
   onChosen_ = std::move(onChosen);
   showTypeCard(ui(), fragment->info());
@@ -13,7 +13,7 @@ void HeroSell::show(const std::shared_ptr<cItem>& fragment, std::function<void(A
   ui().onTap("btn_sell", [this] { sell(); });
 }
 
-void HeroSell::sell() {
+void ccHeroSell::sell() {
   const Amount amount = stepper_.amount();
   hideAtOnce();
   if (const auto chosen = std::exchange(onChosen_, nullptr)) chosen(amount);

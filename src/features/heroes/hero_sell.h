@@ -11,9 +11,9 @@ namespace tripod {
 class cItem;
 
 /// Lets the player choose how many fragments of one hero to sell, from all that are held down to one.
-class HeroSell final : public Popup {
+class ccHeroSell final : public Popup {
  public:
-  explicit HeroSell(Client& client) : Popup(client, "brisko/piece_sell_ui.json") {}
+  explicit ccHeroSell(Client& client) : Popup(client, "brisko/piece_sell_ui.json") {}
 
   /// `onChosen` gets the amount once the player sells.
   void show(const std::shared_ptr<cItem>& fragment, std::function<void(Amount amount)> onChosen);

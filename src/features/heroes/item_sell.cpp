@@ -8,7 +8,7 @@
 
 namespace tripod {
 
-void ItemSell::show(const ItemRow& item, Amount amount, ItemSellHooks hooks) {
+void ccItemSell::show(const ItemRow& item, Amount amount, ItemSellHooks hooks) {
   if (!open()) return;
   hooks_ = std::move(hooks);
   showTypeCard(ui(), item);
@@ -26,12 +26,12 @@ void ItemSell::show(const ItemRow& item, Amount amount, ItemSellHooks hooks) {
   for (const char* button : {"btn_cancel", "btn_close"}) ui().onTap(button, [this] { decline(); });
 }
 
-void ItemSell::decline() {
+void ccItemSell::decline() {
   hide();
   if (hooks_.cancel) hooks_.cancel();
 }
 
-void ItemSell::onClosed() {
+void ccItemSell::onClosed() {
   if (const auto close = std::exchange(hooks_, {}).close) close();
 }
 

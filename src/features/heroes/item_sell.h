@@ -17,9 +17,9 @@ struct ItemSellHooks {
 };
 
 /// Sells a chosen amount of one sellable item type for silver. The amount held is only where the stepper starts.
-class ItemSell final : public Popup {
+class ccItemSell final : public Popup {
  public:
-  explicit ItemSell(Client& client) : Popup(client, "brisko/item_sell_ui.json") {}
+  explicit ccItemSell(Client& client) : Popup(client, "brisko/item_sell_ui.json") {}
 
   void show(const ItemRow& item, Amount amount = 1, ItemSellHooks hooks = {});
 

@@ -81,7 +81,7 @@ void StorageWindow::fillItem(Widget& row, const std::shared_ptr<cItem>& stack) {
   ten.onTap([this, stack] { useTen(stack); });
 
   row.onTap("img_item_bg", [this, stack] {
-    get<ItemInfo>().show(stack->info().id, player().items.getItemAmountById(stack->info().id));
+    get<ccItemInfo>().show(stack->info().id, player().items.getItemAmountById(stack->info().id));
   });
 }
 
@@ -92,7 +92,7 @@ void StorageWindow::use(const std::shared_ptr<cItem>& stack) {
   switch (item.type) {
     case ItemType::kLockedBox:
       if (player().items.getItemAmountById(item.use_id) < 1) {
-        if (const ItemRow* key = tables().BasicItems.find(item.use_id)) get<ItemBuy>().show(*key, 1);
+        if (const ItemRow* key = tables().BasicItems.find(item.use_id)) get<ccItemBuy>().show(*key, 1);
         return;
       }
       return send(items.open_hezi(item.id));
@@ -101,7 +101,7 @@ void StorageWindow::use(const std::shared_ptr<cItem>& stack) {
     case ItemType::kGiftPack: return send(items.open_libao(item.id));
     default:
       if (player().items.saleCategory(item) == SaleCategory::kSellable) {
-        get<ItemSell>().show(item, player().items.getItemAmountById(item.id));
+        get<ccItemSell>().show(item, player().items.getItemAmountById(item.id));
       }
   }
 }
@@ -112,7 +112,7 @@ void StorageWindow::useTen(const std::shared_ptr<cItem>& stack) {
   if (item.type == ItemType::kLockedBox) {
     const Amount keys = player().items.getItemAmountById(item.use_id);
     if (keys < kTen) {
-      if (const ItemRow* key = tables().BasicItems.find(item.use_id)) get<ItemBuy>().show(*key, kTen - keys);
+      if (const ItemRow* key = tables().BasicItems.find(item.use_id)) get<ccItemBuy>().show(*key, kTen - keys);
       return;
     }
   }

@@ -112,9 +112,9 @@ void MainWindow::wireEntries() {
   ui().onTap("btn_mail", [this] { get<MailProxy>().getList(); });
   ui().onTap("btn_question", [this] { get<MapProxy>().update(); });
   ui().onTap("btn_daily", [this] { get<QuestDaily>().show(); });
-  ui().onTap("pnl_role_info", [this] { get<RoleInfo>().show(); });
-  ui().onTap("btn_add_ap", [this] { get<RecoverAp>().show(RecoverAp::Kind::kActionPoint); });
-  ui().onTap("btn_add_junliang", [this] { get<RecoverAp>().show(RecoverAp::Kind::kHay); });
+  ui().onTap("pnl_role_info", [this] { get<ccRoleInfo>().show(); });
+  ui().onTap("btn_add_ap", [this] { get<ccRecoverAp>().show(ccRecoverAp::Kind::kActionPoint); });
+  ui().onTap("btn_add_junliang", [this] { get<ccRecoverAp>().show(ccRecoverAp::Kind::kHay); });
 }
 
 void MainWindow::wireBuildings() {
@@ -174,7 +174,7 @@ void MainWindow::greet() {
 
 void MainWindow::showReminders() {
   // A frame later, so that the popup opens over the finished screen.
-  if (checkSignIn(player())) after(0, [this] { get<Qiandao>().show(); });
+  if (checkSignIn(player())) after(0, [this] { get<ccQiandao>().show(); });
   get<MailProxy>().refresh();
   ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player()));
   ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player()));

@@ -30,7 +30,7 @@ std::string currencyPicture(ObjectType type) {
 
 }  // namespace
 
-void Qiandao::show() {
+void ccQiandao::show() {
   if (!open()) return;
   // A complete run counts as a fresh one.
   const int daysSigned = std::clamp(player().role.sign_in_day, 0, kRunLength) % kRunLength;
@@ -49,7 +49,7 @@ void Qiandao::show() {
   });
 }
 
-void Qiandao::fillRow(Widget& row, const DailyRewardRow& gift, int daysSigned) const {
+void ccQiandao::fillRow(Widget& row, const DailyRewardRow& gift, int daysSigned) const {
   row.setText("lbl_name", gift.name);
   row.setText("lbl_desc", gift.desc);
   showGiftIcon(row.find("img_item_bg"), gift);
@@ -59,7 +59,7 @@ void Qiandao::fillRow(Widget& row, const DailyRewardRow& gift, int daysSigned) c
   row.setImage("pnl_row", isToday ? "panel_row_lit.png" : "panel_row.png");
 }
 
-void Qiandao::showGiftIcon(Widget& frame, const DailyRewardRow& gift) const {
+void ccQiandao::showGiftIcon(Widget& frame, const DailyRewardRow& gift) const {
   if (const ObjectRow* object = tables().findObject(gift.type, gift.item_id)) return showIcon(frame, *object);
   showIcon(frame, currencyPicture(gift.type), kPlainGrade);
 }

@@ -7,9 +7,9 @@ namespace tripod {
 struct DailyRewardRow;
 
 /// The daily sign-in: the gifts of a run of seven days. Signing in is the only way to close it.
-class Qiandao final : public Popup {
+class ccQiandao final : public Popup {
  public:
-  explicit Qiandao(Client& client) : Popup(client, "brisko/qiandao_ui.json") {}
+  explicit ccQiandao(Client& client) : Popup(client, "brisko/qiandao_ui.json") {}
 
   void show();
 

@@ -21,7 +21,7 @@ constexpr double kSecondsPerMinute = 60;
 
 }  // namespace
 
-void RoleInfo::show() {
+void ccRoleInfo::show() {
   if (!open()) return;
   const Role& role = player().role;
   ui().setText("lbl_name", role.char_name);
@@ -38,7 +38,7 @@ void RoleInfo::show() {
   every(1, [this] { refresh(); });
 }
 
-void RoleInfo::refresh() {
+void ccRoleInfo::refresh() {
   const Role& role = player().role;
   const Config& config = player().config;
   const struct {

@@ -5,9 +5,9 @@
 namespace tripod {
 
 /// The lord's name, level and experience, the three resources that refill with time, and the troops.
-class RoleInfo final : public Popup {
+class ccRoleInfo final : public Popup {
  public:
-  explicit RoleInfo(Client& client) : Popup(client, "brisko/role_info_ui.json") {}
+  explicit ccRoleInfo(Client& client) : Popup(client, "brisko/role_info_ui.json") {}
 
   void show();
 

@@ -31,7 +31,7 @@ void SetupWindow::create(const WindowParams&) {
   });
   ui().onTap("btn_usercenter", [this] { native().doPlatformOpenUserCenter(); });
   ui().onTap("btn_change", [this] { get<CdkeyWnd>().show(); });
-  ui().onTap("btn_feedback", [this] { get<SystemFeedback>().show(); });
+  ui().onTap("btn_feedback", [this] { get<ccSystemFeedback>().show(); });
   ui().onTap("btn_quit", [this] { quit(); });
   ui().onTap("btn_back", [this] { windows().replaceWindow(kHomeWindow); });
   hideUnofferedRows();

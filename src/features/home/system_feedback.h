@@ -5,9 +5,9 @@
 namespace tripod {
 
 /// Tells the player how to report a problem.
-class SystemFeedback final : public Popup {
+class ccSystemFeedback final : public Popup {
  public:
-  explicit SystemFeedback(Client& client) : Popup(client, "brisko/system_feedback_ui.json") {}
+  explicit ccSystemFeedback(Client& client) : Popup(client, "brisko/system_feedback_ui.json") {}
 
   void show() { static_cast<void>(open()); }
 };

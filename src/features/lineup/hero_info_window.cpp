@@ -26,7 +26,7 @@ namespace tripod {
 void HeroInfoWindow::create(const WindowParams&) {
   strip().onTurn([this] { showSelectedTroop(); });
   for (const char* widget : {"PageView_heros", "pnl_yuanfen"}) {
-    onTroopTap(widget, [this](const cTroop& troop) { get<HeroDetail>().show(troop.hero(), kName); });
+    onTroopTap(widget, [this](const cTroop& troop) { get<ccHeroDetail>().show(troop.hero(), kName); });
   }
   onTroopTap("btn_change", [this](const cTroop&) { openHeroPicker(selected()); });
   ui().onTap("btn_troops", [this] { windows().replaceWindow(kFormationWindow); });
@@ -153,13 +153,13 @@ void HeroInfoWindow::tapMove(const cTroop& troop, int slot) {
 
 void HeroInfoWindow::tapMount(const cTroop& troop) {
   if (troop.data.horse <= 0) return openPicker(kHorseSelectWindow);
-  if (const auto mount = troop.horse()) get<HorseInfo>().show({.horse = mount, .index = selected()});
+  if (const auto mount = troop.horse()) get<ccHorseInfo>().show({.horse = mount, .index = selected()});
 }
 
 void HeroInfoWindow::tapEquipment(const cTroop& troop, int type) {
   if (troop.data.equip(type) <= 0) return openPicker(kEquipmentSelectWindow, type);
   if (const auto piece = troop.equip(type)) {
-    get<EquipmentInfo>().show({.equipment = piece, .parent = kName, .index = selected()});
+    get<ccEquipmentInfo>().show({.equipment = piece, .parent = kName, .index = selected()});
   }
 }
 
@@ -170,12 +170,12 @@ void HeroInfoWindow::tapSoldiers(const cTroop& troop) {
   const auto chosen = [this, troop = selected()](Amount amount) {
     if (amount > 0) get<TroopsProxy>().soldier_update_amount(troop, clampToInt(static_cast<double>(amount)));
   };
-  get<SoldierAmount>().show({.soldier = type,
-                             .max = soldierMaximum(player(), available),
-                             .now = troop.data.soldier_number,
-                             .bchange = true,
-                             .index = selected()},
-                            bind(chosen));
+  get<ccSoldierAmount>().show({.soldier = type,
+                               .max = soldierMaximum(player(), available),
+                               .now = troop.data.soldier_number,
+                               .bchange = true,
+                               .index = selected()},
+                              bind(chosen));
 }
 
 void HeroInfoWindow::openPicker(const char* window, int slot) {

@@ -26,7 +26,7 @@ void HeroSelectWindow::fillRow(Widget& row, const Pointer& hero) {
 void HeroSelectWindow::showPreview(const HeroData& hero) const {
   const HeroData preview{
       .hero_id = hero.hero_id, .level = hero.level, .exp = hero.exp, .foster = hero.foster, .player = hero.player};
-  get<HeroDetail>().show(std::make_shared<cHero>(player(), preview));
+  get<ccHeroDetail>().show(std::make_shared<cHero>(player(), preview));
 }
 
 void HeroSelectWindow::onOk(const List& heroes) {

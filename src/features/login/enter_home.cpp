@@ -10,7 +10,7 @@ void enterHome(Client& client) {
   // First, so that an overlay which the home screen raises for a request of its own stays up.
   client.get<Loading>().hide();
   client.get<WindowFactory>().replaceWindow(kHomeWindow);
-  client.get<HelpNav>().resume();
+  client.get<ccHelpNav>().resume();
   client.get<BGM>().play();
 }
 

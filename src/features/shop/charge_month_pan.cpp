@@ -10,7 +10,7 @@
 
 namespace tripod {
 
-void ChargeMonthPan::show() {
+void ccChargeMonthPan::show() {
   if (!open()) return;
   // Every showing is a fresh build, at rest in its layout orientation.
   wheel_.attach(find("img_pan"));
@@ -30,23 +30,23 @@ void ChargeMonthPan::show() {
   every(1, [this] { showCountdown(); });
 }
 
-void ChargeMonthPan::whenReady(const char* button, std::function<void()> action) {
+void ccChargeMonthPan::whenReady(const char* button, std::function<void()> action) {
   ui().onTap(button, [this, action = std::move(action)] {
     if (wheel_.isReady()) action();
   });
 }
 
-void ChargeMonthPan::go(int slot) {
+void ccChargeMonthPan::go(int slot) {
   if (!display() || isClosing()) return;
   wheel_.turnTo(slot, bind([this] { ui().setText("lbl_stone", player().pay.info.month_value); }));
   update();
 }
 
-void ChargeMonthPan::update() {
+void ccChargeMonthPan::update() {
   if (display()) ui().setText("lbl_amount", player().pay.info.pan_times);
 }
 
-void ChargeMonthPan::showCountdown() {
+void ccChargeMonthPan::showCountdown() {
   const Seconds left = player().pay.info.month_start + kSecondsPerDay - player().now();
   ui().setText("lbl_time", left > 0 ? numberToTime(left) : "已结束！");
 }

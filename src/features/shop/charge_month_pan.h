@@ -6,9 +6,9 @@
 namespace tripod {
 
 /// The month card's wheel: during the card's first day, its turns draw the card's daily ingots.
-class ChargeMonthPan final : public Popup {
+class ccChargeMonthPan final : public Popup {
  public:
-  explicit ChargeMonthPan(Client& client) : Popup(client, "brisko/charge_month_pan_ui.json") {}
+  explicit ccChargeMonthPan(Client& client) : Popup(client, "brisko/charge_month_pan_ui.json") {}
 
   void show();
   /// Turns to the slot that the server drew; nothing while the popup is closed.

@@ -32,9 +32,9 @@ void ChargeWindow::create(const WindowParams&) {
   listen<PayInfoLoaded>([this] { update(); });
   listen<PaymentSettled>([this] {
     update();
-    get<ChargeMonthPan>().update();
+    get<ccChargeMonthPan>().update();
   });
-  listen<MonthWheelTurned>([this](const MonthWheelTurned& turned) { get<ChargeMonthPan>().go(turned.index); });
+  listen<MonthWheelTurned>([this](const MonthWheelTurned& turned) { get<ccChargeMonthPan>().go(turned.index); });
   listen<BonusClaimed>([this] {
     player().pay.info.stone = 0;
     player().pay.info.stone_get = 0;
@@ -94,7 +94,7 @@ void ChargeWindow::fillMonthCard(Widget& cell, const PayOffer& offer, int index)
   const PayInfo& info = player().pay.info;
   const Seconds now = player().now();
   cell.setVisible("btn_pan", now < info.month_start + kSecondsPerDay);
-  cell.onTap("btn_pan", [this] { get<ChargeMonthPan>().show(); });
+  cell.onTap("btn_pan", [this] { get<ccChargeMonthPan>().show(); });
   cell.setVisible("pnl_send", false);
   cell.setText("lbl_desc", fmt::format("{}{}元宝", offer.desc, std::max(info.month_value, kMonthCardIngots)));
 

@@ -38,7 +38,7 @@ void ShopListWindow::create(const WindowParams&) {
   listen<VipGiftBought>(packBought);
   listen<OneTimePackBought>(packBought);
   listen<ItemBought>([this] { tell("购买道具成功！"); });
-  listen<OpenCharge>([this] { get<GetHero>().hide(); });
+  listen<OpenCharge>([this] { get<ccGetHero>().hide(); });
 }
 
 void ShopListWindow::onEnter(const WindowParams& params) {
@@ -117,7 +117,7 @@ void ShopListWindow::onRecruited(const Recruitment& result) {
     data_.stamps.at(result.type - 1) = *result.stamp;
     data_.times1 = result.times1;
   }
-  if (get<HelpNav>().current()) get<HelpNav>().hide();
+  if (get<ccHelpNav>().current()) get<ccHelpNav>().hide();
   presentRecruit(result);
   catalogChange(ShopTab::kRecruit);
 }
@@ -127,13 +127,13 @@ void ShopListWindow::presentRecruit(const Recruitment& result) {
   if (result.times != 1) {
     get<ItemsListWnd>().show(gains.items_list);
   } else if (!gains.inc_heros.empty()) {
-    get<GetHero>().show(ShownHero::of(gains.inc_heros.front()->info()), result);
+    get<ccGetHero>().show(ShownHero::of(gains.inc_heros.front()->info()), result);
   } else if (!gains.inc_items.empty()) {
     const auto& [fragments, amount] = gains.inc_items.front();
     const ItemRow& item = fragments->info();
     if (item.type != ItemType::kHeroFragment) return showRewards(client(), gains.items_list);
     const HeroRow& hero = tables().BasicHeros[item.use_id];
-    get<GetHero>().show({item.icon, hero.name, item.grade, hero.sound, amount}, result);
+    get<ccGetHero>().show({item.icon, hero.name, item.grade, hero.sound, amount}, result);
   }
 }
 
@@ -174,7 +174,7 @@ ShopListWindow::Goods ShopListWindow::specialPacks() {
 void ShopListWindow::fillItem(Widget& row, const ItemRow& item) {
   showTypeCard(row, item);
   row.setText("lbl_price", showItemCurrency(row, item));
-  row.onTap("btn_buy", [this, &item] { get<ItemBuy>().show(item); });
+  row.onTap("btn_buy", [this, &item] { get<ccItemBuy>().show(item); });
 }
 
 void ShopListWindow::fillPack(Widget& row, const ItemRow& pack) {

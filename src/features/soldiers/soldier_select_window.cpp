@@ -35,7 +35,8 @@ void SoldierSelectWindow::onOk(const List& stacks) {
   const auto chosen = [this, type = stack.data.soldier_id](Amount amount) {
     get<TroopsProxy>().soldier(type, troop_, clampToInt(static_cast<double>(amount)));
   };
-  get<SoldierAmount>().show({.soldier = &stack.info(), .max = soldierMaximum(player(), stack.amount())}, bind(chosen));
+  get<ccSoldierAmount>().show({.soldier = &stack.info(), .max = soldierMaximum(player(), stack.amount())},
+                              bind(chosen));
 }
 
 }  // namespace tripod

@@ -17,7 +17,7 @@ constexpr int kFirstLearned = 2;
 
 }  // namespace
 
-void HorseTalent::show(const std::shared_ptr<cHorse>& mount) {
+void ccHorseTalent::show(const std::shared_ptr<cHorse>& mount) {
   if (!mount || !open()) return;
   const Config& config = player().config;
   ui().setText("lbl_change_stone", config.horse_reset_attribute);
@@ -30,7 +30,7 @@ void HorseTalent::show(const std::shared_ptr<cHorse>& mount) {
   update(mount);
 }
 
-void HorseTalent::update(const std::shared_ptr<cHorse>& mount) {
+void ccHorseTalent::update(const std::shared_ptr<cHorse>& mount) {
   if (!mount || !display()) return;
   mount_ = mount;
   const HorseRow& type = mount->info();
@@ -60,12 +60,12 @@ void HorseTalent::update(const std::shared_ptr<cHorse>& mount) {
   showTypeCard(ui(), type, "ImageView_1578_0_0");
 }
 
-void HorseTalent::reroll(bool withIngots) {
+void ccHorseTalent::reroll(bool withIngots) {
   if (slots_.selected() == CheckBoxGroup::kNone) return tell("只有选择已激活的天赋才可洗练！");
   get<HorseProxy>().resetGenius(mount_->id(), slots_.selected() + 1, withIngots);
 }
 
-void HorseTalent::askConversion() {
+void ccHorseTalent::askConversion() {
   const HorseRow& type = mount_->info();
   const cHorse converted(player(), {.horse_id = type.change_id, .level = mount_->level()});
   const AttributeEntry now = mount_->getAttributeList(mount_->level()).at(1);

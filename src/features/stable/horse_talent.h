@@ -10,9 +10,9 @@ namespace tripod {
 class cHorse;
 
 /// Opens, re-rolls and converts the talents of one mount. The screen beneath redraws it after each reply.
-class HorseTalent final : public Popup {
+class ccHorseTalent final : public Popup {
  public:
-  explicit HorseTalent(Client& client) : Popup(client, "brisko/horse_talent_ui.json") {}
+  explicit ccHorseTalent(Client& client) : Popup(client, "brisko/horse_talent_ui.json") {}
 
   void show(const std::shared_ptr<cHorse>& mount);
   /// Draws the mount again, keeping the talent chosen.

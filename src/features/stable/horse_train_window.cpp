@@ -31,7 +31,7 @@ void HorseTrainWindow::create(const WindowParams&) {
   ui().onTap("btn_train_gold", [this] {
     if (params_.horse) get<HorseProxy>().train(params_.horse->id(), true);
   });
-  ui().onTap("btn_talent", [this] { get<HorseTalent>().show(params_.horse); });
+  ui().onTap("btn_talent", [this] { get<ccHorseTalent>().show(params_.horse); });
   ui().onTap("btn_close", [this] { leave(); });
   showBars();
   listen<HorseTrained>([this](const HorseTrained& trained) {
@@ -43,7 +43,7 @@ void HorseTrainWindow::create(const WindowParams&) {
     if (!changed.mount) return;
     params_.horse = changed.mount;
     update();
-    get<HorseTalent>().update(changed.mount);
+    get<ccHorseTalent>().update(changed.mount);
   });
 }
 

@@ -73,7 +73,7 @@ void HorseWindow::create(const WindowParams&) {
 
   listen<HorseTalentsChanged>([this](const HorseTalentsChanged& changed) {
     if (!changed.mount) return;
-    get<HorseTalent>().update(changed.mount);
+    get<ccHorseTalent>().update(changed.mount);
     if (changed.retyped) showOwnTab();
   });
   listen<CatchOfferShown>([this](const CatchOfferShown& shown) {
@@ -146,11 +146,11 @@ void HorseWindow::fillRow(Widget& row, const std::shared_ptr<cHorse>& mount) {
   row.find("btn_train").setEnabled(mount->data.train_number < trainingCap(player()));
   row.onTap("btn_train",
             [this, mount] { windows().replaceWindow(kHorseTrainWindow, MountParams{.horse = mount}, Leave::kKeep); });
-  row.onTap("img_item_bg", [this, mount] { get<HorseInfo>().show({.horse = mount}); });
+  row.onTap("img_item_bg", [this, mount] { get<ccHorseInfo>().show({.horse = mount}); });
 }
 
 void HorseWindow::openTalents(const std::shared_ptr<cHorse>& mount) {
-  get<HorseTalent>().show(mount);
+  get<ccHorseTalent>().show(mount);
 }
 
 void HorseWindow::markCatchTab() {

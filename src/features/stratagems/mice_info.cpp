@@ -6,7 +6,7 @@
 
 namespace tripod {
 
-void MiceInfo::show(const std::shared_ptr<cMice>& stratagem, int slot) {
+void ccMiceInfo::show(const std::shared_ptr<cMice>& stratagem, int slot) {
   if (!stratagem || !open()) return;
   showInfoCard(ui(), *stratagem, "ImageView_309");
   ui().setText("lbl_attr1", std::to_string(stratagem->info().energy));

@@ -9,9 +9,9 @@ namespace tripod {
 class cMice;
 
 /// One slotted stratagem, with the ways to replace and to upgrade it.
-class MiceInfo final : public Popup {
+class ccMiceInfo final : public Popup {
  public:
-  explicit MiceInfo(Client& client) : Popup(client, "brisko/mice_info_ui.json") {}
+  explicit ccMiceInfo(Client& client) : Popup(client, "brisko/mice_info_ui.json") {}
 
   /// `slot` is the lord's slot that holds it, 1 to 3.
   void show(const std::shared_ptr<cMice>& stratagem, int slot);

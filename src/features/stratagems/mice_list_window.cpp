@@ -95,7 +95,7 @@ void MiceListWindow::tapSlot(int slot) {
   const int id = player().mice.equip.at(slot);
   if (id == 0) return windows().replaceWindow(kStratagemSelectWindow, MiceSelectParams{slot}, Leave::kKeep);
   // A slot whose stratagem is not owned looks empty and ignores taps.
-  if (const auto stratagem = player().mice.getMiceById(id)) get<MiceInfo>().show(stratagem, slot);
+  if (const auto stratagem = player().mice.getMiceById(id)) get<ccMiceInfo>().show(stratagem, slot);
 }
 
 }  // namespace tripod

@@ -32,11 +32,11 @@ class ComputedFight : public BattleTest {
   void expectAdviceOpens(const char* button) {
     game.get<WindowFactory>().add<Caller<kWindow>>();
     lose();
-    game.get<Bottom>().selected = Bottom::kHome + 2;
+    game.get<ccBottom>().selected = ccBottom::kHome + 2;
     game.tap(button);
     EXPECT_EQ(game.window(), kWindow);
     EXPECT_TRUE(game.get<Caller<kWindow>>().params.empty());
-    EXPECT_EQ(game.get<Bottom>().selected, Bottom::kHome);
+    EXPECT_EQ(game.get<ccBottom>().selected, ccBottom::kHome);
     EXPECT_FALSE(game.get<BattleWindow>().battlefield());
   }
 };
@@ -145,7 +145,7 @@ TEST_F(ComputedFight, SkipNeedsAClearedStageAndTheSecondRound) {
   const Json report = game.network().lastBody("map.save");
   EXPECT_EQ(report["skip"].toInt() + report["result"].toInt(), 2);
   EXPECT_EQ(report["hp"].toText(), ",1 1 1");
-  EXPECT_TRUE(game.get<LevelUp>().display());
+  EXPECT_TRUE(game.get<ccLevelUp>().display());
   EXPECT_FALSE(game.isVisible("pnl_result"));
 }
 

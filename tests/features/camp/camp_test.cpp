@@ -280,15 +280,15 @@ TEST_F(Camp, TheGuideHearsTheTaskOpenTheRewardCloseAndTheMountCaught) {
     game.client().stage().notifications().observe(listening, moment, [&heard, moment] { ++heard[moment]; });
   }
   game.tap("img_people");
-  game.get<CampGongwu>().show();
+  game.get<ccCampGongwu>().show();
   EXPECT_EQ(heard["camp_gongwu_open"], 2);
 
-  game.get<CampGongwu>().hideAtOnce();
+  game.get<ccCampGongwu>().hideAtOnce();
   finishTask({{"type", 5}, {"question", 0}, {"add_camp_exp", 210}});
   ASSERT_TRUE(game.isVisible("camp_get"));
   int headerUpdates = 0;
   game.client().signals().connect<CampUpdated>(listening, [&](const CampUpdated&) { ++headerUpdates; });
-  game.get<CampGet>().hide();
+  game.get<ccCampGet>().hide();
   EXPECT_EQ(headerUpdates, 1);
   EXPECT_EQ(heard["camp_get_close"], 0);
   game.wait(0.3);

@@ -139,18 +139,18 @@ TEST_F(DuelTest, ADefeatOffersTheShortcutsWithoutStarsAndTheNewLevelShowsOnce) {
   EXPECT_FALSE(game.isVisible("Label_15165"));
   for (const char* star : {"img_star1", "img_star2", "img_star3"}) EXPECT_FALSE(game.isVisible(star)) << star;
   for (const char* shortcut : {"btn_1", "btn_2", "btn_3"}) EXPECT_TRUE(game.isVisible(shortcut)) << shortcut;
-  EXPECT_TRUE(game.get<LevelUp>().display());
+  EXPECT_TRUE(game.get<ccLevelUp>().display());
   // Closing it may bring the feature that the level opens.
   game.until("the popups closed", [&] {
-    game.get<LevelUp>().hide();
-    game.get<LevelUpNew>().hide();
-    return !game.get<LevelUp>().display() && !game.get<LevelUpNew>().display() && game.isVisible("btn_replay");
+    game.get<ccLevelUp>().hide();
+    game.get<ccLevelUpNew>().hide();
+    return !game.get<ccLevelUp>().display() && !game.get<ccLevelUpNew>().display() && game.isVisible("btn_replay");
   });
   game.wait(1);
 
   game.tap("btn_replay");
   untilTheEnd();
-  EXPECT_FALSE(game.get<LevelUp>().display());
+  EXPECT_FALSE(game.get<ccLevelUp>().display());
   game.tap("btn_2");
   EXPECT_EQ(game.window(), kEquipmentListWindow);
 }

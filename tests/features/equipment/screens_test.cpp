@@ -55,7 +55,8 @@ TEST(EquipmentList, FiltersByTypeAndKeepsItsTabOnlyWhileItIsKept) {
 TEST(EquipmentInfoPopup, APreviewHasNoActions) {
   Game game;
   game.enterGame();
-  game.get<EquipmentInfo>().show({.equipment = std::make_shared<cEquip>(game.player(), EquipData{0, kBronzeSword, 7})});
+  game.get<ccEquipmentInfo>().show(
+      {.equipment = std::make_shared<cEquip>(game.player(), EquipData{0, kBronzeSword, 7})});
   game.wait(0.3);
   EXPECT_EQ(game.text("popup/lbl_level"), "Lv.7");
   EXPECT_EQ(game.text("lbl_attr2_0"), " ");

@@ -227,12 +227,12 @@ TEST_F(Games, ATurnThatArrivesAfterTheMonthWheelClosedLeavesTheNextOneWorking) {
   game.player().pay.info.month_start = game.player().now();
   game.player().pay.info.pan_times = 1;
   game.open("charge");
-  game.get<ChargeMonthPan>().show();
+  game.get<ccChargeMonthPan>().show();
   game.wait(0.5);
   game.tap("charge_month_pan/btn_close");
   game.wait(0.5);
   game.client().signals().emit(MonthWheelTurned{3});
-  game.get<ChargeMonthPan>().show();
+  game.get<ccChargeMonthPan>().show();
   game.wait(0.5);
   EXPECT_DOUBLE_EQ(game.find("charge_month_pan/img_pan").rotation(), 0);
   game.tap("charge_month_pan/btn_close");
@@ -240,7 +240,7 @@ TEST_F(Games, ATurnThatArrivesAfterTheMonthWheelClosedLeavesTheNextOneWorking) {
   EXPECT_FALSE(game.isVisible("charge_month_pan"));
 
   game.player().pay.info.month_start -= kSecondsPerDay;
-  game.get<ChargeMonthPan>().show();
+  game.get<ccChargeMonthPan>().show();
   game.wait(1.1);
   EXPECT_EQ(game.text("charge_month_pan/lbl_time"), "已结束！");
   EXPECT_EQ(game.text("charge_month_pan/lbl_amount"), std::to_string(game.player().pay.info.pan_times));

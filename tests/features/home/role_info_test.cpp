@@ -7,7 +7,7 @@
 namespace tripod {
 namespace {
 
-TEST(RoleInfo, CountsDownToFullAtTheSharedPaceAndReadsZeroOnceFull) {
+TEST(ccRoleInfo, CountsDownToFullAtTheSharedPaceAndReadsZeroOnceFull) {
   Game game;
   game.enterGame();
   Player& player = game.player();

@@ -191,10 +191,10 @@ TEST(LineupScreen, TheDetailMarksActiveBondsAndOffersGrowth) {
   game.frames(2);
   game.client().stage().touchUp(foster);
   game.frames(1);
-  EXPECT_TRUE(game.get<HeroDetail>().isClosing()) << "it zooms out";
+  EXPECT_TRUE(game.get<ccHeroDetail>().isClosing()) << "it zooms out";
   game.wait(0.5);
   EXPECT_EQ(game.window(), "hero_foster");
-  EXPECT_FALSE(game.get<HeroDetail>().display());
+  EXPECT_FALSE(game.get<ccHeroDetail>().display());
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(ChargeTest, TheDailyTopUpGiftNeedsItsSumAndIsClaimedOnce) {
 }
 
 TEST_F(ChargeTest, TheSuggestionLeadsToTheTopUp) {
-  game.get<GoCharge>().show();
+  game.get<ccGoCharge>().show();
   game.wait(0.3);
   game.tap("btn_charge");
   EXPECT_EQ(game.window(), "charge");

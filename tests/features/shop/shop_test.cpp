@@ -47,7 +47,7 @@ class ShopTest : public testing::Test {
     game.wait(0.3);
     if (game.isVisible("get_item")) game.tap("get_item/btn_close");
     game.tap("btn_exit");
-    game.until("the result closed", [&] { return !game.get<GetHero>().display(); });
+    game.until("the result closed", [&] { return !game.get<ccGetHero>().display(); });
   }
 
   Game game;
@@ -136,7 +136,7 @@ TEST_F(ShopTest, TheFragmentsWonShowAsTheRouletteStopsAndAgainDrawsAtOnce) {
   EXPECT_TRUE(game.isVisible("get_item")) << "the next result has no roulette";
   game.tap("get_item/btn_close");
   game.tap("btn_exit");
-  game.until("the result closed", [&] { return !game.get<GetHero>().display(); });
+  game.until("the result closed", [&] { return !game.get<ccGetHero>().display(); });
   EXPECT_EQ(closed, 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(ShopTest, AnImpossibleCellMeansNoRouletteAndHidingStopsARunningOne) {
   EXPECT_EQ(completed, 2);
 
   draw(2, {});
-  game.get<GetHero>().hide();
+  game.get<ccGetHero>().hide();
   game.wait(3);
   EXPECT_FALSE(game.isVisible("get_item"));
 }
@@ -186,7 +186,7 @@ TEST_F(ShopTest, SeveralResultsComeAsAList) {
 }
 
 TEST_F(ShopTest, AHeroFromElsewhereHasOnlyTheExit) {
-  game.get<GetHero>().show(ShownHero::of(game.tables().BasicHeros[kZhaoYun]));
+  game.get<ccGetHero>().show(ShownHero::of(game.tables().BasicHeros[kZhaoYun]));
   game.until("btn_exit");
   EXPECT_EQ(game.find("btn_exit").position().x, 320);
   EXPECT_FALSE(game.isVisible("btn_again") || game.isVisible("pnl_list"));
@@ -218,7 +218,7 @@ TEST_F(ShopTest, PacksListTheEventsFirstAndVipPacksNeedTheirLevel) {
 TEST_F(ShopTest, ThePurchasePopupKeepsItsFirstItemAndPricesInSilverWithoutAnIngotPrice) {
   constexpr int kBronzeChest = 101;
   std::string hooks;
-  auto& popup = game.get<ItemBuy>();
+  auto& popup = game.get<ccItemBuy>();
   popup.show(game.tables().BasicItems[kBronzeChest], 3, {[&] { hooks += "cancel "; }, [&] { hooks += "close"; }});
   popup.show(game.tables().BasicItems[kFosterPill]);
   game.wait(0.3);

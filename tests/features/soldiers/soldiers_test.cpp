@@ -92,7 +92,7 @@ TEST(ArmyHire, TheVipQueueListsWhatIsMissing) {
 TEST(SoldierAmountPopup, StepsOnceForATapAndRepeatsWhileHeld) {
   Game game;
   game.enterGame();
-  game.get<SoldierAmount>().show({.soldier = &game.tables().BasicSoldier[kSpearmen], .max = 20, .now = 10}, {});
+  game.get<ccSoldierAmount>().show({.soldier = &game.tables().BasicSoldier[kSpearmen], .max = 20, .now = 10}, {});
   game.wait(0.3);
   const auto amountAfter = [&](const char* button, double seconds) {
     game.press(button, seconds);
