@@ -88,7 +88,11 @@ std::string summonLine(const Tables& tables, Random& random, Seconds now, int su
     switch (row.kind) {
       case Teaser::kNone: return "";
       case Teaser::kText: return row.text;
-      case Teaser::kChance: return fmt::format(fmt::runtime(row.text), random.between(kLeastChance, kMostChance));
+      case Teaser::kChance: {
+        // Drawn by the clock's second, as the names are.
+        Random bySecond(now);
+        return fmt::format(fmt::runtime(row.text), bySecond.between(kLeastChance, kMostChance));
+      }
       case Teaser::kName: return fmt::format(fmt::runtime(row.text), drawnName(tables, random, now));
     }
   }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <set>
 
 #include "base/asset_loader.h"
 #include "base/log.h"
@@ -254,13 +255,18 @@ TEST(Summons, TheScriptTeasesAndThenTellsThePlace) {
   EXPECT_EQ(summonLine(tables, random, kNow, 1, {}), "");
   EXPECT_EQ(summonLine(tables, random, kNow, 2, {}), "");
   EXPECT_EQ(summonLine(tables, random, kNow, 3, {}), "吕布已经出世，继续召唤便有机会得到他！");
-  for (int draw = 0; draw < 20; ++draw) {
-    const std::string line = summonLine(tables, random, kNow, 4, {});
+  // The chance is drawn by the second: the same within one, from 11 to 40 over many.
+  std::set<int> chances;
+  for (Seconds second = kNow; second < kNow + 40; ++second) {
+    const std::string line = summonLine(tables, random, second, 4, {});
     ASSERT_TRUE(line.starts_with("下一次召唤，吕布现身的几率已达") && line.ends_with("%！")) << line;
     const int chance = std::stoi(line.substr(std::string("下一次召唤，吕布现身的几率已达").size()));
+    EXPECT_EQ(summonLine(tables, random, second, 4, {}), line);
     EXPECT_GE(chance, 11);
     EXPECT_LE(chance, 40);
+    chances.insert(chance);
   }
+  EXPECT_GT(chances.size(), 10);
   // The lord who is named is drawn by the second, as character creation draws one.
   const std::string rich = summonLine(tables, random, kNow, 8, {});
   Random first(kNow);
