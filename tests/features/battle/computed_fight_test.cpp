@@ -149,6 +149,26 @@ TEST_F(ComputedFight, SkipNeedsAClearedStageAndTheSecondRound) {
   EXPECT_FALSE(game.isVisible("pnl_result"));
 }
 
+TEST_F(ComputedFight, ASkipIsSentOnceAndMayBeRepeatedTwoSecondsAfterItFailed) {
+  fight().baseInfo.def.square[0] = {hero(5000)};
+  game.network().refuse("map.save", 1022);
+  game.network().refuse("map.save", 1022);
+  game.player().role.map = 1;
+  open();
+  game.until("btn_skip");
+  game.tap("btn_skip");
+  game.closeMessage();
+  game.wait(0.5);
+  game.tap("btn_skip");
+  game.wait(1);
+  EXPECT_EQ(game.network().count("map.save"), 1);
+  game.wait(1);
+  game.tap("btn_skip");
+  game.closeMessage();
+  EXPECT_EQ(game.network().count("map.save"), 2);
+  EXPECT_EQ(game.window(), kBattleWindow);
+}
+
 TEST_F(ComputedFight, EndsAsALossAtTheRoundLimitWhenNobodyCanWin) {
   struct Case {
     const char* what;
