@@ -82,5 +82,29 @@ TEST_F(EquipProxyTest, FeedingConsumesThePiecesAndRaisesTheMount) {
   EXPECT_EQ(mount->data.exp, 17);
 }
 
+TEST_F(EquipProxyTest, RepliesThatComeAfterThePlayerHasLeftStillTakeEffect) {
+  game.open("equipment_list");
+  game.network().answer("equip.one_enchant", {{"dec_gold", "20"}, {"add_times", "2"}});
+  game.network().hold("equip.one_enchant");
+  game.tap("btn_enchant_1key");
+  game.wait(0.3);
+  game.tap("btn_ok");
+  game.open(kHomeWindow);
+  game.network().release();
+  game.wait(0.3);
+  EXPECT_EQ(game.isVisible("messagebox") ? game.closeMessage() : "", "强化成功，消耗银两20");
+  EXPECT_EQ(game.network().lastBody("quest.update_daily")["amount"].toInt(), 2);
+
+  const int level = owned.find(ids[2])->level();
+  game.network().answer("equip.repair", {{"id", ids[2]}, {"equip_id", kTrident}});
+  game.network().hold("equip.repair");
+  proxy.repair(ids[2]);
+  game.open(kHomeWindow);
+  game.network().release();
+  game.frames(2);
+  EXPECT_EQ(owned.find(ids[2])->info().id, kTrident);
+  EXPECT_EQ(owned.find(ids[2])->level(), level);
+}
+
 }  // namespace
 }  // namespace tripod

@@ -3,10 +3,12 @@
 #include "data/gear_rows.h"
 #include "data/hero_rows.h"
 #include "engine/stage.h"
+#include "engine/widgets/check_box.h"
 #include "model/calendar.h"
 #include "model/config.h"
 #include "model/horse.h"
 #include "model/role.h"
+#include "model/role_equip.h"
 #include "model/role_horse.h"
 #include "model/role_troops.h"
 #include "proxy/guide_proxy.h"
@@ -304,6 +306,39 @@ TEST(MountFeed, ExactlyALevelsWorthPreviewsTheNextLevelWithAnEmptyBar) {
   EXPECT_TRUE(game.isVisible("lbl_desc"));
   game.tap("btn_cancel");
   EXPECT_EQ(game.window(), "horse");
+}
+
+TEST(MountFeed, TheGradeBoxesReplaceTheSelectionAndARefusalKeepsIt) {
+  Game game;
+  const std::vector<int> ids = enterWithMounts(game, {typeOfGrade(game.tables(), 3)});
+  std::vector<int> pieces;
+  game.realm().editCharacter([&](const realm::Character& me) {
+    me.equips().erase();
+    for (const realm::Record& troop : me.troops().children()) troop.set({{"equip1", 0}, {"equip2", 0}, {"equip3", 0}});
+    for (const int grade : {4, 2, 3}) {
+      const auto row = std::ranges::find(game.tables().BasicEquip, grade, &EquipRow::grade);
+      pieces.push_back(static_cast<int>(me.add(ObjectType::kEquip, row->id)["id"]));
+    }
+  });
+  game.relogin("horse");
+  game.tap("sv_items/pnl_item/btn_feed");
+  game.until("horse_feed");
+  const auto selected = [&] { return game.findAll("sv_skills/img_selected").size(); };
+  game.tap("sv_skills/pnl_cell");
+  EXPECT_EQ(selected(), 1U);
+  game.tap("cb_S");
+  EXPECT_EQ(selected(), 2U);
+  game.tap("cb_A");
+  EXPECT_FALSE(dynamic_cast<CheckBox&>(game.find("cb_S")).isSelected());
+  EXPECT_EQ(selected(), 1U);
+
+  game.network().answer("equip.feed", {{"errorno", 7}});
+  game.tap("btn_ok");
+  game.frames(3);
+  EXPECT_EQ(game.network().count("equip.feed"), 1);
+  EXPECT_EQ(game.network().lastBody("equip.feed")["equip_id_str"].toText(), std::to_string(pieces[1]) + " ");
+  EXPECT_EQ(game.player().equip.data.size(), 3U);
+  EXPECT_EQ(selected(), 1U);
 }
 
 TEST(MountInfo, OffersItsWaysOnlyOnTheLineup) {
