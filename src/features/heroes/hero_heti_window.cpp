@@ -151,6 +151,8 @@ bool HeroHeTiConfirm::showMaterial(int slot, int heroType) {
   if (!type) return true;
   panel.setText("lbl_name", type->name);
   showIcon(panel.find("ImageView_635"), *type);
+  // A type without a grade sits on the plain frame here, where the fusion screen gives it the neutral one.
+  if (type->grade == 0) panel.find("ImageView_635").setImage("ui_item_bg.png");
 
   const auto owned = player().heros.getHerosByHeroId(type->id);
   const auto& first = owned.empty() ? nullptr : owned.front();

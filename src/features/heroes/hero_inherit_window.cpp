@@ -31,7 +31,9 @@ void HeroInheritWindow::create(const WindowParams&) {
   ui().onTap("ImageView_1578_0", [this] { pickDonor(); });
   ui().onTap("btn_ok", [this] { inherit(); });
   ui().onTap("btn_close", [this] { close(); });
-  listen<HeroInherited>([this] {
+  listen<HeroInherited>([this](const HeroInherited& inherited) {
+    // A reply that names no hero of ours passed nothing: the donor stays chosen and nothing is said.
+    if (!inherited.target) return;
     donor_ = nullptr;
     update();
     ui().setText("lbl_level_left", "");

@@ -103,6 +103,16 @@ TEST_F(HeroHeti, TheConfirmationTakesAFreeFirstCopyElseAsksForFragments) {
   EXPECT_EQ(game.network().count("hero.heti"), 0);
 }
 
+TEST_F(HeroHeti, AMaterialWithoutAGradeHasTheNeutralFrameOnTheScreenAndThePlainOneInTheConfirmation) {
+  const_cast<HeroRow&>(material(3)).grade = 0;
+  open();
+  EXPECT_EQ(game.find("item_3").image(), "ui_item_bg_3.png");
+  game.tap("btn_compose");
+  awaitPopup(game, "hero_heti_confirm_wnd");
+  EXPECT_EQ(game.find("pnl_3/ImageView_635").image(), "ui_item_bg.png");
+  EXPECT_EQ(game.find("pnl_2/ImageView_635").image(), fmt::format("ui_item_bg_{}.png", material(2).grade));
+}
+
 TEST_F(HeroHeti, AReplyWithoutTheNewHeroPresentsNobody) {
   open();
   game.network().answer("hero.heti", {{"foster", "0 0 0 0 0"}});

@@ -82,5 +82,17 @@ TEST_F(HeroInheritTest, WithoutThePillTheButtonOffersOneEvenWithoutADonor) {
   EXPECT_EQ(game.network().count("hero.inherit"), 0);
 }
 
+TEST_F(HeroInheritTest, AReplyNamingNoTargetKeepsTheDonorAndSaysNothing) {
+  enterWithPills(1);
+  chooseDonor();
+  game.network().answer("hero.inherit", Json::record());
+  game.tap("btn_ok");
+  game.wait(0.5);
+  EXPECT_EQ(game.network().count("hero.inherit"), 1);
+  EXPECT_FALSE(game.isVisible("messagebox"));
+  EXPECT_EQ(game.text("lbl_level_right"), "Lv.30");
+  EXPECT_TRUE(game.player().heros.getHeroById(donorId));
+}
+
 }  // namespace
 }  // namespace tripod
