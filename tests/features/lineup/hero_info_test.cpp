@@ -167,6 +167,31 @@ TEST(LineupScreen, ReportsTheRefill) {
   EXPECT_EQ(game.text("float_text"), "补兵成功！");
   refill({{"b_gou", "1"}});
   EXPECT_EQ(game.closeMessage(), "士兵不足，是否去招募士兵？");
+  refill({{"b_gou", 1}});
+  game.tap("messagebox/btn_ok");
+  EXPECT_EQ(game.window(), "army_hire");
+}
+
+// No soldiers to give sends nothing; a refused amount leaves the card as it was.
+TEST(LineupScreen, ASoldierAmountIsSentOnlyWhenAboveNothing) {
+  Game game;
+  game.enterGame("hero_info");
+  const std::string shown = game.text("img_army/lbl_level");
+  troopData(game, 1).soldier_number = 0;
+  game.player().soldier.getSoldierById(troopData(game, 1).soldier_id)->data.amount = 0;
+  game.tap("img_army");
+  game.tap("popup/btn_save");
+  EXPECT_EQ(game.network().count("troops.soldier_update_amount"), 0);
+
+  troopData(game, 1).soldier_number = 10;
+  game.network().refuse("troops.soldier_update_amount", 1);
+  game.tap("img_army");
+  game.tap("popup/btn_save");
+  game.frames(2);
+  game.closeMessage();
+  EXPECT_EQ(game.network().count("troops.soldier_update_amount"), 1);
+  EXPECT_EQ(troopData(game, 1).soldier_number, 10);
+  EXPECT_EQ(game.window(), "hero_info");
 }
 
 TEST(LineupScreen, TheDetailMarksActiveBondsAndOffersGrowth) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/check_box.h"
 #include "engine/widgets/table_view.h"
 #include "model/role_heros.h"
 #include "shell/params/hero_params.h"
@@ -22,6 +23,37 @@ TEST(HeroPicker, AnExchangeKeepsTheTroopSelected) {
   game.tap("cb_selected[2]");
   game.tap("btn_ok");
   EXPECT_EQ(game.text("lbl_name"), name);
+  EXPECT_TRUE(game.isVisible("pnl_head_2/img_selected"));
+}
+
+// A refused exchange leaves the picker with its choice; a second OK while one is pending sends nothing; an exchange
+// that comes back after the player has closed the picker still reaches the lineup screen.
+TEST(HeroPicker, ARefusedOrLateExchangeKeepsThePlayerWhereHeIs) {
+  Game game;
+  game.enterGame("hero_info");
+  game.tap("pnl_head_2");
+  game.tap("btn_change");
+  game.tap("cb_selected");
+  game.network().refuse("troops.exchange", 1);
+  game.tap("btn_ok");
+  game.frames(2);
+  game.closeMessage();
+  EXPECT_EQ(game.window(), "hero_select");
+  EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("cb_selected")).isSelected());
+
+  const std::vector<int> before = leaders(game);
+  const int chosen = game.network().lastBody("troops.exchange")["id"].toInt();
+  game.network().answer("troops.exchange", {{"list", Json::list({Json{{"hero", before[0]}}, Json{{"hero", chosen}}})}});
+  game.network().hold("troops.exchange");
+  game.tap("btn_ok");
+  game.tap("btn_ok");
+  EXPECT_EQ(game.network().count("troops.exchange"), 2);
+  game.tap("btn_close");
+  EXPECT_EQ(game.window(), "hero_info");
+  game.network().release();
+  game.frames(2);
+  EXPECT_EQ(game.window(), "hero_info");
+  EXPECT_THAT(leaders(game), testing::ElementsAre(before[0], chosen));
   EXPECT_TRUE(game.isVisible("pnl_head_2/img_selected"));
 }
 
