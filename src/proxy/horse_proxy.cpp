@@ -6,7 +6,6 @@
 #include "model/role.h"
 #include "model/role_horse.h"
 #include "proxy/quest_proxy.h"
-#include "shell/float_texts.h"
 #include "shell/params/horse_params.h"
 
 namespace tripod {
@@ -86,7 +85,6 @@ void HorseProxy::inherit(int donor, int target, int type) {
     Role& role = player().role;
     role.horse_genius_reset = reply["horse_genius_reset"].toInt(role.horse_genius_reset);
     notify(HorseInherited{mount});
-    if (mount) tell("传承成功！");
   });
 }
 
@@ -109,8 +107,7 @@ void HorseProxy::refresh() {
 void HorseProxy::catch_horse() {
   callForRecord("horse.catch_horse", {}, [this](const Reply& reply) {
     get<QuestProxy>().update_daily(DailyQuest::kMountCatching, 1);
-    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].optInt64()});
-    floatTexts().showFloatlabel(reply.gains.add_str);
+    notify(HorseCaught{.catch_stamp = reply["catch_stamp"].optInt64(), .add_str = reply.gains.add_str});
     ++player().role.horse_catch_times;
   });
 }

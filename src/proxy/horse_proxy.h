@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "proxy/proxy.h"
@@ -30,6 +31,7 @@ struct HorseTalentsChanged {
   bool retyped = false;
 };
 
+/// The inheritance screen tells of the success, only while it is current.
 struct HorseInherited {
   static constexpr auto kMethod = "inherit";
   std::shared_ptr<cHorse> mount;
@@ -61,11 +63,12 @@ struct CatchOfferRefreshed {
   std::optional<Seconds> stamp;
 };
 
-/// The offer has been caught; the summary of the gains floats up wherever the player is.
+/// The offer has been caught. The stable floats the summary of the gains up, only while it is current.
 struct HorseCaught {
   static constexpr auto kMethod = "catch";
   /// None when the reply lacks it; the offer then keeps its own.
   std::optional<Seconds> catch_stamp;
+  std::string add_str;
 };
 
 /// The requests about mounts.

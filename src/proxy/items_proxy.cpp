@@ -13,8 +13,7 @@ void ItemsProxy::onDataInitCompleteHandler(const Reply& reply) {
 bool ItemsProxy::open_hezi(int id, BoxCount count) {
   return doCall("items.open_hezi", {{"id", id}, {"type", static_cast<int>(count)}}, [this](const Reply& reply) {
     if (!reply.retval().isRecord()) return;
-    notify(BoxesOpened{});
-    showGains(reply);
+    notify(BoxesOpened{reply.gains.items_list});
   });
 }
 
@@ -25,26 +24,20 @@ bool ItemsProxy::use_danyao(int id) {
     if (const auto stamina = reply["action_point"].optInt()) role.action_point = *stamina;
     if (const auto orders = reply["order"].optInt()) role.order = *orders;
     if (const auto stamp = reply["order_stamp"].optInt64()) role.order_stamp = *stamp;
-    notify(PillTaken{});
-    tell("道具使用成功，获得：" + reply.gains.add_str);
+    notify(PillTaken{reply.gains.add_str});
   });
 }
 
 bool ItemsProxy::open_libao(int id) {
   return doCall("items.open_libao", {{"id", id}}, [this](const Reply& reply) {
     if (!reply.retval().isRecord()) return;
-    notify(PackOpened{});
-    showGains(reply);
-    announce("open_libao_success");
+    notify(PackOpened{reply.gains.items_list});
   });
 }
 
 bool ItemsProxy::sell(int id, Amount amount) {
   return doCall("items.sell", {{"id", id}, {"amount", amount}}, [this](const Reply& reply) {
-    notify(ItemsSold{});
-    if (!reply.hasItemsList()) return;
-    showGains(reply);
-    announce("open_libao_success");
+    notify(ItemsSold{reply.hasItemsList() ? std::optional(reply.gains.items_list) : std::nullopt});
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/display_item.h"
@@ -21,24 +22,30 @@ struct FragmentsSold {
   static constexpr auto kMethod = "sell_suipian_ok";
 };
 
-/// Boxes have been opened; what they held is shown wherever the player is.
+/// Boxes have been opened. The bag shows what they held, only while it is current.
 struct BoxesOpened {
   static constexpr auto kMethod = "open_hezi";
+  DisplayItems gains;
 };
 
-/// A gift pack has been opened; its gains are shown wherever the player is.
+/// A gift pack has been opened. The bag shows its gains, only while it is current.
 struct PackOpened {
   static constexpr auto kMethod = "open_libao";
+  DisplayItems gains;
 };
 
-/// A pill has been taken; the box that names its gains is shown wherever the player is.
+/// A pill has been taken. The bag names its gains in a box, only while it is current.
 struct PillTaken {
   static constexpr auto kMethod = "use_danyao";
+  /// The one-line summary of the gains.
+  std::string add_str;
 };
 
-/// Items have been sold; the silver, when the reply held a record, is shown wherever the player is.
+/// Items have been sold. The bag shows the silver, only while it is current and only when the reply held a record.
 struct ItemsSold {
   static constexpr auto kMethod = "sell";
+  /// None when the reply held no record.
+  std::optional<DisplayItems> gains;
 };
 
 /// How many boxes one request opens.

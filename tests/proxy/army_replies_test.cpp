@@ -1,5 +1,6 @@
 // What the replies of the start-up, home and army senders do for the player: judged first, and shown wherever the
-// player is by then.
+// player is by then, but for what a screen shows on its own notification, which shows only while that screen is
+// current.
 
 #include "common/popups/one_key.h"
 #include "model/role_heros.h"
@@ -164,6 +165,39 @@ TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneH
   EXPECT_EQ(game.window(), "horse");
   EXPECT_EQ(player.horse.getNoEquipList().size(), released - 1);
   EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+}
+
+// The bag shows what it opens, takes or sells, the stable floats the catch and the inheritance screen tells of its
+// success: answered on the home screen, each reply only changes the player.
+TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
+  const auto spares = player.horse.getNoEquipList();
+  ASSERT_GE(spares.size(), 2U);
+  const int target = spares[0]->id(), donor = spares[1]->id();
+  const Amount silver = player.role.gold;
+  const int catches = player.role.horse_catch_times;
+  const std::vector<std::tuple<std::string, Json, std::function<void(Client&)>>> cases = {
+      {"items.open_hezi", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().open_hezi(158); }},
+      {"items.open_libao", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().open_libao(135); }},
+      {"items.use_danyao", {{"action_point", 55}}, [](Client& c) { c.get<ItemsProxy>().use_danyao(107); }},
+      {"items.sell", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().sell(107, 1); }},
+      {"horse.catch_horse", {{"catch_stamp", 5}}, [](Client& c) { c.get<HorseProxy>().catch_horse(); }},
+      {"horse.inherit",
+       {{"target_id", target}, {"level", 9}, {"id", donor}},
+       [&](Client& c) { c.get<HorseProxy>().inherit(donor, target, 1); }},
+  };
+  for (const auto& [command, retval, send] : cases) {
+    SCOPED_TRACE(command);
+    reply(command, retval, send);
+    EXPECT_EQ(game.window(), "main");
+    EXPECT_FALSE(game.isVisible("float_text"));
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_FALSE(game.isVisible("get_item"));
+  }
+  EXPECT_EQ(player.role.gold, silver + 300);
+  EXPECT_EQ(player.role.action_point, 55);
+  EXPECT_EQ(player.role.horse_catch_times, catches + 1);
+  EXPECT_EQ(player.horse.getHorseById(target)->level(), 9);
+  EXPECT_EQ(player.horse.getHorseById(donor), nullptr);
 }
 
 TEST_F(ArmyReplies, FragmentRepliesThatAreNoRecordAnnounceNothing) {

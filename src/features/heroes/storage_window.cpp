@@ -15,6 +15,7 @@
 #include "proxy/items_proxy.h"
 #include "proxy/shop_proxy.h"
 #include "shell/message_box.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -34,11 +35,27 @@ bool isUsed(ItemType type) {
 void StorageWindow::create(const WindowParams&) {
   tabs_.attach(find("pnl_tab"), [](int) {});
   tabs_.select(0);
-  // The sender shows the gains; the list is redrawn where it stands.
-  listen<BoxesOpened>([this] { catalogChange(false); });
-  listen<PackOpened>([this] { catalogChange(false); });
-  listen<ItemsSold>([this] { catalogChange(false); });
-  listen<PillTaken>([this] { catalogChange(false); });
+  // The bag shows the gains itself, so a reply that comes once the player has left it only changes the items. The
+  // list is redrawn where it stands.
+  listen<BoxesOpened>([this](const BoxesOpened& opened) {
+    catalogChange(false);
+    showRewards(client(), opened.gains);
+  });
+  listen<PackOpened>([this](const PackOpened& opened) {
+    catalogChange(false);
+    showRewards(client(), opened.gains);
+    announce("open_libao_success");
+  });
+  listen<ItemsSold>([this](const ItemsSold& sold) {
+    catalogChange(false);
+    if (!sold.gains) return;
+    showRewards(client(), *sold.gains);
+    announce("open_libao_success");
+  });
+  listen<PillTaken>([this](const PillTaken& taken) {
+    catalogChange(false);
+    tell("道具使用成功，获得：" + taken.add_str);
+  });
   listen<ItemBought>([this] { catalogChange(false); });
   listen<PopupClosed>([this] { locked_ = false; });
 }

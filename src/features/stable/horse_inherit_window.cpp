@@ -37,6 +37,7 @@ void HorseInheritWindow::create(const WindowParams&) {
     target_ = inherited.mount;
     donor_ = nullptr;
     update();
+    tell("传承成功！");
   });
 }
 

@@ -92,9 +92,12 @@ void HorseWindow::create(const WindowParams&) {
     showOffer();
   });
   listen<HorseCaught>([this](const HorseCaught& caught) {
-    if (!offer_) return;
-    offer_->catch_stamp = caught.catch_stamp.value_or(offer_->catch_stamp);
-    showOffer();
+    // A stable built anew after the request has no offer to change, but the gains float up all the same.
+    if (offer_) {
+      offer_->catch_stamp = caught.catch_stamp.value_or(offer_->catch_stamp);
+      showOffer();
+    }
+    floatTexts().showFloatlabel(caught.add_str);
   });
   listen<MountsTrained>([this] { showOwnTab(); });
 }

@@ -93,13 +93,14 @@ TEST(Storage, OneUseIsPendingAtATimeButNoneIsLostForGood) {
   game.network().refuse("items.open_hezi", 1006);
   game.tap("btn_use");
   awaitMessage(game);
+  const Amount boxes = game.player().items.getItemAmountById(kBuildingBox);
   game.network().hold("items.open_hezi");
   game.tap("btn_use");
   game.open("hero_list");
   game.network().release();
-  awaitPopup(game, "get_item");  // the gains follow the player
-  game.tap("get_item/btn_close");
   game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("get_item"));  // the bag shows the gains, and only while it is current
+  EXPECT_EQ(game.player().items.getItemAmountById(kBuildingBox), boxes - 1);
   game.open("storage");
   game.tap("btn_use");
   awaitPopup(game, "get_item");
