@@ -13,6 +13,7 @@
 #include "model/role_troops.h"
 #include "proxy/guide_proxy.h"
 #include "realm/world.h"
+#include "shell/params/horse_params.h"
 #include "shell/params/lineup_params.h"
 #include "shell/window_params.h"
 #include "support/game.h"
@@ -77,6 +78,29 @@ TEST(Stable, BelowLevelEightOnlyTheUnlockLeadsToCatching) {
   game.open("horse", PageParams{1});
   game.until("pnl_2/btn_refresh");
   EXPECT_FALSE(game.find("btn_page2").isEnabled());
+}
+
+// The list, the offer's picture and the trained mount's picture stand where they are placed, clear of the tabs.
+TEST(Stable, TheListAndTheMountsPicturesStandWhereTheyArePlaced) {
+  Game game;
+  enterWithMounts(game, {typeOfGrade(game.tables(), 2), typeOfGrade(game.tables(), 3)});
+  EXPECT_EQ(game.find("pnl_1/sv_items").worldBox(), Rect(10, 170, 640, 620));
+  const auto rows = game.findAll("sv_items/pnl_item");
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0]->worldBox().y - rows[1]->worldBox().y, 155);
+  for (const char* tab : {"btn_page1", "btn_page2", "btn_free"}) {
+    EXPECT_GE(game.find(tab).worldBox().y, 790) << tab;
+  }
+  const auto footOf = [&](const char* picture, const char* panel) {
+    const Rect box = game.find(picture).worldBox();
+    const Rect under = game.find(panel).worldBox();
+    return Vec2{box.center().x - under.x, box.y - under.y};
+  };
+  game.tap("btn_page2");
+  game.until("pnl_2/btn_catch");
+  EXPECT_EQ(footOf("pnl_2/img_picture", "pnl_2"), Vec2(160, 300));
+  game.open("horse_train", MountParams{.horse = game.player().horse.data.front()});
+  EXPECT_EQ(footOf("img_picture", "pnl_backdrop"), Vec2(160, 460));
 }
 
 TEST(Stable, ACaughtOfferHidesItsButtonAndOnlyAnUncaughtHighGradeAsksBeforeARefresh) {
@@ -261,7 +285,7 @@ TEST(MountRelease, TheMarksStayWithTheirMountsWhenTheOrderTurns) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(MountInheritance, ASuccessIsToldWhereverThePlayerIsByThen) {
+TEST(MountInheritance, ASuccessIsToldOnlyOnTheInheritanceScreen) {
   Game game;
   const auto ids = enterWithMounts(game, {typeOfGrade(game.tables(), 3), typeOfGrade(game.tables(), 2)});
   game.realm().editCharacter([&](const realm::Character& me) { me.horses().get(ids[0]).set("level", 10); });
@@ -275,8 +299,10 @@ TEST(MountInheritance, ASuccessIsToldWhereverThePlayerIsByThen) {
   game.tap("btn_close");
   game.until("horse");
   game.network().release();
-  EXPECT_EQ(awaitMessage(game), "传承成功！");
+  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("messagebox"));
   EXPECT_EQ(game.player().horse.data.size(), 1U);
+  EXPECT_EQ(game.player().horse.data.front()->level(), 10);
 }
 
 TEST(MountFeed, ExactlyALevelsWorthPreviewsTheNextLevelWithAnEmptyBar) {
