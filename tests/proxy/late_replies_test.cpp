@@ -269,7 +269,8 @@ TEST_F(LateReplies, ALegionBattleAnsweredOnceThePlayerHasGoneLeadsBackToItsPage)
   game.until(kLegionWindow);
   game.wait(1);
   EXPECT_TRUE(game.isVisible("btn_fight"));
-  EXPECT_TRUE(game.isVisible("pnl_bar/bar_hp"));
+  // The fight has worn the boss down or killed it.
+  EXPECT_NE(game.isVisible("pnl_bar/bar_hp"), game.text("pnl_item/lbl_desc") == "BOSS已死");
   // The home screen kept under the battle is whole again when the player goes back to it.
   game.tap("bottom/btn_1");
   game.until(kHomeWindow);

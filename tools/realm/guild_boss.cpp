@@ -97,7 +97,9 @@ void GuildBoss::letComputersFight() const {
 }
 
 std::string GuildBoss::healthText() const {
-  return row_ == 0 ? "" : fmt::format("1 {}", state()["hp"]);
+  if (row_ == 0) return "";
+  const Amount left = state()["hp"];
+  return left > 0 ? fmt::format("1 {}", left) : "";
 }
 
 Json GuildBoss::info() const {

@@ -14,7 +14,7 @@ class GuildBoss {
 
   /// The row of `BasicJunTuanBoss` open now; 0 when none is.
   int rowId() const { return row_; }
-  /// "1 <health>" while a boss is open, else "".
+  /// "1 <health>" while a boss is open and alive, else "": the client reads an empty text as a dead boss.
   std::string healthText() const;
   Json info() const;
   /// The caller fights it; returns the fight record, and tallies the damage.

@@ -147,5 +147,22 @@ TEST_F(VeteranRealmTest, TheWarPlacesTheStrongestAndRunsItsRoundsByTheClock) {
   realm.editCharacter([](const Character& character) { EXPECT_EQ(mailsOf(character).size(), 2); });
 }
 
+TEST_F(VeteranRealmTest, AKilledBossHasNoHealthTextAndRefusesTheFight) {
+  // From Monday noon to Tuesday 21:00, when the first boss is open, and a member of a legion.
+  me.call("guild.apply", {{"id", me.call("guild.getList")["list"].at(0)["id"]}});
+  realm.advance(kAcceptSeconds);
+  const Amount legion = me.call("guild.getInfo")["info"]["id"].toInt64();
+  realm.advance(33 * 3600 - kAcceptSeconds);
+  Json boss = me.call("guild.get_fb")["info"];
+  ASSERT_GT(boss["boss_id"].toInt(), 0);
+  EXPECT_TRUE(boss["boss"].toText().starts_with("1 ")) << boss["boss"].toText();
+
+  realm.editWorld([&](World& world) { findGuild(world, legion)->record().child("boss").set("hp", 0); });
+  boss = me.call("guild.get_fb")["info"];
+  EXPECT_GT(boss["boss_id"].toInt(), 0);
+  EXPECT_EQ(boss["boss"].toText(), "");
+  EXPECT_EQ(me.refusal("guild.boss"), Error::kConditionNotMet);
+}
+
 }  // namespace
 }  // namespace tripod::realm
