@@ -52,8 +52,7 @@ void ItemsProxy::use_suipian(int id) {
 void ItemsProxy::sell_suipian(int id, Amount amount) {
   doCall("items.sell_suipian", {{"id", id}, {"amount", amount}}, [this](const Reply& reply) {
     if (!reply.retval().isRecord()) return;
-    notify(FragmentsSold{});
-    showGainsSideBySide(reply);
+    notify(FragmentsSold{reply.gains.items_list});
   });
 }
 

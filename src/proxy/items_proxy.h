@@ -17,9 +17,10 @@ struct FragmentsUsed {
   std::shared_ptr<cHero> hero;
 };
 
-/// Hero fragments have been sold.
+/// Hero fragments have been sold. The hero list shows the gains side by side, only while it is current.
 struct FragmentsSold {
   static constexpr auto kMethod = "sell_suipian_ok";
+  DisplayItems gains;
 };
 
 /// Boxes have been opened. The bag shows what they held, only while it is current.

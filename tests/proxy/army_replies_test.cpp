@@ -85,8 +85,6 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
       {"mice.open_mice", Json(), drawOne, ""},
       {"mice.open_mice", {{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, drawOne, "get_item"},
       {"mice.open_mice", {{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, drawOne, "items_list"},
-      {"items.sell_suipian", Json("sold"), sellFragments, ""},
-      {"items.sell_suipian", {{"inc_gold", 800}}, sellFragments, "get_item"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command + " " + c.retval.dump());
@@ -167,8 +165,8 @@ TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneH
   EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
 }
 
-// The bag shows what it opens, takes or sells, the stable floats the catch and the inheritance screen tells of its
-// success: answered on the home screen, each reply only changes the player.
+// The bag shows what it opens, takes or sells, the hero list what fragments sell for, the stable floats the catch and
+// the inheritance screen tells of its success: answered on the home screen, each reply only changes the player.
 TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
   const auto spares = player.horse.getNoEquipList();
   ASSERT_GE(spares.size(), 2U);
@@ -180,6 +178,7 @@ TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
       {"items.open_libao", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().open_libao(135); }},
       {"items.use_danyao", {{"action_point", 55}}, [](Client& c) { c.get<ItemsProxy>().use_danyao(107); }},
       {"items.sell", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().sell(107, 1); }},
+      {"items.sell_suipian", {{"inc_gold", 100}}, sellFragments},
       {"horse.catch_horse", {{"catch_stamp", 5}}, [](Client& c) { c.get<HorseProxy>().catch_horse(); }},
       {"horse.inherit",
        {{"target_id", target}, {"level", 9}, {"id", donor}},
@@ -193,7 +192,7 @@ TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
     EXPECT_FALSE(game.isVisible("messagebox"));
     EXPECT_FALSE(game.isVisible("get_item"));
   }
-  EXPECT_EQ(player.role.gold, silver + 300);
+  EXPECT_EQ(player.role.gold, silver + 400);
   EXPECT_EQ(player.role.action_point, 55);
   EXPECT_EQ(player.role.horse_catch_times, catches + 1);
   EXPECT_EQ(player.horse.getHorseById(target)->level(), 9);

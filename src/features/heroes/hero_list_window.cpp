@@ -24,6 +24,7 @@
 #include "shell/float_texts.h"
 #include "shell/params/hero_params.h"
 #include "shell/params/shop_params.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -71,7 +72,10 @@ void HeroListWindow::create(const WindowParams&) {
     present(used.hero);
     showTab(kFragments);
   });
-  listen<FragmentsSold>([this] { showTab(kFragments); });
+  listen<FragmentsSold>([this](const FragmentsSold& sold) {
+    showTab(kFragments);
+    get<GetItem>().show(sold.gains);
+  });
 }
 
 void HeroListWindow::onEnter(const WindowParams& params) {
