@@ -66,7 +66,7 @@ class ItemsProxy final : public PROXY {
 
   /// Recruits the hero of the fragment type `id`.
   void use_suipian(int id);
-  /// Sells that many fragments of the type `id`; the silver is shown wherever the player is by then.
+  /// Sells that many fragments of the type `id`.
   void sell_suipian(int id, Amount amount);
 
  private:
