@@ -158,7 +158,8 @@ TEST(Arena, AnExchangeShowsTheGoodsWithoutTheBankedIncome) {
   EXPECT_FALSE(game.isVisible("pnl_item_2"));
 }
 
-TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillShow) {
+// The home screen does not handle an exchange: a late one there only takes the points.
+TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndALateExchangeShowsNoGoods) {
   Game game;
   game.enterGame();
   openArena(game, {{"ladder_max", 1000}, {"reward_str", "0"}, {"integral", 20000}});
@@ -178,7 +179,7 @@ TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillSh
   game.open(kHomeWindow);
   game.network().release();
   game.wait(1);
-  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+  EXPECT_FALSE(game.isVisible("get_item"));
   EXPECT_EQ(game.player().arena.info->integral, 10000);
 }
 
