@@ -62,11 +62,11 @@ void ArenaWindow::create(const WindowParams&) {
   showBars();
 
   listen<ArenaRankingArrived>([this](const ArenaRankingArrived& ranking) { onRanking(ranking.data); });
-  // The tab is shown again first, then the gains over it. The goods show side by side however many they are.
+  // The tab is shown again first, then the gains over it. Goods that would not fit side by side go to the list.
   listen<ArenaPointsExchanged>([this](const ArenaPointsExchanged& exchanged) {
     updatePoints();
     catalogChange(kExchange);
-    get<GetItem>().show(exchanged.goods);
+    showRewards(client(), exchanged.goods);
   });
   listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claimed) {
     updatePoints();

@@ -201,6 +201,25 @@ TEST(Arena, ARankRewardOfFiveGainsOpensTheList) {
   EXPECT_EQ(game.findAll("img_isget").size(), 1U);
 }
 
+// Side by side, five would run off the screen.
+TEST(Arena, AnExchangeOfFiveGoodsOpensTheList) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder", 1000}, {"integral", 10000}});
+  game.tap("btn_page2");
+  game.network().answer("arena.exchange", {{"inc_gold", 1},
+                                           {"inc_arena_integral", 2},
+                                           {"inc_stone", 3},
+                                           {"inc_honour", 4},
+                                           {"inc_vip_exp", 5},
+                                           {"inc_juntuan_integral", 6},
+                                           {"dec_arena_integral", "10000"}});
+  game.tap("btn_exchange");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("items_list"));
+  EXPECT_FALSE(game.isVisible("get_item"));
+}
+
 TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {
   Game game;
   game.enterGame();
