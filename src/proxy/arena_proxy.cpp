@@ -9,7 +9,6 @@
 #include "model/role_heros.h"
 #include "proxy/outcomes.h"
 #include "proxy/quest_proxy.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -80,18 +79,14 @@ void ArenaProxy::onExchanged(const Reply& reply) {
   // The income that the server has banked on this occasion follows the goods, and is no part of the bargain.
   DisplayItems goods = reply.gains.items_list;
   if (goods.size() > 1) goods.erase(goods.begin() + 1);
-  // The window shows its offers again first; the goods show side by side however many they are.
-  notify(ArenaPointsExchanged{});
-  get<GetItem>().show(goods);
+  notify(ArenaPointsExchanged{std::move(goods)});
 }
 
 void ArenaProxy::getReward(int id) {
   const auto take = [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
-    // The window shows its rewards again first, the claimed one with its mark.
-    notify(ArenaRewardClaimed{});
-    showGains(reply);
+    notify(ArenaRewardClaimed{reply.hasItemsList() ? std::optional(reply.gains.items_list) : std::nullopt});
   };
   doCall("arena.getReward", {{"id", id}}, take);
 }

@@ -43,13 +43,18 @@ struct ArenaFought {
   DisplayItems items_list;
 };
 
+/// An offer has been exchanged; the arena shows the goods, the home screen nothing.
 struct ArenaPointsExchanged {
   static constexpr auto kMethod = "exchange";
+  DisplayItems goods;
 };
 
-/// A rank reward has been claimed; its gains are shown wherever the player is.
+/// A rank reward has been claimed. The screen that is current then shows the gains if it handles "get_reward" (the
+/// arena and the home screen do); elsewhere a late reply only marks the claim.
 struct ArenaRewardClaimed {
   static constexpr auto kMethod = "get_reward";
+  /// None when the reply carries no gains list.
+  std::optional<DisplayItems> items_list;
 };
 
 /// The requests of the arena.

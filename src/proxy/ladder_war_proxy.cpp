@@ -47,8 +47,7 @@ void LadderWarProxy::onFought(const Reply& reply, const std::function<void(const
 void LadderWarProxy::getReward() {
   const auto take = [this](const Reply& reply) {
     player().role.ladder_war_get = 1;
-    showGains(reply);
-    notify(LadderRewardClaimed{});
+    notify(LadderRewardClaimed{reply.gains.items_list});
   };
   doCall("ladder_war.getReward", {}, take);
 }

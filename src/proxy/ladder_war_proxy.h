@@ -12,9 +12,10 @@ struct LadderWarUpdated {
   static constexpr auto kMethod = "fight";
 };
 
-/// The floor's reward has been claimed; its gains are shown wherever the player is.
+/// The floor's reward has been claimed. The ladder shows its gains while it is current; elsewhere nothing shows.
 struct LadderRewardClaimed {
   static constexpr auto kMethod = "getReward";
+  DisplayItems items_list;
 };
 
 /// The requests of the ladder war.

@@ -23,9 +23,7 @@ void QuestProxy::complete_daily(DailyQuest catalog) {
   doCall("quest.complete_daily", {{"catalog", static_cast<int>(catalog)}}, [this](const Reply& reply) {
     if (!reply.retval().has("daily_complete")) return;
     updateRecord(player().quest.info.daily_complete, reply["daily_complete"]);
-    // The popup shows the claim first, then the gains come, none as an empty popup.
     notify(DailyQuestClaimed{reply.gains.items_list});
-    showGains(reply);
   });
 }
 
@@ -34,7 +32,6 @@ void QuestProxy::main_get(int catalog, int index) {
     if (!reply.retval().has("main_quest_1")) return;
     updateRecord(player().quest.info.main_quest_1, reply["main_quest_1"]);
     notify(MainQuestClaimed{reply.gains.items_list});
-    showGains(reply);
   });
 }
 

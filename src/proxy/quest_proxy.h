@@ -16,6 +16,8 @@ enum class DailyQuest {
   kRecruiting,
 };
 
+/// The home screen, current under the quest popups, shows the gains of these two; elsewhere a late reply only
+/// marks the claim.
 struct DailyQuestClaimed {
   static constexpr auto kMethod = "daily_complete";
   DisplayItems data;

@@ -117,8 +117,6 @@ TEST_F(LateReplies, AClaimWithoutGainsShowsAnEmptyPopupWhereverThePlayerHasGone)
   const std::vector<Case> cases = {
       {"guild.daily_reward", Json{{"integral", 5}}, [](Client& client) { client.get<JunTuanProxy>().daily_reward(); }},
       {"guild.war_get_reward", Json::record(), [](Client& client) { client.get<JunTuanProxy>().war_get_reward(); }},
-      {"quest.complete_daily", Json{{"daily_complete", "0001000000000000000"}},
-       [](Client& client) { client.get<QuestProxy>().complete_daily(DailyQuest::kArenaFights); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

@@ -28,6 +28,9 @@ def declare(out):
         out.picture(f"btn_{name}.png", button_face(96, 60, color), slice=(16, 14, 16, 16))
     out.picture("tab_normal.png", button_face(96, 56, "#43291a", 10, linear("#b08a48", "#6e4c1e")), slice=14)
     out.picture("tab_lit.png", button_face(96, 56, "#bc3222", 10), slice=14)
+    # For captions in a dark ink of their own, which need a light face.
+    out.picture("tab_paper.png", button_face(96, 56, "#b39466", 10, linear("#b08a48", "#6e4c1e")), slice=14)
+    out.picture("tab_paper_lit.png", button_face(96, 56, "#f8e6b4", 10, linear("#e05a40", "#8e1f1a")), slice=14)
 
     out.picture("btn_close.png", signed(60, "#b02c20", "M-9-9L9 9M9-9L-9 9", 6))
     out.picture("btn_back.png", signed(60, "#b02c20", "M-4-14L-13-5L-4 3M-12-5H4C16-5 16 13 4 13H-4", 5))

@@ -23,6 +23,7 @@
 #include "shell/float_texts.h"
 #include "shell/item_icon.h"
 #include "shell/params/battle_params.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -61,13 +62,16 @@ void ArenaWindow::create(const WindowParams&) {
   showBars();
 
   listen<ArenaRankingArrived>([this](const ArenaRankingArrived& ranking) { onRanking(ranking.data); });
-  listen<ArenaPointsExchanged>([this] {
+  // The tab is shown again first, then the gains over it. Goods that would not fit side by side go to the list.
+  listen<ArenaPointsExchanged>([this](const ArenaPointsExchanged& exchanged) {
     updatePoints();
     catalogChange(kExchange);
+    showRewards(client(), exchanged.goods);
   });
-  listen<ArenaRewardClaimed>([this] {
+  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claimed) {
     updatePoints();
     catalogChange(kRewards);
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
   });
   listen<HayBought>([this] { showProvisions(); });
 }

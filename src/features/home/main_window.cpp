@@ -23,6 +23,7 @@
 #include "model/role_mail.h"
 #include "model/role_troops.h"
 #include "native/native.h"
+#include "proxy/arena_proxy.h"
 #include "proxy/camp_proxy.h"
 #include "proxy/challenge_proxy.h"
 #include "proxy/juntuan_proxy.h"
@@ -98,8 +99,21 @@ void MainWindow::listenForNews() {
   });
   listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
-  listen<MainQuestClaimed>([this] { ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player())); });
-  listen<DailyQuestClaimed>([this] { ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player())); });
+  listen<MainQuestClaimed>([this](const MainQuestClaimed& claimed) {
+    showRewards(client(), claimed.data);
+    ui().setVisible("btn_question/img_tips", hasMainQuestToClaim(player()));
+  });
+  listen<DailyQuestClaimed>([this](const DailyQuestClaimed& claimed) {
+    showRewards(client(), claimed.data);
+    ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player()));
+  });
+  // A mail's or an arena's reward that lands here, as this screen hears every "get_reward".
+  listen<MailRewardTaken>([this](const MailRewardTaken& taken) {
+    if (taken.items_list) showRewards(client(), *taken.items_list);
+  });
+  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claimed) {
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
+  });
   listen<ItemsGained>([this] { showBagDot(); });
   listen<RoleChanged>([this] { showCurrencies(); });
 }

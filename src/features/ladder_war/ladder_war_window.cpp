@@ -19,6 +19,7 @@
 #include "proxy/shop_proxy.h"
 #include "shell/item_icon.h"
 #include "shell/params/battle_params.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -42,7 +43,10 @@ void LadderWarWindow::create(const WindowParams&) {
   ui().onTap("pnl_detail/btn_refresh", [this] { get<LadderWarProxy>().getInfo(); });
   ui().onTap("pnl_gift/btn_get", [this] { get<LadderWarProxy>().getReward(); });
   listen<LadderWarUpdated>([this] { update(); });
-  listen<LadderRewardClaimed>([this] { update(); });
+  listen<LadderRewardClaimed>([this](const LadderRewardClaimed& claimed) {
+    showRewards(client(), claimed.items_list);
+    update();
+  });
   listen<HayBought>([this] { tick(); });
   every(1, [this] { tick(); });
 }

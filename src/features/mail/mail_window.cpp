@@ -2,6 +2,7 @@
 
 #include "model/player.h"
 #include "proxy/mail_proxy.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -37,7 +38,10 @@ void MailWindow::create(const WindowParams&) {
   find<TableView>("sv_items").chooseTemplates([this](int index) {
     return rows_.at(index).mail_type == MailType::kMail ? "pnl_item1" : "pnl_item2";
   });
-  listen<MailRewardTaken>([this] { catalogChange(tab_, Scroll::kStay); });
+  listen<MailRewardTaken>([this](const MailRewardTaken& taken) {
+    showRewards(client(), taken.items_list.value_or(DisplayItems{}));
+    catalogChange(tab_, Scroll::kStay);
+  });
 }
 
 void MailWindow::onEnter(const WindowParams& params) {

@@ -158,7 +158,8 @@ TEST(Arena, AnExchangeShowsTheGoodsWithoutTheBankedIncome) {
   EXPECT_FALSE(game.isVisible("pnl_item_2"));
 }
 
-TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillShow) {
+// The home screen does not handle an exchange: a late one there only takes the points.
+TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndALateExchangeShowsNoGoods) {
   Game game;
   game.enterGame();
   openArena(game, {{"ladder_max", 1000}, {"reward_str", "0"}, {"integral", 20000}});
@@ -178,7 +179,7 @@ TEST(Arena, AClaimMarksItsRowBeforeTheGainsShowAndTheGoodsOfALateExchangeStillSh
   game.open(kHomeWindow);
   game.network().release();
   game.wait(1);
-  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
+  EXPECT_FALSE(game.isVisible("get_item"));
   EXPECT_EQ(game.player().arena.info->integral, 10000);
 }
 
@@ -198,6 +199,25 @@ TEST(Arena, ARankRewardOfFiveGainsOpensTheList) {
   EXPECT_TRUE(game.isVisible("items_list"));
   EXPECT_FALSE(game.isVisible("get_item"));
   EXPECT_EQ(game.findAll("img_isget").size(), 1U);
+}
+
+// Side by side, five would run off the screen.
+TEST(Arena, AnExchangeOfFiveGoodsOpensTheList) {
+  Game game;
+  game.enterGame();
+  openArena(game, {{"ladder", 1000}, {"integral", 10000}});
+  game.tap("btn_page2");
+  game.network().answer("arena.exchange", {{"inc_gold", 1},
+                                           {"inc_arena_integral", 2},
+                                           {"inc_stone", 3},
+                                           {"inc_honour", 4},
+                                           {"inc_vip_exp", 5},
+                                           {"inc_juntuan_integral", 6},
+                                           {"dec_arena_integral", "10000"}});
+  game.tap("btn_exchange");
+  game.wait(1);
+  EXPECT_TRUE(game.isVisible("items_list"));
+  EXPECT_FALSE(game.isVisible("get_item"));
 }
 
 TEST(Arena, RankRewardsFollowTheBestPlaceAndTheClaims) {

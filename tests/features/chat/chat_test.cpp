@@ -51,6 +51,10 @@ TEST_F(Chat, BubblesShowEachNewMessageOnceInTheirTierAndTheNewestAtTheBottom) {
               testing::ElementsAre("chatroom_dialogue_2.png", "chatroom_dialogue_4.png", "chatroom_dialogue_4.png"));
   // A portrait that no hero has falls back to the default.
   EXPECT_EQ(game.findAll("sv_items/img_head").front()->find("img_picture").image(), "items/1-1.png");
+  // The input box stands with its left middle at (20, 126), beneath the list.
+  EXPECT_EQ(game.find("txt_input").worldBox(), (Rect{20, 100, 480, 52}));
+  EXPECT_LE(game.find("sv_items").worldBox().y, frames.front()->worldBox().y);
+  EXPECT_GE(game.find("sv_items").worldBox().y, game.find("txt_input").worldBox().top());
 }
 
 TEST_F(Chat, ALongReadLeavesTheNewestBubblesOfTheViewOldestFirst) {

@@ -1,5 +1,6 @@
 #include "data/hero_rows.h"
 #include "data/tables.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "model/player.h"
 #include "model/role_issue.h"
@@ -59,6 +60,8 @@ TEST_F(Codex, EachTabListsItsTableAndAMountShowsItsCardWithoutActions) {
     game.tap(tab);
     EXPECT_EQ(game.text("lbl_pages").substr(0, 2), "1/") << tab;
     EXPECT_FALSE(game.find(tab).isEnabled()) << tab;
+    EXPECT_EQ(dynamic_cast<const Label&>(game.find(std::string(tab) + "/caption")).style().color, (Color{106, 38, 54}))
+        << tab;
   }
   game.tap("sv_items/img_bg");
   game.until("horse_info");

@@ -43,6 +43,7 @@ TEST_F(LadderWarTest, TheFloorsRewardCanBeClaimedOnceWhenThereIsOne) {
   EXPECT_TRUE(game.find("pnl_gift/btn_get").isEnabled());
   game.network().answer("ladder_war.getReward", {{"inc_honour", 420}});
   game.tap("pnl_gift/btn_get");
+  EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
   EXPECT_TRUE(game.isVisible("img_get"));
   EXPECT_FALSE(game.isVisible("pnl_gift/btn_get"));
   EXPECT_EQ(game.player().role.ladder_war_get, 1);

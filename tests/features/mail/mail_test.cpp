@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "model/player.h"
 #include "model/role.h"
@@ -53,6 +54,10 @@ TEST_F(Mailbox, RewardsToCollectComeFirstThenTheNewestAndTheReportsReadByTheirOu
   EXPECT_THAT(texts("sv_items/lbl_desc"), testing::ElementsAre("孙文台在竞技场中偷袭我方，我方英雄不敌，排名下降至120",
                                                                "在天梯中挑战孙文台胜利，上升至12层"));
   EXPECT_THAT(texts("sv_items/lbl_name"), testing::ElementsAre("竞技场战报", "天梯战报"));
+  for (const char* tab : {"btn_page0", "btn_page1", "btn_page2"}) {
+    const auto& caption = dynamic_cast<const Label&>(game.find(std::string(tab) + "/caption"));
+    EXPECT_EQ(caption.style().color, (Color{106, 38, 54})) << tab;
+  }
 }
 
 TEST_F(Mailbox, ACollectedMailKeepsItsPlaceWithoutItsButtonAndTheTabLastsTheRun) {

@@ -47,9 +47,14 @@ TEST_F(RingTest, APrizeGrowsByWholeIntervalsUntilThePeriodEnds) {
   EXPECT_EQ(game.text(row(1, "lbl_amount_Copy0")), "00:00:00");
   EXPECT_EQ(game.text(row(1, "lbl_gold_1")), std::to_string(1000 + kPeriod / kInterval * addition));
   EXPECT_EQ(game.text(row(2, "lbl_gold_1")), "1000");
+  // Two rows of 329 fill the list.
+  EXPECT_EQ(game.find("pnl_item1[2]").size().height, 329);
+  EXPECT_FALSE(game.isVisible(row(3, "lbl_gold_1")));
+
   // A start ahead of the clock has held for nothing yet, and a portrait without a hero row is the default one.
-  EXPECT_EQ(game.text(row(3, "lbl_gold_1")), "1000");
-  EXPECT_EQ(game.find(row(3, "img_head/img_picture")).image(), "items/1-1.png");
+  openOn(Json::list({held(3, now + 900, 424242)}));
+  EXPECT_EQ(game.text(row(1, "lbl_gold_1")), "1000");
+  EXPECT_EQ(game.find(row(1, "img_head/img_picture")).image(), "items/1-1.png");
 
   // A holder without a hero shows no head.
   openOn(Json::list({held(4, now, Json())}));
