@@ -121,6 +121,29 @@ TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
   EXPECT_TRUE(game.isVisible("items_list"));
 }
 
+TEST(StratagemDraws, TheSlotPageShowsADrawsGainsInThePopupOfTheirCount) {
+  Game game;
+  enterWithStratagems(game, {});
+  game.open("mice_list");
+  const std::vector<std::pair<Json, std::string>> cases = {
+      {Json(), ""},
+      {{{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, "get_item"},
+      {{{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, "items_list"},
+  };
+  for (const auto& [retval, popup] : cases) {
+    SCOPED_TRACE(retval.dump());
+    game.network().answer("mice.open_mice", retval);
+    game.tap("btn_btn_open");
+    game.wait(0.5);
+    EXPECT_EQ(game.isVisible("get_item"), popup == "get_item");
+    EXPECT_EQ(game.isVisible("items_list"), popup == "items_list");
+    if (!popup.empty()) game.tap(popup + "/btn_close");
+    game.wait(0.5);
+  }
+  EXPECT_EQ(game.player().role.mice_times, 12);
+  EXPECT_EQ(game.player().mice.data.back()->id(), 9006);
+}
+
 TEST(StratagemDraws, TheEventDiscountsBothPricesWhileItIsListed) {
   Game game;
   enterWithStratagems(game, {});
