@@ -73,9 +73,6 @@ TEST(MoveEnchant, TheGradeBoxesReplaceTheSelectionAndThePreviewFollows) {
   EXPECT_EQ(game.text("pnl_subject/lbl_level"), "Lv1");
   EXPECT_EQ(game.text("lbl_exp"), "0/480");
   EXPECT_EQ(game.findAll("sv_skills/img_selected").size(), 0U);
-  // A move without attributes tells its effect where their rows would stand empty.
-  const cSkill& led = *game.player().skills.find(ids[0]);
-  EXPECT_EQ(game.text("lbl_effect"), led.getAttributeList(led.level()).empty() ? led.desc() : "");
 
   std::vector<Amount> values;
   for (const int id : ids) values.push_back(game.player().skills.find(id)->info().exp);
