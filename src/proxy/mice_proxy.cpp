@@ -15,8 +15,9 @@ void MiceProxy::open_mice(MiceDraw draw) {
     get<QuestProxy>().update_daily(DailyQuest::kUnsealing, 1);
     Role& role = player().role;
     role.mice_times = reply["mice_times"].toInt(role.mice_times);
-    notify(StratagemsDrawn{});
-    if (reply.hasItemsList()) showGains(reply);
+    StratagemsDrawn drawn;
+    if (reply.hasItemsList()) drawn.gains = reply.gains.items_list;
+    notify(drawn);
     announce("open_mice");
   };
   doCall("mice.open_mice", {{"type", static_cast<int>(draw)}}, take);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "model/display_item.h"
 #include "proxy/proxy.h"
 
 namespace tripod {
@@ -12,6 +14,8 @@ class cMice;
 /// New stratagems have joined the collection.
 struct StratagemsDrawn {
   static constexpr auto kMethod = "open_mice";
+  /// The draw's gains, which the slot page shows while it is current; none when the reply carries no list.
+  std::optional<DisplayItems> gains;
 };
 
 struct StratagemUpgraded {
@@ -34,7 +38,7 @@ class MiceProxy final : public PROXY {
 
   void create() override { load("mice.getList"); }
 
-  /// Draws for ingots; the gains show wherever the player is by then.
+  /// Draws for ingots; the slot page shows the gains if it is still current.
   void open_mice(MiceDraw draw);
   /// Feeds the stratagems `fed` to the stratagem `id`.
   void upgrade(int id, const std::vector<int>& fed);

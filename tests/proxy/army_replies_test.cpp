@@ -11,7 +11,6 @@
 #include "proxy/heros_proxy.h"
 #include "proxy/horse_proxy.h"
 #include "proxy/items_proxy.h"
-#include "proxy/mice_proxy.h"
 #include "proxy/role_proxy.h"
 #include "proxy/skills_proxy.h"
 #include "support/home.h"
@@ -70,7 +69,6 @@ class ArmyReplies : public testing::Test {
 };
 
 const auto signIn = [](Client& client) { client.get<RoleProxy>().daily(); };
-const auto drawOne = [](Client& client) { client.get<MiceProxy>().open_mice(MiceDraw::kOne); };
 const auto sellFragments = [](Client& client) { client.get<ItemsProxy>().sell_suipian(201, 1); };
 
 TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfItsCount) {
@@ -82,9 +80,6 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
        {{"sign_in_day", 5}, {"sign_in_stamp", player.now()}, {"inc_item", fiveItems["inc_item"]}},
        signIn,
        "get_item"},
-      {"mice.open_mice", Json(), drawOne, ""},
-      {"mice.open_mice", {{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, drawOne, "get_item"},
-      {"mice.open_mice", {{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, drawOne, "items_list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command + " " + c.retval.dump());
@@ -102,8 +97,6 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
     game.wait(0.5);
   }
   EXPECT_EQ(player.role.sign_in_day, 5);
-  EXPECT_EQ(player.role.mice_times, 12);
-  EXPECT_EQ(player.mice.data.back()->id(), 9006);
 }
 
 // The replies that open a screen, float a text or tell how it went in a box do none of it without their record.
@@ -151,11 +144,14 @@ TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneH
   sendThenLeave("skills.upgrade", {"btn_enchant", "cb_S", "btn_ok"});
   EXPECT_EQ(game.text("float_text"), "强化成功！");
 
+  // The slot page shows a draw's gains only while it is current; gone home, the player finds the stratagem owned.
   game.open("mice_list");
+  const auto owned = player.mice.data.size();
   sendThenLeave("mice.open_mice", {"btn_btn_open"});
   EXPECT_EQ(game.window(), "main");
-  game.tap("get_item/btn_close");
-  game.wait(0.5);
+  EXPECT_FALSE(game.isVisible("get_item"));
+  EXPECT_FALSE(game.isVisible("items_list"));
+  EXPECT_EQ(player.mice.data.size(), owned + 1);
 
   game.open("horse");
   const auto released = player.horse.getNoEquipList().size();

@@ -76,7 +76,6 @@ void ccGetHero::playSummoning() {
   summoning.setVisible(true);
   summoning.onComplete(bind([this] { reveal(); }));
   summoning.play();
-  se().play("sounds/hire/summon.mp3");
 }
 
 void ccGetHero::reveal() {
@@ -129,7 +128,6 @@ void ccGetHero::startRoulette() {
   }
   scheduler_ = every(kTickSeconds, [this, tick = 0]() mutable {
     highlight(tick % kCells + 1);
-    se().play("sounds/hire/tick.mp3");
     if (++tick == kFullTurns * kCells + data_->chip_index) stopRoulette();
   });
 }

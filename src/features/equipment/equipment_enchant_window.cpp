@@ -24,6 +24,7 @@ void EquipmentEnchantWindow::create(const WindowParams&) {
   ui().onTap("btn_ok", [this] { enchant(); });
   ui().onTap("btn_close", [this] { windows().replaceWindow(params_.parent, UpdateParams{}); });
   showBars();
+  // Sent from other screens, these may come back while this one shows the piece that they changed.
   listen<EquipAllEnchanted>([this] { update(); });
   listen<EquipRepaired>([this] { update(); });
   listen<EquipEnchanted>([this](const EquipEnchanted& enchanted) {

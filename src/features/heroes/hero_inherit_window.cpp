@@ -32,13 +32,15 @@ void HeroInheritWindow::create(const WindowParams&) {
   ui().onTap("btn_ok", [this] { inherit(); });
   ui().onTap("btn_close", [this] { close(); });
   listen<HeroInherited>([this](const HeroInherited& inherited) {
-    // A reply that names no hero of ours passed nothing: the donor stays chosen and nothing is said.
-    if (!inherited.target) return;
+    // A reply that names no hero of ours says nothing, and keeps the donor unless the reply has used it up: a donor
+    // that has left the collection can be sent no more.
+    const bool consumed = donor_ && !player().heros.getHeroById(donor_->id());
+    if (!inherited.target && !consumed) return;
     donor_ = nullptr;
     update();
     ui().setText("lbl_level_left", "");
     ui().setText("lbl_level_right", "");
-    tell("传承成功！");
+    if (inherited.target) tell("传承成功！");
   });
   listen<ItemBought>([this] { update(); });
 }

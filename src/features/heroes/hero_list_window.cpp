@@ -101,10 +101,11 @@ void HeroListWindow::showTab(int tab) {
   const bool changed = tabs_.select(tab);
   find<TableView>("sv_items").chooseTemplates([tab](int) { return templateOf(tab); });
   const Scroll scroll = changed ? Scroll::kToTop : Scroll::kStay;
-  if (tab != kFragments) ui().setVisible("lbl_desc_1", false);
+  // The empty fragment tab's text is set when a tab is built anew; a rebuild in place leaves it as it is.
+  if (changed) ui().setVisible("lbl_desc_1", false);
   switch (tab) {
     case kHeroes: showHeroes(false); break;
-    case kFragments: showFragments(); break;
+    case kFragments: showFragments(changed); break;
     case kAdvance: showHeroes(true); break;
     default: showRecipes(); break;
   }
@@ -126,10 +127,10 @@ void HeroListWindow::showHeroes(bool advancing) {
   showList(ui(), std::move(heroes), [this](Widget& row, const auto& hero) { fillHero(row, hero); });
 }
 
-void HeroListWindow::showFragments() {
+void HeroListWindow::showFragments(bool fresh) {
   auto fragments = player().items.getItemsByType(ItemType::kHeroFragment);
   std::ranges::stable_sort(fragments, std::greater{}, [](const auto& fragment) { return fragment->info().grade; });
-  ui().setVisible("lbl_desc_1", fragments.empty());
+  if (fresh) ui().setVisible("lbl_desc_1", fragments.empty());
   showList(ui(), std::move(fragments), [this](Widget& row, const auto& fragment) { fillFragment(row, fragment); });
 }
 

@@ -26,7 +26,8 @@ class HeroListWindow final : public WINDOW {
   void onTab(int tab);
   void showTab(int tab);
   void showHeroes(bool advancing);
-  void showFragments();
+  /// `fresh` when the tab is built anew rather than in place.
+  void showFragments(bool fresh);
   void showRecipes();
   void offerHints(int tab);
 

@@ -84,9 +84,6 @@ void ZhaoShiEnchantWindow::showMove(const cSkill& move, int after) {
     ui().setText(label + "_0", filled && row <= std::ssize(later) ? later[row - 1].val_str : "");
     ui().setVisible("img_arrow_" + std::to_string(row), filled);
   }
-  // A move that changes no attribute tells what it does in their place.
-  ui().setText("lbl_effect", now.empty() ? move.desc() : "");
-  ui().setVisible("lbl_effect", now.empty());
 }
 
 void ZhaoShiEnchantWindow::offerFood(const cSkill& move) {

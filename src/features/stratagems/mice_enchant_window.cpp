@@ -37,6 +37,8 @@ void MiceEnchantWindow::create(const WindowParams&) {
   showBars();
   listen<StratagemUpgraded>([this](const StratagemUpgraded& upgraded) {
     if (!upgraded.stratagem) return;
+    // The reply's stratagem is the one on the screen from now on, for the preview and for OK alike.
+    params_.id = upgraded.stratagem->id();
     showTarget(*upgraded.stratagem);
     offerFood(*upgraded.stratagem);
   });
@@ -68,9 +70,6 @@ void MiceEnchantWindow::showTarget(const cMice& stratagem) {
     for (const std::string& part : {label + "_name", label, label + "_0"}) ui().setText(part, "");
     ui().setVisible("img_arrow_" + std::to_string(row), false);
   }
-  // A stratagem changes no attribute: it tells what it does in their place.
-  ui().setText("lbl_effect", stratagem.desc());
-  ui().setVisible("lbl_effect", true);
 }
 
 void MiceEnchantWindow::offerFood(const cMice& stratagem) {

@@ -13,6 +13,7 @@
 #include "model/role_mice.h"
 #include "proxy/mice_proxy.h"
 #include "shell/float_texts.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 namespace {
@@ -31,6 +32,10 @@ void MiceListWindow::create(const WindowParams&) {
   for (int slot = 1; slot <= MiceSlots::kCount; ++slot) ui().onTap(slotName(slot), [this, slot] { tapSlot(slot); });
   ui().onTap("btn_btn_open", [this] { get<MiceProxy>().open_mice(MiceDraw::kOne); });
   ui().onTap("btn_open_10", [this] { get<MiceProxy>().open_mice(MiceDraw::kTen); });
+  // The slots stay as they are after a draw.
+  listen<StratagemsDrawn>([this](const StratagemsDrawn& drawn) {
+    if (drawn.gains) showRewards(client(), *drawn.gains);
+  });
 }
 
 void MiceListWindow::onEnter(const WindowParams& params) {

@@ -8,6 +8,7 @@
 #include "model/role_heros.h"
 #include "model/role_items.h"
 #include "model/role_troops.h"
+#include "proxy/equip_proxy.h"
 #include "shell/params/equipment_params.h"
 #include "shell/params/lineup_params.h"
 #include "support/armoury.h"
@@ -89,6 +90,26 @@ TEST(EquipmentEnchant, TheBatchShrinksTowardsTheLordsLevel) {
   game.tap("btn_ok");
   EXPECT_EQ(game.network().lastBody("equip.enchant")["times"].toInt(), 1);
   EXPECT_EQ(game.closeMessage(), "主公，您的等级不足！");
+}
+
+// A one-key enhancement or a repair that the player sent elsewhere may come back while this screen is shown.
+TEST(EquipmentEnchant, RedrawsThePieceThatOtherRepliesHaveChanged) {
+  Game game;
+  const std::vector<int> ids = enterWithPieces(game, {kTrident, kDamagedGlaive});
+  game.open("equipment_enchant", EnchantParams{.id = ids[0]});
+  EXPECT_EQ(game.text("pnl_backdrop/lbl_level"), "1/60");
+  game.network().answer("equip.one_enchant",
+                        {{"list", Json::list({{{"id", ids[0]}, {"equip_id", kTrident}, {"level", 9}, {"exp", 0}},
+                                              {{"id", ids[1]}, {"equip_id", kDamagedGlaive}, {"level", 1}}})}});
+  game.get<EquipProxy>().one_enchant();
+  game.wait(0.3);
+  EXPECT_EQ(game.text("pnl_backdrop/lbl_level"), "9/60");
+
+  game.open("equipment_enchant", EnchantParams{.id = ids[1]});
+  game.network().answer("equip.repair", {{"id", ids[1]}, {"equip_id", kDragonGlaive}});
+  game.get<EquipProxy>().repair(ids[1]);
+  game.wait(0.3);
+  EXPECT_EQ(game.text("pnl_backdrop/lbl_name"), game.tables().BasicEquip[kDragonGlaive].name);
 }
 
 TEST(EquipmentRepairPopup, MarksWhatIsShort) {

@@ -82,16 +82,30 @@ TEST_F(HeroInheritTest, WithoutThePillTheButtonOffersOneEvenWithoutADonor) {
   EXPECT_EQ(game.network().count("hero.inherit"), 0);
 }
 
-TEST_F(HeroInheritTest, AReplyNamingNoTargetKeepsTheDonorAndSaysNothing) {
-  enterWithPills(1);
+// A reply that names no target says nothing; the donor stays chosen unless the reply has used it up.
+TEST_F(HeroInheritTest, AReplyNamingNoTargetKeepsTheDonorUnlessItUsedItUp) {
+  enterWithPills(2);
   chooseDonor();
-  game.network().answer("hero.inherit", Json::record());
+  const auto answer = [this](const Json& retval) {
+    game.network().answer("hero.inherit", retval);
+    game.tap("btn_ok");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isVisible("messagebox"));
+  };
+  answer(Json::record());
+  answer({{"dec_id", donorId}, {"type", 2}});
+  EXPECT_EQ(game.text("lbl_level_right"), "Lv.30");
+  EXPECT_FALSE(game.isVisible("lbl_pick_donor"));
+  EXPECT_EQ(game.network().count("hero.inherit"), 2);
+
+  answer({{"dec_id", donorId}, {"type", 1}});
+  EXPECT_FALSE(game.player().heros.getHeroById(donorId));
+  EXPECT_TRUE(game.isVisible("lbl_pick_donor"));
+  EXPECT_EQ(game.text("lbl_level_left"), "");
+  EXPECT_EQ(game.text("lbl_level_right"), "");
   game.tap("btn_ok");
   game.wait(0.5);
-  EXPECT_EQ(game.network().count("hero.inherit"), 1);
-  EXPECT_FALSE(game.isVisible("messagebox"));
-  EXPECT_EQ(game.text("lbl_level_right"), "Lv.30");
-  EXPECT_TRUE(game.player().heros.getHeroById(donorId));
+  EXPECT_EQ(game.network().count("hero.inherit"), 3) << "a used-up donor is not sent again";
 }
 
 }  // namespace

@@ -67,6 +67,29 @@ TEST(HeroList, FragmentsRecruitTheirHeroAndSellFromAllThatAreHeld) {
   EXPECT_EQ(game.text("sv_items/lbl_amount"), "1");
 }
 
+// The empty tab's text comes with a fresh build of the tab; selling the last fragments rebuilds it in place.
+TEST(HeroList, TheEmptyFragmentTabSaysSoWhenItIsBuiltAnew) {
+  Game game;
+  game.enterGame();
+  const auto fragments = game.player().items.getItemsByType(ItemType::kHeroFragment);
+  ASSERT_FALSE(fragments.empty());
+  game.realm().editCharacter([&](const realm::Character& me) {
+    for (std::size_t i = 1; i < fragments.size(); ++i) me.items().child(fragments[i]->data.item_id).set("amount", 0);
+  });
+  game.relogin("hero_list");
+  game.tap("btn_page1");
+  EXPECT_FALSE(game.isVisible("lbl_desc_1"));
+  game.tap("btn_sell");
+  awaitPopup(game, "hero_sell");
+  game.tap("hero_sell/btn_sell");
+  closeRewards(game);
+  EXPECT_TRUE(game.findAll("sv_items/lbl_amount").empty());
+  EXPECT_FALSE(game.isVisible("lbl_desc_1"));
+  game.tap("btn_page0");
+  game.tap("btn_page1");
+  EXPECT_TRUE(game.isVisible("lbl_desc_1"));
+}
+
 TEST(HeroList, TheAdvancedLordIsPresentedUnderHisOwnNameWhichHisTypeKeepsForTheRun) {
   Game game;
   game.enterGame("hero_list");

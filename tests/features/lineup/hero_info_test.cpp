@@ -10,6 +10,7 @@
 #include "features/lineup/hero_info_window.h"
 #include "model/role_equip.h"
 #include "model/role_soldier.h"
+#include "proxy/troops_proxy.h"
 #include "support/lineup.h"
 
 namespace tripod {
@@ -51,6 +52,27 @@ TEST(LineupScreen, HeadsSwipesAndThePageParameterSelectATroop) {
   EXPECT_EQ(game.text("lbl_name"), leaderName(game, 8));
   EXPECT_TRUE(game.canTap("pnl_head_8"));
   EXPECT_FALSE(game.isVisible("img_lock"));
+}
+
+// The exchange, add and formation replies of a picker or editor that the player left before them.
+TEST(LineupScreen, RedrawsOnAPickersReplyThatComesWhileItIsShown) {
+  Game game;
+  game.enterGame("hero_info");
+  game.tap("pnl_head_3");
+  const auto free = game.player().heros.getNoTroopList();
+  ASSERT_FALSE(free.empty());
+  game.get<TroopsProxy>().exchange(3, free.front()->id(), [] {});
+  game.wait(0.3);
+  EXPECT_EQ(game.window(), "hero_info");
+  EXPECT_EQ(game.text("lbl_name"), free.front()->name());
+
+  std::vector<int> order = leaders(game);
+  std::swap(order[0], order[1]);
+  game.get<TroopsProxy>().save(order, 1);
+  game.wait(0.3);
+  const auto& first = *game.player().troops.at(1)->hero();
+  EXPECT_NE(first.name(), game.player().role.char_name);
+  EXPECT_EQ(game.find("pnl_head_1/img_head/img_picture").image(), smallPicture(first.info().icon));
 }
 
 // The home screen has them decoded in the background, so that the first opening of the lineup does not wait for them.

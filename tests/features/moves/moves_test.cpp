@@ -64,6 +64,19 @@ TEST(MoveCurve, GivesTheHighestLevelReachedAndTheTopAsMax) {
   EXPECT_FALSE(standingOn(curve, 0, 100));
 }
 
+TEST(MoveList, RowsOfTheHighestGradeFirstStand132Apart) {
+  Game game;
+  const std::vector<int> ids = enterWithMoves(game, {1, 3, 2});
+  game.open("zhaoshi_list");
+  const auto rows = game.findAll("sv_items/pnl_item");
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[0]->worldBox().height, 132);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    EXPECT_EQ(std::abs(rows[row]->worldBox().center().y - rows[row - 1]->worldBox().center().y), 132) << row;
+  }
+  EXPECT_EQ(game.text("sv_items/lbl_name"), game.player().skills.find(ids[1])->info().name);
+}
+
 TEST(MoveEnchant, TheGradeBoxesReplaceTheSelectionAndThePreviewFollows) {
   Game game;
   const std::vector<int> ids = enterWithMoves(game, {4, 1, 2, 3, 1});
@@ -73,9 +86,6 @@ TEST(MoveEnchant, TheGradeBoxesReplaceTheSelectionAndThePreviewFollows) {
   EXPECT_EQ(game.text("pnl_subject/lbl_level"), "Lv1");
   EXPECT_EQ(game.text("lbl_exp"), "0/480");
   EXPECT_EQ(game.findAll("sv_skills/img_selected").size(), 0U);
-  // A move without attributes tells its effect where their rows would stand empty.
-  const cSkill& led = *game.player().skills.find(ids[0]);
-  EXPECT_EQ(game.text("lbl_effect"), led.getAttributeList(led.level()).empty() ? led.desc() : "");
 
   std::vector<Amount> values;
   for (const int id : ids) values.push_back(game.player().skills.find(id)->info().exp);

@@ -1,6 +1,7 @@
 #include "common/popups/get_hero.h"
 #include "common/popups/item_buy.h"
 #include "data/hero_rows.h"
+#include "engine/audio.h"
 #include "engine/stage.h"
 #include "features/home/cdkey_wnd.h"
 #include "model/calendar.h"
@@ -112,6 +113,25 @@ TEST_F(ShopTest, TheRouletteStopsOnTheCellWon) {
     EXPECT_NEAR(game.client().stage().time() - start, (won + 18) * 0.1, 0.05);
     EXPECT_TRUE(game.isVisible(fmt::format("pnl_list/pnl_item_{}/item_bg_selected", won)));
     EXPECT_EQ(game.findAll("item_bg_selected").size(), 1);
+    closeResult();
+  }
+}
+
+// The summoning and the roulette are silent: only a hero with a sound of his own is heard, once.
+TEST_F(ShopTest, AResultPlaysOnlyTheHerosOwnSound) {
+  Audio& audio = game.client().stage().audio();
+  Recruitment roulette{.type = 2, .chip_index = 6};
+  for (int item = 5; item <= 10; ++item) roulette.chips_list.push_back({.item_id = item, .number = 2});
+  const HeroRow& row = game.tables().BasicHeros[kZhaoYun];
+  for (const auto& [sound, data, heard] : {std::tuple{std::string(), std::optional(roulette), 0},
+                                           {std::string("martial"), std::optional(roulette), 1},
+                                           {std::string(), std::optional<Recruitment>(), 0}}) {
+    SCOPED_TRACE(sound);
+    const int before = audio.playEffect("sounds/hire/martial.mp3").value_or(0);
+    game.get<ccGetHero>().show({.icon = row.icon, .name = row.name, .grade = row.grade, .sound = sound}, data);
+    game.until("btn_exit");
+    const int after = audio.playEffect("sounds/hire/martial.mp3").value_or(0);
+    EXPECT_EQ(after - before - 1, heard);
     closeResult();
   }
 }

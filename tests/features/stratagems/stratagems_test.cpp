@@ -1,3 +1,4 @@
+#include "data/number_list.h"
 #include "data/skill_rows.h"
 #include "engine/stage.h"
 #include "engine/widgets/check_box.h"
@@ -121,6 +122,29 @@ TEST(StratagemDraws, TenAtOnceShowTheListAndCountAsOneStepOfTheQuest) {
   EXPECT_TRUE(game.isVisible("items_list"));
 }
 
+TEST(StratagemDraws, TheSlotPageShowsADrawsGainsInThePopupOfTheirCount) {
+  Game game;
+  enterWithStratagems(game, {});
+  game.open("mice_list");
+  const std::vector<std::pair<Json, std::string>> cases = {
+      {Json(), ""},
+      {{{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, "get_item"},
+      {{{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, "items_list"},
+  };
+  for (const auto& [retval, popup] : cases) {
+    SCOPED_TRACE(retval.dump());
+    game.network().answer("mice.open_mice", retval);
+    game.tap("btn_btn_open");
+    game.wait(0.5);
+    EXPECT_EQ(game.isVisible("get_item"), popup == "get_item");
+    EXPECT_EQ(game.isVisible("items_list"), popup == "items_list");
+    if (!popup.empty()) game.tap(popup + "/btn_close");
+    game.wait(0.5);
+  }
+  EXPECT_EQ(game.player().role.mice_times, 12);
+  EXPECT_EQ(game.player().mice.data.back()->id(), 9006);
+}
+
 TEST(StratagemDraws, TheEventDiscountsBothPricesWhileItIsListed) {
   Game game;
   enterWithStratagems(game, {});
@@ -153,6 +177,11 @@ TEST(StratagemEnchant, FeedsFromTheListAndReturnsToIt) {
   game.tap("btn_enchant");
   EXPECT_EQ(game.window(), "mice_enchant");
   EXPECT_FALSE(game.isVisible("lbl_type"));
+  for (int row = 1; row <= 4; ++row) {
+    const std::string label = "lbl_attr" + std::to_string(row);
+    for (const std::string& part : {label + "_name", label, label + "_0"}) EXPECT_EQ(game.text(part), "") << part;
+    EXPECT_FALSE(game.isVisible("img_arrow_" + std::to_string(row)));
+  }
   EXPECT_EQ(game.text("lbl_exp"), "0/960");
   EXPECT_EQ(game.findAll("sv_skills/lbl_name").size(), 2U);
   game.tap("cb_A");
@@ -165,6 +194,29 @@ TEST(StratagemEnchant, FeedsFromTheListAndReturnsToIt) {
   EXPECT_EQ(game.window(), "mice_list");
   EXPECT_TRUE(game.isVisible("sv_items"));
   EXPECT_FALSE(game.canTap("btn_page1"));
+}
+
+// A reply that comes to another stratagem's screen makes its own stratagem the one that grows from then on.
+TEST(StratagemEnchant, TheRepliedStratagemBecomesTheTarget) {
+  Game game;
+  const std::vector<int> ids = enterWithStratagems(game, {3, 1, 2});
+  const auto& replied = game.player().mice.find(ids[0]);
+  game.open("mice_enchant", MiceEnchantParams{.id = ids[1], .page = 2});
+  game.tap("cb_S");
+  game.network().answer("mice.upgrade", {{"id", ids[0]}, {"exp", Json{{"level", 2}, {"exp", 300}}}});
+  game.tap("btn_ok");
+  game.wait(0.5);
+  EXPECT_EQ(game.text("pnl_subject/lbl_name"), replied->info().name);
+  EXPECT_EQ(game.text("pnl_subject/lbl_level"), "Lv2");
+  EXPECT_EQ(game.findAll("sv_skills/img_selected").size(), 0U);
+  EXPECT_EQ(game.findAll("sv_skills/lbl_name").size(), 2U) << "the food of the replied stratagem";
+
+  game.tap("cb_A");
+  EXPECT_EQ(game.text("lbl_exp"), std::to_string(300 + 30 * 1 + 30 * 2) + "/960") << "its preview";
+  game.tap("btn_ok");
+  const Json sent = game.network().lastBody("mice.upgrade");
+  EXPECT_EQ(sent["id"].toInt(), ids[0]);
+  EXPECT_EQ(sent["skill_id_str"].toText(), idListText({ids[1], ids[2]}));
 }
 
 }  // namespace
