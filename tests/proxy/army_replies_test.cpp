@@ -80,7 +80,7 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
       {"activity.daily",
        {{"sign_in_day", 5}, {"sign_in_stamp", player.now()}, {"inc_item", fiveItems["inc_item"]}},
        signIn,
-       "get_item"},
+       "items_list"},
       {"mice.open_mice", Json(), drawOne, ""},
       {"mice.open_mice", {{"inc_mice", "9001 1 1"}, {"mice_times", 12}}, drawOne, "get_item"},
       {"mice.open_mice", {{"inc_mice", "9002 1 1,9003 1 1,9004 1 1,9005 1 1,9006 1 1"}}, drawOne, "items_list"},
