@@ -1,11 +1,14 @@
 """The lineup screen, the formation editor and the hero detail popup."""
 
+from art.objects.pictures import figure
 from art.props import trigrams
+from art.symbols import *
 from drawing import *
 
-SLOTS = {"weapon": ("🗡️", "武器"), "cloth": ("🥋", "防具"), "accessory": ("📿", "宝物"), "horse": ("🐎", "坐骑"),
-         "move": ("📕", "招式"), "army": ("🚩", "士兵")}
-STATS = {"hp": "❤️", "attack": "🗡️", "def": "🛡️", "power": "💪", "int": "📜"}
+SLOTS = {"weapon": (figure("sword steel red"), "武器"), "cloth": (figure("armour steel red"), "防具"),
+         "accessory": (figure("gem jade gold"), "宝物"), "horse": (figure(HORSE), "坐骑"),
+         "move": (figure("book red gold"), "招式"), "army": (flag(), "士兵")}
+STATS = {"hp": heart(), "attack": blade(), "def": figure("shield red gold"), "power": stone_lock(), "int": scroll()}
 PLUS = "M24 8V40M8 24H40"
 FORMATIONS = {"tian": ("天", (3, 3, 4)), "di": ("地", (3, 4, 3)), "ren": ("人", (4, 3, 3))}
 
@@ -49,7 +52,7 @@ def formation_name(word, rows, lit):
 
 
 def empty_slot(symbol, word):
-    return canvas(88, 88, emoji(symbol, 44, 32, 46, opacity=0.4), text(word, 44, 70, 21, "#e6d6b0", INK))
+    return canvas(88, 88, group(symbol, at=(44, 32), scale=0.46, opacity=0.4), text(word, 44, 70, 21, "#e6d6b0", INK))
 
 
 def knot(color, core):
@@ -65,7 +68,7 @@ def declare(out):
                 landscape("dawn", halo(150, 150, 150, CREAM), dais(150, 300, 110), width=300, height=340, horizon=0.66,
                           seed=4, trees=False))
 
-    out.picture("btn_formation.png", round_icon("🚩", "布阵", 104, JADE))
+    out.picture("btn_formation.png", round_icon(flag(), "布阵", 104, JADE))
     out.picture("lineup_plus.png", canvas(48, 48, curve(PLUS, INK, 12), curve(PLUS, PALE_GOLD, 7)))
     out.picture("lineup_slot_shade.png",
                 canvas(88, 32, rect(0, 0, 88, 32, linear(alpha(BLACK, 0), (0.35, alpha(BLACK, 0.6))), r=6)))

@@ -5,7 +5,6 @@ namespace tripod {
 void CdkProxy::getCDK(const std::string& code) {
   doCall("cdk.getCDK", {{"cdk", code}}, [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
-    showGains(reply);
     notify(GiftCodeRedeemed{reply.gains.items_list});
   });
 }

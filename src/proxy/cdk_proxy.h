@@ -4,6 +4,7 @@
 
 namespace tripod {
 
+/// A gift code has been redeemed; the settings screen shows what it gave while it is current.
 struct GiftCodeRedeemed {
   static constexpr auto kMethod = "cdk_get";
   DisplayItems data;
@@ -14,6 +15,7 @@ class CdkProxy final : public PROXY {
  public:
   using PROXY::PROXY;
 
+  /// The gains are applied wherever the player is, and shown only on the settings screen.
   void getCDK(const std::string& code);
 };
 

@@ -36,7 +36,10 @@ int gameError(const Json& body) {
 
 Reply decode(const std::string& replyText) {
   std::optional<Json> body = Json::parse(replyText);
-  if (!body || !body->isRecord()) return {};
+  if (!body || body->isNull()) return {};
+  // Something other than a record, such as an empty list, names neither an error nor a result: a success that
+  // carries nothing, which the handler judges as it judges any reply without its fields.
+  if (!body->isRecord()) return {.body = Json::record(), .ok = true};
   const bool ok = !hasServerError(*body) && gameError(*body) == 0;
   return {.body = std::move(*body), .ok = ok};
 }

@@ -21,8 +21,10 @@ void RewardProxy::claim(int id) {
 void RewardProxy::send(int id, bool withData) {
   const auto take = [this, withData](const Reply& reply) {
     storeClaim(reply, withData);
-    if (reply.hasItemsList()) showGains(reply);
-    notify(RewardClaimed{reply["catalog"].toInt()});
+    RewardClaimed claimed{.catalog = reply["catalog"].toInt()};
+    if (withData && reply.hasItemsList()) claimed.items_list = reply.gains.items_list;
+    if (!withData && reply.hasItemsList()) showGains(reply);
+    notify(claimed);
   };
   doCall("reward.get", {{"id", id}}, take);
 }

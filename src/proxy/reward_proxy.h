@@ -9,6 +9,8 @@ struct RewardClaimed {
   static constexpr auto kMethod = "get_reward";
   /// 0 when the reply names none.
   int catalog = 0;
+  /// The gains, for the window that is current to show, where the reply of `get` has a list of them.
+  std::optional<DisplayItems> items_list;
 };
 
 /// The requests about the reward catalogues.
@@ -19,9 +21,11 @@ class RewardProxy final : public PROXY {
   void create() override { load("reward.getInfo"); }
 
   /// Claims the row with that id, for the login days and the home screen's gifts: the catalogue's record takes the
-  /// reply's flags and its value. Its gains are shown wherever the player is by then.
+  /// reply's flags and its value. Its gains go with the notification: the home screen and the rewards window show them
+  /// while current, and elsewhere they are only credited.
   void get(int id);
-  /// Claims a row from a list page of its own: the record takes the reply's flags only, and keeps its value.
+  /// Claims a row from a list page of its own: the record takes the reply's flags only, and keeps its value. Its gains
+  /// are shown wherever the player is by then.
   void claim(int id);
 
  private:

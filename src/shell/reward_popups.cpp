@@ -12,10 +12,27 @@ constexpr double kPanelWidth = 120;
 constexpr double kPanelGap = 11;
 /// What the list gains below it where a preview has no OK button.
 constexpr double kButtonRoom = 60;
+/// What the list gives up below it for a line of text.
+constexpr double kDescRoom = 40;
+
+bool fitsInRow(const DisplayItems& list) {
+  return std::ssize(list) <= GetItem::kPanels;
+}
+
+/// Calls `closed` once the popup has gone, or at once when it was not shown.
+void keepUntilClosed(const Popup& popup, std::function<void()>& kept, std::function<void()> closed) {
+  if (!popup.display()) return closed();
+  kept = std::move(closed);
+}
+
+void callOnce(std::function<void()>& kept) {
+  if (const auto closed = std::exchange(kept, nullptr)) closed();
+}
 
 }  // namespace
 
 void GetItem::show(const DisplayItems& list, std::string_view desc) {
+  if (!fitsInRow(list)) return get<ItemsListWnd>().show(list, ItemsListWnd::Method::kGained, desc);
   if (!open()) return;
   ui().setText("lbl_desc", desc);
 
@@ -28,31 +45,44 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
 }
 
 void GetItem::showThen(const DisplayItems& list, std::function<void()> closed) {
+  if (!fitsInRow(list)) return get<ItemsListWnd>().showThen(list, std::move(closed));
   if (display()) return closed();
   show(list);
-  if (!display()) return closed();
-  closed_ = std::move(closed);
+  keepUntilClosed(*this, closed_, std::move(closed));
 }
 
 void GetItem::onClosed() {
   signals().emit(PopupClosed{});
-  if (const auto closed = std::exchange(closed_, nullptr)) closed();
+  callOnce(closed_);
 }
 
-void ItemsListWnd::show(const DisplayItems& list, Method method) {
+void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_view desc) {
   if (!open()) return;
   ui().setText("Label_1054_Copy0", method == Method::kPreview ? "预览物品" : "获得物品");
   ui().setVisible("btn_close_1", method != Method::kPreview);
+  ui().setText("lbl_desc", desc);
   auto& table = find<TableView>("sv_items");
-  if (method == Method::kPreview) {
-    table.setY(table.position().y - kButtonRoom);
-    table.setSize({table.size().width, table.size().height + kButtonRoom});
-  }
+  const auto growDown = [&table](double room) {
+    table.setY(table.position().y - room);
+    table.setSize({table.size().width, table.size().height + room});
+  };
+  if (method == Method::kPreview) growDown(kButtonRoom);
+  if (!desc.empty()) growDown(-kDescRoom);
   table.setRows(std::ssize(list), [list](Widget& row, int index) { showItemSlot(row, "ImageView_303", list[index]); });
 }
 
+void ItemsListWnd::showThen(const DisplayItems& list, std::function<void()> closed) {
+  if (display()) return closed();
+  show(list);
+  keepUntilClosed(*this, closed_, std::move(closed));
+}
+
+void ItemsListWnd::onClosed() {
+  signals().emit(PopupClosed{});
+  callOnce(closed_);
+}
+
 void showRewards(Client& client, const DisplayItems& list) {
-  if (std::ssize(list) > GetItem::kPanels) return client.get<ItemsListWnd>().show(list);
   client.get<GetItem>().show(list);
 }
 

@@ -7,7 +7,8 @@
 
 namespace tripod {
 
-/// Shows up to four gains side by side.
+/// Shows up to four gains side by side. More than four have no room in its row: they go to the items list, with the
+/// same line of text and the same call once they are gone, so that every gain is shown on the frame.
 class GetItem final : public Popup {
  public:
   static constexpr int kPanels = 4;
@@ -30,11 +31,16 @@ class ItemsListWnd final : public Popup {
   enum class Method { kGained, kPreview };
 
   explicit ItemsListWnd(Client& client) : Popup(client, "brisko/items_list_ui.json") {}
-  void show(const DisplayItems& list, Method method = Method::kGained);
+  /// `desc`, when given, is a line of text beneath the list.
+  void show(const DisplayItems& list, Method method = Method::kGained, std::string_view desc = "");
+  /// Shows the gains and calls `closed` once they are gone, or at once when the popup is displayed already.
+  void showThen(const DisplayItems& list, std::function<void()> closed);
 
  private:
   void onHide() override { announce("item_list_close"); }
-  void onClosed() override { signals().emit(PopupClosed{}); }
+  void onClosed() override;
+
+  std::function<void()> closed_;
 };
 
 /// Shows the gains in the popup that fits their number.

@@ -41,8 +41,9 @@ void openTimeLimited(Game& game) {
 }
 
 void closeGains(Game& game) {
-  awaitPopup(game, "get_item");
-  game.tap("get_item/btn_close_1");
+  game.until("the gains", [&game] { return showsGains(game); });
+  game.wait(0.3);
+  game.tap(game.isVisible("get_item") ? "get_item/btn_close_1" : "items_list/btn_close_1");
 }
 
 /// Up and down, so that the pages do not turn.

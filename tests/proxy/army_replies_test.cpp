@@ -79,7 +79,7 @@ TEST_F(ArmyReplies, ARewardShowsOnlyOnceItsReplyHasPassedItsCheckInThePopupOfIts
       {"activity.daily",
        {{"sign_in_day", 5}, {"sign_in_stamp", player.now()}, {"inc_item", fiveItems["inc_item"]}},
        signIn,
-       "get_item"},
+       "items_list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command + " " + c.retval.dump());

@@ -13,6 +13,7 @@
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
 #include "proxy/quest_proxy.h"
+#include "proxy/reward_proxy.h"
 #include "shell/window_factory.h"
 #include "support/game.h"
 
@@ -133,24 +134,38 @@ TEST_F(LateReplies, AClaimWithoutGainsShowsAnEmptyPopupWhereverThePlayerHasGone)
   EXPECT_EQ(game.player().juntuan.info->war_get_reward, 1);
 }
 
-TEST_F(LateReplies, TheMainQuestsOpenWhereverThePlayerHasGone) {
-  answerOnceGone("map.update", [&] { game.client().get<MapProxy>().update(); });
-  EXPECT_EQ(window(), kElsewhere);
-  EXPECT_TRUE(game.isVisible("quest_wnd"));
-}
-
-TEST_F(LateReplies, AGiftCodeShowsItsGiftsOnceWhereverThePlayerHasGone) {
-  for (const char* from : {kSetupWindow, kHomeWindow}) {
-    SCOPED_TRACE(from);
-    game.open(from);
-    game.network().answer("cdk.getCDK", Json{{"inc_gold", 10}});
-    answerOnceGone("cdk.getCDK", [&] { game.client().get<CdkProxy>().getCDK("abc"); });
-    EXPECT_EQ(window(), kElsewhere);
-    ASSERT_TRUE(game.isVisible("get_item"));
-    EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
-    game.tap("get_item/btn_close_1");
+// The home screen opens the main quests and shows a gift's gains, and the settings a gift code's, on the notification
+// that the reply posts: while they are current only. A late reply credits the gains and shows nothing elsewhere.
+TEST_F(LateReplies, WhatAWindowShowsOnItsNotificationComesOnlyWhileItIsCurrent) {
+  struct Case {
+    const char* command;
+    const char* from;
+    std::function<void(Client&)> send;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"map.update", kHomeWindow, [](Client& client) { client.get<MapProxy>().update(); }, "quest_wnd"},
+      {"reward.get", kHomeWindow, [](Client& client) { client.get<RewardProxy>().get(1); }, "get_item"},
+      {"cdk.getCDK", kSetupWindow, [](Client& client) { client.get<CdkProxy>().getCDK("abc"); }, "get_item"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const auto gold = game.player().role.gold;
+    game.open(c.from);
+    game.network().answer(c.command, Json{{"inc_gold", 10}});
+    c.send(game.client());
     game.wait(1);
-    EXPECT_FALSE(game.isVisible("get_item")) << "shown once";
+    ASSERT_TRUE(game.isVisible(c.shown));
+    game.tap(std::string(c.shown) + "/btn_close");
+    game.wait(1);
+
+    game.open(c.from);
+    game.network().answer(c.command, Json{{"inc_gold", 10}});
+    answerOnceGone(c.command, [&] { c.send(game.client()); });
+    EXPECT_EQ(window(), kElsewhere);
+    EXPECT_FALSE(game.isVisible(c.shown));
+    EXPECT_FALSE(game.isVisible("items_list"));
+    EXPECT_EQ(game.player().role.gold, gold + 20) << "credited all the same";
   }
 }
 

@@ -106,7 +106,7 @@ TEST_F(Remoting, ErrorsAreShownAndSkipTheHandler) {
       {R"({"error": {"code": 0}, "retval": {"errorno": 202}})", "帐号或密码错误！"},
       {R"({"error": {"code": 0}, "retval": {"errorno": "4", "inc_gold": 5}})", "未知错误！"},
       {"", "主公，网络连接失败，请稍后再试！"},
-      {"[1, 2]", "主公，网络连接失败，请稍后再试！"},
+      {"null", "主公，网络连接失败，请稍后再试！"},
       {"{\"retval\": \"\xff", "主公，网络连接失败，请稍后再试！"},
   };
   for (const auto& [replyText, message] : cases) {
@@ -131,6 +131,20 @@ TEST_F(Remoting, AReplyWithoutErrorIsASuccessWhoseGainsComeFirst) {
   EXPECT_THAT(handled, ElementsAre(true));
   EXPECT_EQ(game.player().role.gold, 500);
   EXPECT_FALSE(game.get<Loading>().display());
+}
+
+// What decodes but is no record names no error: the handler has it, without a result, and no box offers a retry.
+TEST_F(Remoting, AReplyThatIsNoRecordIsASuccessWithoutAResult) {
+  for (const char* replyText : {"[]", "[1, 2]", "5", R"("text")"}) {
+    SCOPED_TRACE(replyText);
+    handled.clear();
+    call(replyText);
+    EXPECT_THAT(handled, ElementsAre(true));
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_FALSE(game.get<Loading>().display());
+  }
+  EXPECT_EQ(givenUp, 0);
+  EXPECT_EQ(game.player().role.gold, 0);
 }
 
 TEST_F(Remoting, TheRetrySendsItsOwnCallAgain) {

@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <map>
+#include <optional>
+
 #include "engine/audio.h"
 #include "engine/stage.h"
 #include "shell/loading.h"
@@ -120,10 +125,113 @@ TEST(RewardPopups, CentreTheirPanelsAndShortenSilverOnce) {
   EXPECT_EQ(game.text("pnl_item_3/lbl_amount"), "2.5万");
   EXPECT_FALSE(game.isVisible("pnl_item_4"));
   game.tap("btn_close_1");
+}
 
-  showRewards(game.client(), DisplayItems(5, displayCurrency(Currency::kHonour, "7")));
-  game.wait(0.3);
-  EXPECT_EQ(game.text("Label_1054_Copy0"), "获得物品");
+struct Box {
+  double x, y, width, height;
+
+  static Box of(const Json& rect) {
+    const std::vector<double> r = rect.toNumbers();
+    return {r[0], r[1], r[2], r[3]};
+  }
+  bool holds(const Box& inner) const {
+    return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width && inner.y + inner.height <= y + height;
+  }
+  bool overlaps(const Box& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  }
+  /// What of `other` lies within this one.
+  Box cut(const Box& other) const {
+    const double left = std::max(x, other.x);
+    const double top = std::max(y, other.y);
+    return {left, top, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - top};
+  }
+};
+
+/// The drawn boxes of the popup's widgets, by path, from the driver's tree: a row that the list has scrolled partly
+/// away is drawn only within the list.
+std::map<std::string, Box> boxesOf(const Game& game, const std::string& popup) {
+  std::map<std::string, Box> boxes;
+  std::optional<Box> list;
+  const Json tree = game.tree();
+  for (const Json& widget : tree["widgets"].items()) {
+    const std::string whole = widget["path"].toText();
+    if (!whole.starts_with("popup/" + popup + "/")) continue;
+    const std::string path = whole.substr(std::string_view("popup/").size());
+    const Box box = Box::of(widget["rect"]);
+    boxes[path] = list && path.starts_with(popup + "/pnl_frame/sv_items/") ? list->cut(box) : box;
+    if (path.ends_with("/sv_items")) list = box;
+  }
+  return boxes;
+}
+
+// However many the gains, each is shown in order on the popup's frame, and the call after them comes once they are
+// gone.
+TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
+  const struct {
+    int count;
+    std::string popup;
+  } cases[] = {{0, "get_item"},   {1, "get_item"},   {2, "get_item"},   {3, "get_item"},  {4, "get_item"},
+               {5, "items_list"}, {6, "items_list"}, {7, "items_list"}, {8, "items_list"}};
+  const Box screen{0, 0, kDesignSize.width, kDesignSize.height};
+  Game game;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    DisplayItems gains;
+    for (int amount = 1; amount <= c.count; ++amount) {
+      gains.push_back(displayCurrency(Currency::kStone, std::to_string(amount)));
+    }
+    int calls = 0;
+    game.get<GetItem>().showThen(gains, [&calls] { ++calls; });
+    game.get<GetItem>().show(gains, "一行说明");
+    game.wait(0.5);
+    ASSERT_TRUE(game.isVisible(c.popup));
+    EXPECT_EQ(game.text(c.popup + "/lbl_desc"), "") << "a second showing waits for the first to close";
+
+    const auto boxes = boxesOf(game, c.popup);
+    ASSERT_TRUE(boxes.contains(c.popup + "/pnl_frame"));
+    const Box frame = boxes.at(c.popup + "/pnl_frame");
+    EXPECT_TRUE(screen.holds(frame));
+    for (const auto& [path, box] : boxes) {
+      // The title plate and the close button sit astride the frame's top edge, as on every popup.
+      const bool astride = path.find("/img_title_plate") != std::string::npos || path.ends_with("/btn_close");
+      EXPECT_TRUE(astride ? screen.holds(box) : frame.holds(box)) << path;
+    }
+
+    if (c.count > GetItem::kPanels) {
+      EXPECT_EQ(game.text("items_list/Label_1054_Copy0"), "获得物品");
+      EXPECT_TRUE(game.isVisible("items_list/btn_close_1"));
+      EXPECT_EQ(game.text("sv_items/lbl_amount[1]"), "1");
+      EXPECT_EQ(game.text("sv_items/lbl_amount[4]"), "4");
+    } else {
+      for (int panel = 1; panel <= GetItem::kPanels; ++panel) {
+        const std::string path = fmt::format("get_item/pnl_item_{}", panel);
+        EXPECT_EQ(game.isVisible(path), panel <= c.count);
+        if (panel <= c.count) {
+          EXPECT_EQ(game.text(path + "/item_bg/lbl_amount"), std::to_string(panel));
+        }
+        if (panel > 1 && panel <= c.count) {
+          EXPECT_LT(game.find(fmt::format("get_item/pnl_item_{}", panel - 1)).position().x,
+                    game.find(path).position().x);
+        }
+      }
+    }
+    game.tap(c.popup + "/btn_close_1");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isVisible(c.popup));
+    EXPECT_EQ(calls, 1);
+  }
+
+  // A line of text keeps clear of the list and its button.
+  game.get<GetItem>().show(DisplayItems(8, displayCurrency(Currency::kHonour, "7")), "一行说明");
+  game.wait(0.5);
+  EXPECT_EQ(game.text("items_list/lbl_desc"), "一行说明");
+  game.shot("/tmp/core/gains_desc.png");
+  const auto boxes = boxesOf(game, "items_list");
+  const Box desc = boxes.at("items_list/pnl_frame/lbl_desc");
+  EXPECT_FALSE(desc.overlaps(boxes.at("items_list/pnl_frame/sv_items")));
+  EXPECT_FALSE(desc.overlaps(boxes.at("items_list/pnl_frame/btn_close_1")));
 }
 
 TEST(SoundSwitches, AreRememberedAcrossRuns) {

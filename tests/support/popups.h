@@ -16,10 +16,16 @@ inline std::string awaitMessage(Game& game) {
   return game.closeMessage();
 }
 
-/// Waits for the list of gains, and closes it.
+/// Whether gains are shown: side by side, or in the list that takes more than four.
+inline bool showsGains(const Game& game) {
+  return game.isVisible("get_item") || game.isVisible("items_list");
+}
+
+/// Waits for the gains, and closes them.
 inline void closeRewards(Game& game) {
-  awaitPopup(game, "get_item");
-  game.tap("get_item/btn_close");
+  game.until("the gains", [&game] { return showsGains(game); });
+  game.wait(0.3);
+  game.tap(game.isVisible("get_item") ? "get_item/btn_close" : "items_list/btn_close");
 }
 
 }  // namespace tripod

@@ -1,23 +1,25 @@
 """The level-up banner, and a poster for each feature that a level opens."""
 
+from art.objects.pictures import figure
+from art.symbols import *
 from drawing import *
 
 WIDTH, HEIGHT = 500, 400
 
 # picture name -> (mood, symbol, title, promise)
 FEATURES = {
-    "jinjie": ("dawn", "🌟", "英雄进阶", "服下进阶丹，英雄脱胎换骨"),
-    "leitai": ("day", "🥁", "擂台比武", "守住擂台，赢取丰厚奖励"),
-    "troops": ("spring", "🚩", "上阵人数增加", "快去阵容，再派一位英雄出战"),
-    "arena": ("dusk", "🏆", "竞技场", "挑战各路诸侯，名次越高积分越多"),
-    "vip": ("dawn", "🎁", "等级礼包", "元宝与VIP经验，等主公来领"),
-    "horse": ("desert", "🐎", "捕获坐骑", "宝马配英雄，驰骋沙场"),
-    "train": ("spring", "🎯", "英雄训练", "校场操练，离线也能增长经验"),
-    "piece": ("night", "📜", "抢夺残页", "集齐残页，合成绝世招式"),
-    "heti": ("war", "🤝", "英雄合体", "群英合力，请出当世名将"),
-    "mice": ("ink", "🧧", "新的秘策位", "多带一条锦囊妙计上阵"),
-    "juntuan": ("day", "🏯", "军团", "结交盟友，共讨强敌"),
-    "tianti": ("snow", "🏔️", "天梯战", "层层闯关，登顶问鼎"),
+    "jinjie": ("dawn", star_symbol(), "英雄进阶", "服下进阶丹，英雄脱胎换骨"),
+    "leitai": ("day", drum(), "擂台比武", "守住擂台，赢取丰厚奖励"),
+    "troops": ("spring", flag(), "上阵人数增加", "快去阵容，再派一位英雄出战"),
+    "arena": ("dusk", trophy(), "竞技场", "挑战各路诸侯，名次越高积分越多"),
+    "vip": ("dawn", figure("gift red gold"), "等级礼包", "元宝与VIP经验，等主公来领"),
+    "horse": ("desert", figure(HORSE), "捕获坐骑", "宝马配英雄，驰骋沙场"),
+    "train": ("spring", target(), "英雄训练", "校场操练，离线也能增长经验"),
+    "piece": ("night", scroll(), "抢夺残页", "集齐残页，合成绝世招式"),
+    "heti": ("war", figure("tally gold red"), "英雄合体", "群英合力，请出当世名将"),
+    "mice": ("ink", figure("sack red gold"), "新的秘策位", "多带一条锦囊妙计上阵"),
+    "juntuan": ("day", castle(), "军团", "结交盟友，共讨强敌"),
+    "tianti": ("snow", peaks(), "天梯战", "层层闯关，登顶问鼎"),
 }
 
 
@@ -26,7 +28,7 @@ def poster(mood, symbol, heading, promise, seed):
     return canvas(WIDTH, HEIGHT,
                   clip(rect(0, 0, WIDTH, HEIGHT, r=10), scene.body, rays(250, 150, 210),
                        medallion(250, 150, 100, PAPER),
-                       emoji(symbol, 250, 150, 128), rect(0, 240, WIDTH, 160, linear(alpha(INK, 0), alpha(INK, 0.9))),
+                       shadow(group(symbol, at=(250, 150), scale=1.2), radius=2), rect(0, 240, WIDTH, 160, linear(alpha(INK, 0), alpha(INK, 0.9))),
                        calligraphy(heading, 250, 300, 52), text(promise, 250, 362, 26, CREAM, INK)),
                   inset_rect(WIDTH, HEIGHT, 1.5, r=10, stroke=GILT, sw=3))
 

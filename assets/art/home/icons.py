@@ -3,6 +3,7 @@
 from art.home.bars import plank
 from art.objects.pictures import figure
 from art.props import ingot
+from art.symbols import *
 from drawing import *
 
 EDGE = {"stroke": INK, "sw": 2.4}
@@ -17,15 +18,17 @@ def helmet():
                 circle(0, -12, 6, JADE, **EDGE))
 
 
-ROUND = {"notice": ("📜", "公告", JADE), "mail": ("✉️", "邮件", JADE), "question": ("🎯", "任务", JADE),
-         "daily": ("🖌️", "日常", JADE), "charge": (ingot(), "充值", LACQUER), "rewards": ("🎁", "奖励", LACQUER)}
+ROUND = {"notice": (scroll(), "公告", JADE), "mail": (letter(), "邮件", JADE), "question": (target(), "任务", JADE),
+         "daily": (brush(), "日常", JADE), "charge": (ingot(), "充值", LACQUER),
+         "rewards": (figure("gift red gold"), "奖励", LACQUER)}
 # The last figure is the height; the online gift has a line for its countdown.
-TABLETS = {"open": ("🧧", "开服礼包", VIOLET, 92), "time_limit": ("⏳", "限时活动", LACQUER, 92),
+TABLETS = {"open": (envelope(), "开服礼包", VIOLET, 92), "time_limit": (hourglass(), "限时活动", LACQUER, 92),
            "online_gift": (figure("chest red gold"), "在线礼包", AZURE, 106)}
 BACKING = {"fill": alpha(INK, 0.82), "stroke": GOLD, "sw": 1.2}
-SHELF = [(helmet(), "英雄"), (figure("sword steel red"), "装备"), ("📕", "招式"), ("🐎", "坐骑"), ("🏹", "征兵"), ("🏺", "仓库"),
-         ("📖", "图鉴"), ("⚙️", "设置")]
-SETTINGS = {"bgm": "🎵", "se": "🔔", "usercenter": helmet(), "change": "🎁", "feedback": "🖌️", "quit": "🚪"}
+SHELF = [(helmet(), "英雄"), (figure("sword steel red"), "装备"), (figure("book red gold"), "招式"), (figure(HORSE), "坐骑"),
+         (figure("bow brown red"), "征兵"), (figure("sack straw red"), "仓库"), (open_book(), "图鉴"), (gear(), "设置")]
+SETTINGS = {"bgm": note(), "se": bell(), "usercenter": helmet(), "change": figure("gift red gold"), "feedback": brush(),
+            "quit": door()}
 
 
 def round_button(symbol, label, color):
@@ -57,7 +60,7 @@ def declare(out):
         out.picture(f"setup_icon_{name}.png", round_icon(symbol, size=80, color=PAPER))
 
     out.picture("images/home_header.png", canvas(640, 134, plank(640, 134), rect(0, 130, 640, 4, GILT)))
-    out.picture("home_chat.png", round_icon("💬", size=50, color=JADE))
+    out.picture("home_chat.png", round_icon(speech(), size=50, color=JADE))
     out.picture("home_vip.png", canvas(46, 30, text("VIP", 23, 12, 24, GOLD_LEAF, "#5a1410", 2)))
     out.font("vip-number", glyphs(DIGITS, 24))
     out.picture("setup_opened.png", switch(True))

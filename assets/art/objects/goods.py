@@ -178,3 +178,18 @@ def horse(main, trim):
             bead(27, -1, 2.6, trim),
             curve("M32-37L33-22M44-26L39-18M40-19Q24-8 8-17", darken(trim, 0.2), 1.3),
             circle(37, -30, 1.7, INK, stroke=CREAM, sw=0.5), circle(46, -20, 0.9, INK)]
+
+
+def merit(main, trim):
+    """A star of merit on a ribboned medal."""
+    return [mirrored(solid("M-6 10L-26 46L-14 42L-8 52L6 14Z", trim)),
+            star(0, -6, 42, shaded(main, 0.3), 5, 0.5, **EDGE), star(0, -8, 20, lighten(main, 0.5), 5, 0.5),
+            gleam("M-14-20L-4-38", 2.4)]
+
+
+def drumstick(main, trim):
+    """A roast leg, its bone wrapped in paper."""
+    return group(solid("M-8 10C-40 12-46-26-22-40C2-54 30-34 18-8C14 2 8 6-8 10Z", main),
+                 gleam("M-26-30Q-18-42-2-40", 3), cord("M2 4L26 28", trim, 8),
+                 bead(24, 34, 6, trim), bead(32, 26, 6, trim),
+                 at=(4, 2))

@@ -15,7 +15,7 @@ EFFECT_COLORS = {"blade": "#4f6f94", "spear": "#2c8a94", "arrow": "#7c8a2e", "sm
                  "lightning": "#4a44b0", "water": "#2470c4", "wind": "#48a890", "poison": "#4c7020",
                  "heal": "#3ca452", "shield": "#c49a2c", "rally": "#b42838", "curse": "#5c2c80", "stun": "#d07c20",
                  "charm": "#d0609c"}
-CURRENCIES = {"0-1": "ingot steel white", "0-2": "ingot gold gold", "0-3": "⭐", "0-4": "bird gold red",
+CURRENCIES = {"0-1": "ingot steel white", "0-2": "ingot gold gold", "0-3": "merit gold red", "0-4": "bird gold red",
               "0-6": "shield red gold", "0-vip": "seal gold red"}
 
 

@@ -1,6 +1,8 @@
 """Grade frames and badges, small marks and the currencies' icons."""
 
+from art.objects.pictures import figure
 from art.props import gold_star, ingot, stamp, tally
+from art.symbols import crossed_swords, open_book, wheat
 from drawing import *
 
 FRAME = 100
@@ -47,7 +49,7 @@ def declare(out):
     out.picture("ui_rays.png", canvas(400, 400, halo(200, 200, 150), rays(200, 200, 200)))
     out.picture("ui_sparkle.png", canvas(48, 48, sparkle(24, 24, 23)))
 
-    currencies = {"gold": ingot(), "sliver": ingot("#c4ccd6"), "honour": gold_star(0, 0, 46, 4), "stamina": "🍗", "hay": "🌾",
-                  "order": tally(), "power": "⚔️", "exp": "📖"}
+    currencies = {"gold": ingot(), "sliver": ingot("#c4ccd6"), "honour": gold_star(0, 0, 46, 4), "stamina": figure("drumstick brown white"),
+                  "hay": wheat(), "order": tally(), "power": crossed_swords(), "exp": open_book()}
     for name, symbol in currencies.items():
         out.picture(f"icon_{name}.png", icon(symbol, 36))

@@ -6,6 +6,7 @@
 #include "proxy/activity_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "shell/item_icon.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -18,7 +19,10 @@ void ClaimListPage::create() {
 
 // Whichever list a claim was made from, the others are drawn afresh when they are next shown.
 void ClaimListPage::onShow() {
-  listen<RewardClaimed>([this] { update(); });
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
+    update();
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
+  });
   listen<LevelGiftClaimed>([this] { update(); });
   listen<DailySpendGiftClaimed>([this] { update(); });
 }

@@ -74,8 +74,7 @@ constexpr Entry kWindowEntries[] = {{"btn_charge", kChargeWindow},
 
 MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.json") {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
-  // These two also when the player has left the screen before the reply came.
-  signals().connect<MapUpdated>(lifetime(), [this](const MapUpdated&) { get<QuestWnd>().show(); });
+  // Also when the player has left the screen before the reply came.
   signals().connect<RewardClaimed>(lifetime(), [this](const RewardClaimed& claimed) {
     if (Catalog{claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
   });
@@ -97,7 +96,11 @@ void MainWindow::listenForNews() {
     // Behind the sign-in's opener in the queue, so that it lies on top however quickly the reply has come.
     after(0, [this, texts = loaded.notice] { get<NoticeWnd>().show(texts); });
   });
-  listen<RewardClaimed>([this](const RewardClaimed& claimed) { gifts_->onClaimed(Catalog{claimed.catalog}); });
+  listen<MapUpdated>([this] { get<QuestWnd>().show(); });
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
+    gifts_->onClaimed(Catalog{claimed.catalog});
+  });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
   listen<MainQuestClaimed>([this](const MainQuestClaimed& claimed) {
     showRewards(client(), claimed.data);

@@ -5,6 +5,8 @@
 #include "model/config.h"
 #include "model/player.h"
 #include "native/native.h"
+#include "proxy/cdk_proxy.h"
+#include "shell/reward_popups.h"
 #include "shell/signals.h"
 #include "shell/sound_switches.h"
 
@@ -35,6 +37,7 @@ void SetupWindow::create(const WindowParams&) {
   ui().onTap("btn_quit", [this] { quit(); });
   ui().onTap("btn_back", [this] { windows().replaceWindow(kHomeWindow); });
   hideUnofferedRows();
+  listen<GiftCodeRedeemed>([this](const GiftCodeRedeemed& redeemed) { showRewards(client(), redeemed.data); });
 }
 
 void SetupWindow::hideUnofferedRows() {

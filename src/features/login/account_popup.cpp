@@ -6,13 +6,8 @@ namespace tripod {
 
 void AccountPopup::openSoon(std::function<void()> fill) {
   stage().scheduler().nextFrame(lifetime(), [this, fill = std::move(fill)] {
-    postponed_ = isClosing() ? fill : nullptr;
     if (open()) fill();
   });
-}
-
-void AccountPopup::onClosed() {
-  if (postponed_) openSoon(std::exchange(postponed_, {}));
 }
 
 void AccountPopup::clearOnTouch(std::initializer_list<const char*> fields) const {

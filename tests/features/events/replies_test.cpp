@@ -126,16 +126,17 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
        }},
       {"activity.getFuGu", fiveItems, [](Game& game) { game.get<ActivityProxy>().getFuGu(); },
        [](Game& game) {
-         awaitPopup(game, "get_item");
+         awaitPopup(game, "items_list");
          EXPECT_EQ(game.player().role.fugu_get, 1);
        }},
-      {"black_shop.shop", fiveItems, [](Game& game) { game.get<EventShopProxy>().buyBlackShop(1); }, gains()},
+      {"black_shop.shop", fiveItems, [](Game& game) { game.get<EventShopProxy>().buyBlackShop(1); },
+       gains("items_list")},
       {"qunyin_shop.buy",
        {{"inc_gold", 100}},
        [](Game& game) { game.get<EventShopProxy>().buyQunyinOffer(1); },
        gains()},
       {"stone.shop", fiveItems, [](Game& game) { game.get<EventShopProxy>().exchangeStones(1); }, gains("items_list")},
-      {"reward.get", {{"inc_gold", 100}}, [](Game& game) { game.get<RewardProxy>().get(1); }, gains()},
+      {"reward.get", {{"inc_gold", 100}}, [](Game& game) { game.get<RewardProxy>().claim(1); }, gains()},
       {"activity.getLevelReward",
        {{"inc_gold", 100}},
        [](Game& game) { game.get<ActivityProxy>().getLevelReward(1); },
@@ -236,9 +237,9 @@ TEST_F(Wheel, ATurnAndItsPrizeOutlastATabChange) {
   game.tap(fmt::format("tab_{}", page_));
   game.network().release();
   game.wait(5);
-  EXPECT_FALSE(game.isVisible("get_item"));
+  EXPECT_FALSE(showsGains(game));
   game.wait(1.5);
-  EXPECT_TRUE(game.isVisible("get_item"));
+  EXPECT_TRUE(showsGains(game));
   EXPECT_EQ(cakes(), before - 5);
   closeRewards(game);
 
@@ -249,7 +250,7 @@ TEST_F(Wheel, ATurnAndItsPrizeOutlastATabChange) {
   game.wait(1);
   game.tap(fmt::format("tab_{}", page_));
   game.wait(5.5);
-  EXPECT_TRUE(game.isVisible("get_item"));
+  EXPECT_TRUE(showsGains(game));
   EXPECT_EQ(cakes(), before - 10);
 }
 
@@ -259,7 +260,7 @@ TEST_F(Wheel, APrizeShowsAlsoOnceTheHallIsLeft) {
   game.wait(1);
   game.open("vip");
   game.wait(5.5);
-  EXPECT_TRUE(game.isVisible("get_item"));
+  EXPECT_TRUE(showsGains(game));
   closeRewards(game);
 
   openWheel();

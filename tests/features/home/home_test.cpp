@@ -18,6 +18,7 @@
 #include "model/role_reward.h"
 #include "proxy/chatroom_proxy.h"
 #include "support/game.h"
+#include "support/popups.h"
 
 namespace tripod {
 namespace {
@@ -135,11 +136,13 @@ TEST_F(Home, AnOnlineGiftClaimedOnTheWayOutStillStartsTheNextCountFromNought) {
   claimed[0] = '1';
   game.network().answer("reward.get", {{"catalog", 2}, {"status", claimed}, {"inc_stone", 5}});
   game.network().hold("reward.get");
+  const auto stones = game.player().role.stone;
   game.tap("btn_online_gift");
   game.open("equipment_list");
   game.network().release();
   game.wait(1);
-  game.tap("get_item/btn_close_1");
+  EXPECT_FALSE(showsGains(game)) << "the home screen shows the gains while it is current only";
+  EXPECT_EQ(game.player().role.stone, stones + 5);
   openQuietHome(game);
   EXPECT_EQ(game.text("lbl_time"), numberToTime(gifts[2].require * 60 - 1));
 }

@@ -50,7 +50,9 @@ TEST(Splash, TheChannelDecidesTheLogoAndItsPlace) {
   }
 }
 
-TEST_F(StartScreen, ARefusalWhileTheLoginPopupClosesBringsItBack) {
+// The popup is displayed until it has closed, and a showing asked for till then is ignored: the account button opens
+// it.
+TEST_F(StartScreen, ARefusalWhileTheLoginPopupClosesLeavesItToTheAccountButton) {
   const std::string password = registerByOneKey();
   game.tap("btn_change_account");
   game.type("tf_password", "wrong");
@@ -58,8 +60,9 @@ TEST_F(StartScreen, ARefusalWhileTheLoginPopupClosesBringsItBack) {
   game.tap("btn_login");
   EXPECT_EQ(lastLogin()["token"], "");
   game.closeMessage();
-  EXPECT_EQ(game.text("login/tf_password"), "");
+  EXPECT_FALSE(game.isVisible("login"));
 
+  game.tap("btn_change_account");
   game.type("tf_password", password);
   game.tap("btn_login");
   EXPECT_FALSE(game.isVisible("messagebox"));
