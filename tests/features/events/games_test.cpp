@@ -178,6 +178,20 @@ TEST_F(Games, TheExploreLightGoesTwiceRoundAndAStrayCellShowsTheGainsAtOnce) {
   EXPECT_TRUE(game.findAll("item_bg_selected").empty());
 }
 
+// However many gains a drill names, its float stays on the screen, shade and all, in lines at its own size.
+TEST_F(Games, ALongDrillFloatBreaksIntoLinesOnTheScreen) {
+  openPage(Event::kDrill);
+  game.network().answer("activity.jiaochang_go",
+                        {{"bOk", 1}, {"add_exp", 1800}, {"inc_item", "151 1,152 1,153 1,107 1,109 1"}});
+  game.tap("btn_drill");
+  game.until("float_text");
+  const Rect text = game.find("float_text").worldBox();
+  const Rect shade = game.find("float_text").parent()->worldBox();
+  EXPECT_GT(text.height, 40) << "in more than one line";
+  EXPECT_GE(shade.x, 0);
+  EXPECT_LE(shade.x + shade.width, 640);
+}
+
 TEST_F(Games, ADrillReplyWithoutExperienceGivesNone) {
   openPage(Event::kDrill);
   const auto troop = game.player().heros.getPlayer();
