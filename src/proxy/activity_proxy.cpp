@@ -33,9 +33,7 @@ void ActivityProxy::onTrainEndHandler(const Reply& reply) {
     updateRecord(hero->data.level, reply["exp_info"]["level"]);
     updateRecord(hero->data.exp, reply["exp_info"]["exp"]);
   }
-  const TrainingEnded ended{reply["add_exp"].toInt64()};
-  notify(ended);
-  tell(fmt::format("训练完成，获得经验{}", ended.exp));
+  notify(TrainingEnded{reply["add_exp"].toInt64()});
 }
 
 void ActivityProxy::lottery_on(int index, Amount gold) {
@@ -46,7 +44,6 @@ void ActivityProxy::lottery_on(int index, Amount gold) {
     updateRecord(lottery.gold_all, reply["gold_all"]);
     updateRecord(lottery.open_number, reply["open_number"]);
     notify(LotteryStaked{});
-    tell("投注成功！");
   });
 }
 

@@ -1,5 +1,6 @@
 #include "proxy/pay_proxy.h"
 
+#include "base/json.h"
 #include "base/numbers.h"
 #include "data/fields.h"
 #include "data/shop_rows.h"
@@ -108,6 +109,7 @@ void PayProxy::askAgain(std::string id) {
 void PayProxy::credit(const Reply& reply) {
   PayInfo& info = player().pay.info;
   const Amount worth = ingotsFor(reply["pay_money"].toNumber());
+  Json gains = reply.retval();
   switch (static_cast<OrderType>(reply["type"].toInt())) {
     case OrderType::kMonthCard:
       updateRecord(info.month_start, reply["month"]["month_start"]);
@@ -115,7 +117,8 @@ void PayProxy::credit(const Reply& reply) {
       updateRecord(info.month_get, reply["month"]["month_get"]);
       break;
     case OrderType::kIngots:
-      creditIngots(reply["stone"].toInt64(), worth);
+      // The ingots bought are the order's `stone`; an `inc_stone` beside it names the same ingots again.
+      if (creditIngots(reply["stone"].toInt64(), worth)) gains.erase("inc_stone");
       updateRecord(info.pay_first, reply["pay_first"]);
       break;
     case OrderType::kWheelTurns:
@@ -127,16 +130,17 @@ void PayProxy::credit(const Reply& reply) {
   if (info.stone_get == 0) info.stone += worth;
   // What an event gives beside the order, such as the stone shop's stones, comes in the receipt as gains. A receipt
   // comes through the background channel, which applies none of its own, and is credited once.
-  if (!applyGains(player(), reply.retval()).inc_items.empty()) signals().emit(ItemsGained{});
+  if (!applyGains(player(), gains).inc_items.empty()) signals().emit(ItemsGained{});
 }
 
-void PayProxy::creditIngots(Amount stone, Amount vipExp) {
-  if (stone <= 0) return;
+bool PayProxy::creditIngots(Amount stone, Amount vipExp) {
+  if (stone <= 0) return false;
   Role& role = player().role;
   role.stone += stone;
   role.vip_exp += vipExp;
   role.vip = vipLevelForExp(tables().BasicVip, role.vip_exp);
   signals().emit(RoleChanged{});
+  return true;
 }
 
 bool PayProxy::getInfo() {

@@ -72,7 +72,8 @@ class PayProxy final : public PROXY {
   /// Tells the player what has become of an order, as soon as the message box is free.
   void askAgain(std::string id);
   void credit(const Reply& reply);
-  void creditIngots(Amount stone, Amount vipExp);
+  /// False when the order brought no ingots.
+  bool creditIngots(Amount stone, Amount vipExp);
 
   bool payment_open_ = false;
   std::deque<std::string> checkQueue_;

@@ -1,5 +1,7 @@
 #include "shell/float_texts.h"
 
+#include <algorithm>
+
 #include "engine/actions.h"
 #include "engine/stage.h"
 #include "engine/widgets/label.h"
@@ -35,12 +37,15 @@ void addRisingText(Node& layer, std::string_view text, Vec2 position) {
   auto label = layer.stage().make<Label>(text, kFloatFontSize);
   label->setName("float_text");
   label->setOutline(1);
-  label->setMaxWidth(kDesignSize.width);
+  // A long text breaks into lines, so that it stays on the screen with its shade around it, at its own size.
+  const double widest = kDesignSize.width - kFloatShadeMargin.width;
+  if (label->size().width > widest) label->setWrap(widest);
 
   // Without a shade behind it the text is lost on parchment.
   auto& shade = layer.add<ImageView>("plate_shade.png");
-  shade.setSize({label->size().width + kFloatShadeMargin.width, label->size().height + kFloatShadeMargin.height});
-  shade.setPosition(position);
+  const Size shaded{label->size().width + kFloatShadeMargin.width, label->size().height + kFloatShadeMargin.height};
+  shade.setSize(shaded);
+  shade.setPosition({std::clamp(position.x, shaded.width / 2, kDesignSize.width - shaded.width / 2), position.y});
   shade.addChild(label).setPosition(shade.size().center());
   shade.runAction(act::sequence({act::moveBy(kFloatSeconds, kFloatRise), act::removeSelf()}));
 }

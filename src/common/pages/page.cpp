@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/window.h"
+
 namespace tripod {
 
 void Page::show(Node& place) {
@@ -23,7 +25,12 @@ void Page::hide() {
 
 void Page::drop() {
   shown_ = false;
+  host_ = nullptr;
   discard();
+}
+
+bool Page::hostIsCurrent() const {
+  return host_ != nullptr && windows().getCurrent() == host_;
 }
 
 }  // namespace tripod

@@ -4,6 +4,8 @@
 
 namespace tripod {
 
+class WINDOW;
+
 /// One tab of a `PageHost`. The page lasts for the run, and its widgets from its first showing to the host's teardown.
 /// Its `scope()` ends whenever it is hidden, so its timers and bound callbacks run only on the page in sight.
 class Page : public View {
@@ -26,6 +28,8 @@ class Page : public View {
   virtual void update() = 0;
   /// Whether the page is the one shown by its host just now.
   bool inSight() const { return shown_; }
+  /// Whether the screen that lists the page is the current one, whichever of its pages is shown.
+  bool hostIsCurrent() const;
 
  private:
   friend class PageHost;
@@ -36,6 +40,8 @@ class Page : public View {
 
   Looks looks_;
   bool shown_ = false;
+  /// From the build of its host's tabs to the host's teardown.
+  const WINDOW* host_ = nullptr;
 };
 
 }  // namespace tripod

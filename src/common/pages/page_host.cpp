@@ -99,7 +99,8 @@ void PageHost::buildTabs() {
   auto& strip = find<ScrollView>(kStrip);
   const Node& pattern = *strip.findByTag(kTemplateTag);
   int position = 0;
-  for (const Page* page : pages_) {
+  for (Page* page : pages_) {
+    page->host_ = this;
     pageView().addPage(stage().make<Panel>(kDesignSize));
     Widget& button = strip.content().addChild(pattern.clone(), 1);
     button.setX(kTabWidth * position++);

@@ -80,9 +80,10 @@ void CashCowPage::update() {
 
 void CashCowPage::shake(bool ten) {
   if (shaking_) return;
-  // A reply that finds the page hidden or the hall left has no coins to run: its result is told at once.
+  // The result is the page's to show once its coins have run: a reply that finds the page hidden or the hall left has
+  // only brought the silver in, as a hiding during the coins drops the result.
   get<CashCowProxy>().get(ten, lifetime().bind([this](const Shaken& shaken) {
-    if (!inSight()) return showResult(shaken);
+    if (!inSight()) return;
     update();
     startCoins(shaken);
   }));

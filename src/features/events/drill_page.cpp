@@ -89,9 +89,10 @@ void ExplorePage::update() {
 
 void ExplorePage::spin() {
   const bool free = player().config.twisted_daily_max.forVip(player().role.vip) > player().role.twisted_daily;
-  // A reply that finds the page hidden or the hall left has no light to run: its gains show at once.
+  // The gains are the page's to show once its light has run: a reply that finds the page hidden or the hall left has
+  // only brought them in, as a hiding during the run drops them.
   get<ActivityProxy>().twisted_daily(free ? 1 : 2, lifetime().bind([this](const Drawn& spun) {
-    if (!inSight()) return get<GetItem>().show(spun.items_list);
+    if (!inSight()) return;
     run(spun.index, spun.items_list);
     update();
   }));

@@ -13,6 +13,7 @@ class ActivityWindow final : public EventWindow {
 
  private:
   std::optional<int> suggestPosition() const override { return firstDottedPosition(); }
+  void create(const WindowParams& params) override;
 };
 
 class ActivityTimeLimitWindow final : public EventWindow {

@@ -57,16 +57,11 @@ void ccLotterySelect::show(int box) {
   const Amount most = mostStake(player());
   ui().setText("lbl_desc", fmt::format("您当前为VIP{}，最高可以购买{}银两", player().role.vip, numberFormat1(most)));
   stepper_.attach(ui(), scope(),
-                  {.amount = amount_,
-                   .max = unit > 0 ? most / unit : 1,
-                   .onShow =
-                       [this, unit](Amount amount) {
-                         amount_ = amount;
-                         ui().setText("lbl_amount", amount * unit);
-                       },
-                   .onMax = [this] { announce("soldier_info_max_click"); }});
+                  {.amount = amount_, .max = unit > 0 ? most / unit : 1, .onShow = [this, unit](Amount amount) {
+                     amount_ = amount;
+                     ui().setText("lbl_amount", amount * unit);
+                   }});
   ui().onTap("btn_save", [this] { save(); });
-  announce("soldier_info");
 }
 
 void ccLotterySelect::save() {

@@ -73,8 +73,8 @@ void QunyinShopPage::showOffers(const std::vector<QunyinOffer>& offers) {
     showOffer(offerPanel(ui(), number), rowOf(tables(), offer), amountText(offer), offer.sell);
   }
   updateItemShow();
-  showCountdown(false);
-  if (!countdown_.active()) countdown_ = every(1, [this] { showCountdown(true); });
+  showCountdown();
+  if (!countdown_.active()) countdown_ = every(1, [this] { showCountdown(); });
 }
 
 void QunyinShopPage::updateItemShow() const {
@@ -86,13 +86,13 @@ void QunyinShopPage::updateItemShow() const {
 }
 
 // Without offers there is no refresh time, and asking again would bring none either: the page waits to be shown anew.
-// An overdue refresh asks again with each tick of the timer, once a second.
-void QunyinShopPage::showCountdown(bool askWhenDue) {
+// An overdue refresh asks again at the tick that each reply makes, and at each tick of the timer.
+void QunyinShopPage::showCountdown() {
   if (offers_.empty()) return ui().setText("lbl_remain_time", "");
   const Seconds remaining = offers_.front().refresh_stamp - player().now();
   if (remaining > 0) return ui().setText("lbl_remain_time", "剩余刷新时间：" + numberToTime(remaining));
   ui().setText("lbl_remain_time", "刷新中...");
-  if (askWhenDue) get<EventShopProxy>().getQunyinOffers(onOffers());
+  get<EventShopProxy>().getQunyinOffers(onOffers());
 }
 
 void QunyinShopPage::preview(int number) const {

@@ -22,7 +22,7 @@ class QunyinShopPage final : public Page {
   EventShopProxy::Offers onOffers();
   void showOffers(const std::vector<QunyinOffer>& offers);
   void updateItemShow() const;
-  void showCountdown(bool askWhenDue);
+  void showCountdown();
   void preview(int number) const;
 
   std::vector<QunyinOffer> offers_;

@@ -28,9 +28,7 @@ constexpr int kMoonCakesPerTurn = 5;
 
 }  // namespace
 
-WheelPage::WheelPage(Client& client, Looks looks) : Page(client, std::move(looks)) {
-  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { prizes_.reset(); });
-}
+WheelPage::WheelPage(Client& client, Looks looks) : Page(client, std::move(looks)) {}
 
 void WheelPage::create() {
   wheel_.attach(find("img_pan"));
@@ -57,17 +55,19 @@ void WheelPage::go() {
     return;
   }
   // The page lasts for the run, and a turn is not the page in sight's alone: its reply turns the plate behind another
-  // tab too, and its prize shows when the turn ends wherever the player is.
+  // tab too, and its prize shows when the turn ends while the window of the page is current.
   get<ActivityProxy>().pan(lifetime().bind([this](const Drawn& drawn) { turn(drawn); }));
 }
 
+// A reply that finds the window left has only spent the price and brought the gains in; the plate that would have
+// shown them went with the window, and so does a turn under way.
 void WheelPage::turn(const Drawn& drawn) {
-  if (isBuilt()) update();
+  if (!isBuilt() || !hostIsCurrent()) return;
+  update();
   if (drawn.index == 0) return;
-  if (!isBuilt()) return get<GetItem>().show(drawn.items_list);
-  wheel_.turnTo(drawn.index - kPrizeBase, {});
-  stage().scheduler().after(prizes_, PrizeWheel::kSeconds,
-                            [this, won = drawn.items_list] { get<GetItem>().show(won); });
+  wheel_.turnTo(drawn.index - kPrizeBase, [this, won = drawn.items_list] {
+    if (hostIsCurrent()) get<GetItem>().show(won);
+  });
 }
 
 void MoonPanPage::fillSlots() {

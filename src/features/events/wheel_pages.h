@@ -28,8 +28,6 @@ class WheelPage : public Page {
   void turn(const Drawn& drawn);
 
   PrizeWheel wheel_{kPageWheelAngles};
-  /// The prizes due at the end of the turns under way, which neither a tab change nor leaving the window stops.
-  Scope prizes_;
 };
 
 /// Turned with five moon cakes; each slot holds a pack.

@@ -35,12 +35,18 @@ void ChargeWindow::create(const WindowParams&) {
     get<ccChargeMonthPan>().update();
   });
   listen<MonthWheelTurned>([this](const MonthWheelTurned& turned) { get<ccChargeMonthPan>().go(turned.index); });
-  listen<BonusClaimed>([this] {
+  // A claim is told while this screen is current; one whose reply comes once the player has left has only credited
+  // the ingots.
+  listen<BonusClaimed>([this](const BonusClaimed& bonus) {
     player().pay.info.stone = 0;
     player().pay.info.stone_get = 0;
     update();
+    tell(fmt::format("领取成功，累积获得元宝{}", bonus.stone));
   });
-  listen<MonthCardClaimed>([this] { showPackages(); });
+  listen<MonthCardClaimed>([this](const MonthCardClaimed& card) {
+    showPackages();
+    tell(fmt::format("领取月卡成功，获得元宝{}", card.stone));
+  });
 }
 
 void ChargeWindow::onEnter(const WindowParams&) {

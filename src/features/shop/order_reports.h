@@ -6,8 +6,7 @@
 
 namespace tripod {
 
-/// Tells the player how the check of each order and each claim of top-up ingots ended, wherever he is: when another
-/// box is open, a little later.
+/// Tells the player how the check of each order ended, wherever he is: when another box is open, a little later.
 class OrderReports final : public Service {
  public:
   explicit OrderReports(Client& client);

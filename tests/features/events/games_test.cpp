@@ -92,12 +92,14 @@ TEST_F(Games, AShakeShowsItsResultAfterASecondAndNotOnceThePageIsLeft) {
   EXPECT_TRUE(game.canTap("btn_shake"));
   EXPECT_TRUE(game.isVisible("img_tree"));
 
-  // A reply that comes once the page is hidden, or the hall left, still tells its result; the page stays at rest.
+  // A reply that comes once the page is hidden, or the hall left, brings the silver and the count in and tells
+  // nothing, there or on the page once it is back; the page stays at rest.
   for (const char* away : {"tab_1", "vip"}) {
     SCOPED_TRACE(away);
     openPage(Event::kCashCow);
+    const Amount gold = game.player().role.gold;
     game.network().hold("cash_cow.get");
-    game.network().answer("cash_cow.get", {{"bouns", "2"}, {"inc_gold", 5}});
+    game.network().answer("cash_cow.get", {{"bouns", "2"}, {"inc_gold", 5}, {"cash_cow_times", 3}});
     game.tap("btn_shake");
     if (std::string_view(away) == "vip") {
       game.open("vip");
@@ -106,7 +108,13 @@ TEST_F(Games, AShakeShowsItsResultAfterASecondAndNotOnceThePageIsLeft) {
       game.tap(away);
     }
     game.network().release();
-    EXPECT_THAT(awaitMessage(game), testing::StartsWith("财源滚滚，摇钱树奖励X2，获得"));
+    game.wait(1.5);
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_EQ(game.player().role.gold, gold + 5);
+    EXPECT_EQ(game.player().role.cash_cow_times, 3);
+    openPage(Event::kCashCow);
+    game.wait(1.5);
+    EXPECT_FALSE(game.isVisible("messagebox"));
   }
   openPage(Event::kCashCow);
   EXPECT_TRUE(game.canTap("btn_shake"));
@@ -144,10 +152,12 @@ TEST_F(Games, TheExploreLightGoesTwiceRoundAndAStrayCellShowsTheGainsAtOnce) {
   EXPECT_TRUE(game.canTap("btn_explore"));
   EXPECT_TRUE(game.findAll("item_bg_selected").empty());
 
-  // A reply that comes once the page is hidden, or the hall left, runs no light but still shows its gains.
+  // A reply that comes once the page is hidden, or the hall left, runs no light and shows nothing; the spin and its
+  // gains are in.
   for (const bool leave : {false, true}) {
     SCOPED_TRACE(leave);
     openPage(Event::kExplore);
+    const Amount gold = game.player().role.gold;
     game.network().hold("activity.twisted_daily");
     game.network().answer("activity.twisted_daily", {{"index", 3}, {"twisted_daily", 1}, {"inc_gold", 100}});
     game.tap("btn_explore");
@@ -158,13 +168,28 @@ TEST_F(Games, TheExploreLightGoesTwiceRoundAndAStrayCellShowsTheGainsAtOnce) {
       tapTab(game, "刮刮乐");
     }
     game.network().release();
-    awaitPopup(game, "get_item");
+    game.wait(5);
+    EXPECT_FALSE(game.isVisible("get_item"));
     EXPECT_EQ(game.player().role.twisted_daily, 1);
-    closeRewards(game);
+    EXPECT_EQ(game.player().role.gold, gold + 100);
   }
   openPage(Event::kExplore);
   EXPECT_TRUE(game.canTap("btn_explore"));
   EXPECT_TRUE(game.findAll("item_bg_selected").empty());
+}
+
+// However many gains a drill names, its float stays on the screen, shade and all, in lines at its own size.
+TEST_F(Games, ALongDrillFloatBreaksIntoLinesOnTheScreen) {
+  openPage(Event::kDrill);
+  game.network().answer("activity.jiaochang_go",
+                        {{"bOk", 1}, {"add_exp", 1800}, {"inc_item", "151 1,152 1,153 1,107 1,109 1"}});
+  game.tap("btn_drill");
+  game.until("float_text");
+  const Rect text = game.find("float_text").worldBox();
+  const Rect shade = game.find("float_text").parent()->worldBox();
+  EXPECT_GT(text.height, 40) << "in more than one line";
+  EXPECT_GE(shade.x, 0);
+  EXPECT_LE(shade.x + shade.width, 640);
 }
 
 TEST_F(Games, ADrillReplyWithoutExperienceGivesNone) {
@@ -317,8 +342,10 @@ TEST_F(Games, TheLotteryRollsTheDrawAndWantsSilverForOneUnit) {
   EXPECT_FALSE(game.canTap("cb_1"));
 }
 
-TEST_F(Games, TheLotteryStakeTellsTheGuideWhenItShowsAndWhenItIsMaximised) {
+// The stake popup is no step of the guide's: it posts nothing as it shows or as the stake goes to its most.
+TEST_F(Games, TheLotteryStakeGoesToItsMostAndTellsTheGuideNothing) {
   game.player().config.lottery_info = {.base_max = 10000, .max_per_vip = 5000, .unit = 1000};
+  game.player().role.vip = 2;
   game.player().role.gold = 30000;
   openPage(Event::kLottery);
   std::vector<std::string> heard;
@@ -328,7 +355,8 @@ TEST_F(Games, TheLotteryStakeTellsTheGuideWhenItShowsAndWhenItIsMaximised) {
   }
   game.tap("cb_3");
   game.tap("lottery_select/btn_max");
-  EXPECT_EQ(heard, (std::vector<std::string>{"soldier_info", "soldier_info_max_click"}));
+  EXPECT_EQ(game.text("lottery_select/lbl_amount"), "20000");
+  EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(Games, TrainingYieldsByTheFullHourUpToADay) {

@@ -6,6 +6,7 @@
 #include "data/item_rows.h"
 #include "model/player.h"
 #include "model/role.h"
+#include "model/role_activity.h"
 #include "model/role_items.h"
 #include "proxy/activity_proxy.h"
 #include "proxy/event_shop_proxy.h"
@@ -46,6 +47,13 @@ Step window(const char* name) {
   };
 }
 
+/// Every one of the gains, in whichever of the two popups shows their number.
+Step allGains() {
+  return [](Game& game) {
+    game.until("gains", [&] { return game.isVisible("get_item") || game.isVisible("items_list"); });
+  };
+}
+
 bool showsNothing(const Game& game) {
   return !game.isVisible("get_item") && !game.isVisible("items_list") && !game.isVisible("messagebox");
 }
@@ -74,14 +82,6 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
          EXPECT_THAT(game.text("float_text"), testing::StartsWith("演习成功，获得经验10"));
          awaitPopup(game, "level_up");
        }},
-      {"activity.lottery_on",
-       {{"buy_gold", 500}},
-       [](Game& game) { game.get<ActivityProxy>().lottery_on(2, 500); },
-       message("投注成功！")},
-      {"hero.train_end",
-       {{"list", Json::list()}, {"hero_id", 9999}, {"add_exp", 120}},
-       [](Game& game) { game.get<ActivityProxy>().train_end(1, 1); },
-       message("训练完成，获得经验120")},
       {"activity.call_hero",
        {{"call_hero_all", 35}, {"ladder", 4}, {"lose", 120}, {"inc_gold", 100}},
        [](Game& game) { game.get<ActivityProxy>().call_hero(); },
@@ -126,11 +126,10 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
        }},
       {"activity.getFuGu", fiveItems, [](Game& game) { game.get<ActivityProxy>().getFuGu(); },
        [](Game& game) {
-         awaitPopup(game, "items_list");
+         allGains()(game);
          EXPECT_EQ(game.player().role.fugu_get, 1);
        }},
-      {"black_shop.shop", fiveItems, [](Game& game) { game.get<EventShopProxy>().buyBlackShop(1); },
-       gains("items_list")},
+      {"black_shop.shop", fiveItems, [](Game& game) { game.get<EventShopProxy>().buyBlackShop(1); }, allGains()},
       {"qunyin_shop.buy",
        {{"inc_gold", 100}},
        [](Game& game) { game.get<EventShopProxy>().buyQunyinOffer(1); },
@@ -155,6 +154,49 @@ TEST(Replies, WhatAReplyShowsComesWhereverThePlayerHasGone) {
     game.until("vip");
     game.network().release();
     each.seen(game);
+  }
+}
+
+// What the hall tells on the notification of a reply it tells while it is the current screen; a reply that comes once
+// the player has left it changes the records and tells nothing on the next screen.
+TEST(Replies, WhatTheHallTellsOnANotificationShowsOnlyWhileItIsCurrent) {
+  struct Told {
+    const char* command;
+    Json reply;
+    Step ask;
+    std::string text;
+    std::function<bool(const Player&)> taken;
+  };
+  const std::vector<Told> cases{
+      {"activity.lottery_on",
+       {{"buy_gold", 500}, {"now_number", 4}},
+       [](Game& game) { game.get<ActivityProxy>().lottery_on(3, 500); },
+       "投注成功！",
+       [](const Player& player) { return player.activity.data.lottery.now_number == 4; }},
+      {"hero.train_end",
+       {{"list", Json::list({{{"hero", 0}}})}, {"add_exp", 120}},
+       [](Game& game) { game.get<ActivityProxy>().train_end(1, 1); },
+       "训练完成，获得经验120",
+       [](const Player& player) { return player.activity.data.train_info.size() == 1; }},
+  };
+  for (const Told& each : cases) {
+    SCOPED_TRACE(each.command);
+    Game game;
+    game.enterGame("activity");
+    game.network().answer(each.command, each.reply);
+    each.ask(game);
+    EXPECT_EQ(awaitMessage(game), each.text);
+
+    game.player().activity.data = {};
+    game.network().hold(each.command);
+    game.network().answer(each.command, each.reply);
+    each.ask(game);
+    game.open("vip");
+    game.until("vip");
+    game.network().release();
+    game.wait(0.5);
+    EXPECT_TRUE(showsNothing(game));
+    EXPECT_TRUE(each.taken(game.player()));
   }
 }
 
@@ -254,22 +296,32 @@ TEST_F(Wheel, ATurnAndItsPrizeOutlastATabChange) {
   EXPECT_EQ(cakes(), before - 10);
 }
 
-TEST_F(Wheel, APrizeShowsAlsoOnceTheHallIsLeft) {
+// The prize is the hall's to show when the plate stops: a turn that the player leaves, or a reply that comes once he
+// has left, shows nothing on the next screen, and the cakes and the prize are in all the same.
+TEST_F(Wheel, APrizeShowsNothingOnceTheHallIsLeft) {
   openWheel();
+  const Amount before = cakes();
   game.tap("btn_go");
   game.wait(1);
   game.open("vip");
   game.wait(5.5);
-  EXPECT_TRUE(showsGains(game));
-  closeRewards(game);
+  EXPECT_FALSE(game.isVisible("get_item"));
+  EXPECT_EQ(cakes(), before - 5);
 
   openWheel();
+  const Amount gold = game.player().role.gold;
   game.network().hold("activity.pan");
+  game.network().answer("activity.pan", {{"id", 847}, {"inc_gold", 100}});
   game.tap("btn_go");
   game.open("vip");
   game.until("vip");
   game.network().release();
-  closeRewards(game);
+  game.wait(6.5);
+  EXPECT_FALSE(game.isVisible("get_item"));
+  EXPECT_EQ(game.player().role.gold, gold + 100);
+  openWheel();
+  EXPECT_TRUE(game.canTap("btn_go"));
+  EXPECT_DOUBLE_EQ(game.find("img_pan").rotation(), 0);
 }
 
 // A card stays laid behind another tab, so one bought just before a tab change waits there to be rubbed.

@@ -95,7 +95,8 @@ TEST_F(ShopsAndRankings, TheHeroOfferShopRefreshesWithATokenAndDisablesABoughtOf
   EXPECT_TRUE(isEnabled("pnl_item4/btn_ok"));
 }
 
-TEST_F(ShopsAndRankings, AnOverdueRefreshAsksEachSecondAndNoOffersAskNothingMore) {
+// Each reply's own tick asks again for a refresh that is overdue, without waiting for the next second.
+TEST_F(ShopsAndRankings, AnOverdueRefreshAsksAgainAtOnceAndNoOffersAskNothingMore) {
   constexpr auto kInfo = "qunyin_shop.get_info";
   const Json overdue{{"list", Json::list({Json{{"id", 1},
                                                {"type", 1},
@@ -105,10 +106,10 @@ TEST_F(ShopsAndRankings, AnOverdueRefreshAsksEachSecondAndNoOffersAskNothingMore
                                                {"refresh_stamp", Game::kStartTime - 5}}})}};
   for (int reply = 0; reply < 3; ++reply) game.network().answer(kInfo, overdue);
   open("activity_time_limit", kQunyinTab);
-  EXPECT_EQ(game.text("lbl_remain_time"), "刷新中...");
-  game.wait(3.5);
-  EXPECT_GE(game.network().count(kInfo), 4);
+  EXPECT_EQ(game.network().count(kInfo), 4);
   EXPECT_TRUE(game.text("lbl_remain_time").starts_with("剩余刷新时间："));
+  game.wait(3);
+  EXPECT_EQ(game.network().count(kInfo), 4);
 
   game.network().answer(kInfo, {{"list", Json::list()}});
   open("activity_time_limit", 1);

@@ -1,6 +1,7 @@
 #include "common/popups/go_charge.h"
 #include "engine/widgets/loading_bar.h"
 #include "model/config.h"
+#include "model/role_items.h"
 #include "model/role_reward.h"
 #include "proxy/pay_proxy.h"
 #include "support/game.h"
@@ -96,6 +97,20 @@ TEST_F(ChargeTest, OnlyIngotsAddVipExperienceButEveryOrderCounts) {
   EXPECT_TRUE(info.pay_first.isSet(1));
 }
 
+// The ingots that an order bought are credited once, also where the receipt names them as gains too; what the
+// receipt brings beside them is credited as well.
+TEST_F(ChargeTest, AReceiptCreditsItsIngotsOnce) {
+  const Amount stone = role().stone;
+  const Amount stones = game.player().items.getItemAmountById(165);
+  game.network().answer(
+      kCheck, {{"type", "1"}, {"pay_money", "6"}, {"stone", "60"}, {"inc_stone", "60"}, {"inc_item", "165 6"}});
+  pay().addCheckOrder("A");
+  game.wait(0.5);
+  EXPECT_EQ(role().stone, stone + 60);
+  EXPECT_EQ(role().vip_exp, 60);
+  EXPECT_EQ(game.player().items.getItemAmountById(165), stones + 6);
+}
+
 TEST_F(ChargeTest, OnePaymentIsOpenAtATimeAndCancellingFreesIt) {
   game.player().config.pay_list.rows[1].money = 0;
   openCharge(Json::list());
@@ -161,7 +176,9 @@ TEST_F(ChargeTest, TheBonusShowsItsTierAndStartsAgainAfterTheClaim) {
   EXPECT_FALSE(game.isVisible("btn_get"));
 }
 
-TEST_F(ChargeTest, AClaimIsToldWhereverThePlayerIsWhenItsReplyComes) {
+// The top-up screen tells a claim while it is current; a reply that comes once the player has left credits the
+// ingots and tells nothing on the next screen.
+TEST_F(ChargeTest, AClaimIsToldOnTheTopUpScreenOnly) {
   struct Claim {
     const char* command;
     Json info;
@@ -173,21 +190,33 @@ TEST_F(ChargeTest, AClaimIsToldWhereverThePlayerIsWhenItsReplyComes) {
        {{"month_start", std::to_string(game.player().now() - 3600)}, {"month_get", "0"}},
        "领取月卡成功，获得元宝5850"},
   };
-  for (const Claim& claim : claims) {
-    openCharge(claim.info);
-    game.network().answer(claim.command, {{"inc_stone", "5850"}});
-    game.network().hold(claim.command);
-    if (claim.command == std::string("pay.get_stone")) {
+  const auto claim = [this](const char* command) {
+    if (command == std::string("pay.get_stone")) {
       game.tap("btn_get");
       game.tap("btn_ok");
     } else {
       pay().get_month_card();
     }
+  };
+  for (const Claim& each : claims) {
+    SCOPED_TRACE(each.command);
+    openCharge(each.info);
+    game.network().answer(each.command, {{"inc_stone", "5850"}});
+    claim(each.command);
+    game.wait(0.3);
+    EXPECT_EQ(game.closeMessage(), each.told);
+
+    openCharge(each.info);
+    const Amount stone = role().stone;
+    game.network().answer(each.command, {{"inc_stone", "5850"}});
+    game.network().hold(each.command);
+    claim(each.command);
     game.wait(0.3);
     game.open("vip");
     game.network().release();
-    game.wait(0.3);
-    EXPECT_EQ(game.closeMessage(), claim.told) << claim.command;
+    game.wait(1.5);
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_EQ(role().stone, stone + 5850);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "features/home/cdkey_wnd.h"
 #include "model/calendar.h"
 #include "model/config.h"
+#include "model/role.h"
 #include "model/role_items.h"
 #include "proxy/shop_proxy.h"
 #include "support/game.h"
@@ -88,6 +89,27 @@ TEST_F(ShopTest, TokensReplaceTheDiscountedPrice) {
   EXPECT_TRUE(game.isVisible("btn_again/img_discount"));
   EXPECT_EQ(game.text("lbl_desc_1"), "本次招募必得A级");
   EXPECT_EQ(game.text("pnl_hire_3/lbl_price"), "224");
+}
+
+// The guaranteed grade is told in the offer's column, off the figures on its left and clear of every other text there.
+TEST_F(ShopTest, TheGuaranteeStandsInTheOffersColumnClearOfTheRest) {
+  constexpr double kFiguresWidth = 336;
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const int needed = game.player().config.twisted_hero_times_get_a;
+  for (const int made : {0, needed - 1}) {
+    game.player().role.twisted_hero_times = made;
+    openShop();
+    SCOPED_TRACE(game.text("lbl_guarantee"));
+    const Widget& panel = game.find("pnl_hire_3");
+    const Rect guarantee = panel.find("lbl_guarantee").worldBox();
+    EXPECT_GE(guarantee.x, panel.worldBox().x + kFiguresWidth);
+    for (const char* other :
+         {"img_title", "img_usual", "img_lucky", "lbl_free_caption", "lbl_free", "lbl_price", "btn_hire", "tips"}) {
+      EXPECT_FALSE(overlaps(guarantee, panel.find(other).worldBox())) << other;
+    }
+  }
 }
 
 TEST_F(ShopTest, OnlyAResultWithoutARouletteShortensTheIngotPrice) {
