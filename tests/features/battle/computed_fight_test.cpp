@@ -73,6 +73,36 @@ TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
   EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
 }
 
+TEST_F(ComputedFight, AFullFrontRowStandsAtFullSizeWithinTheScreen) {
+  fight().baseInfo.att.square[0] = {hero(1000), hero(1000), hero(1000), hero(1000)};
+  fight().baseInfo.def.square = {{{{hero(150), hero(150), hero(150), hero(150)}, {}, {}}}};
+  open();
+  game.until("hero_1/pnl_head");
+  const struct {
+    int firstIndex;
+    double xs[4];
+    double scale;
+  } rows[] = {{0, {80, 240, 400, 560}, 1}, {4, {104, 248, 392, 536}, 0.9}};
+  for (const auto& row : rows) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = fmt::format("hero_{}", row.firstIndex + i);
+      EXPECT_EQ(game.find(name).position().x, row.xs[i]) << name;
+      EXPECT_EQ(game.find(name).scale(), Vec2(row.scale, row.scale)) << name;
+    }
+  }
+  const Json tree = game.tree();
+  int cards = 0;
+  for (const Json& widget : tree["widgets"].items()) {
+    const std::string path = widget["path"].toText();
+    if (!path.starts_with("battle_v1_0/pnl_army_") || !path.ends_with("/pnl_head")) continue;
+    ++cards;
+    const double left = widget["rect"].at(0).toNumber();
+    EXPECT_GE(left, 6) << path;
+    EXPECT_LE(left + widget["rect"].at(2).toNumber(), 634) << path;
+  }
+  EXPECT_EQ(cards, 8);
+}
+
 TEST_F(ComputedFight, TheFirstGuideHoldsTheFirstTurnForFiveTaps) {
   game.player().role.first_guide = FlagString();
   open();
