@@ -91,7 +91,9 @@ void MapProxy::onSwept(const Reply& reply) {
   notify(swept);
 }
 
-// A run's loot travels inside the list of runs, where the remoting client does not look for gains.
+// A run's loot travels inside the list of runs, where the remoting client does not look for gains. It is credited as
+// a reply's gains are, so that the codex marks a type first won in a sweep at once, as the server records it and as
+// the next login's codex shows it.
 std::string MapProxy::creditRun(const Json& run) {
   std::string summary;
   for (const char* field : kRunLoot) summary += applyGains(player(), {{field, run[field]}}).add_str;

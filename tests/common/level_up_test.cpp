@@ -38,6 +38,33 @@ TEST(ccLevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything
   EXPECT_EQ(game.player().role.stone, stone);
 }
 
+TEST(ccLevelUp, TheBannerStandsInsideTheFramesTopClearOfTheLevel) {
+  // The banner's title picture.
+  constexpr Size kBanner{520, 130};
+  Game game(Lord::kNewcomer);
+  game.enterGame();
+  game.get<ccLevelUp>().show(2);
+  game.wait(1);
+  Rect frame;
+  Rect level;
+  std::optional<Vec2> banner;
+  const Json tree = game.tree();
+  for (const Json& widget : tree["widgets"].items()) {
+    const Json& r = widget["rect"];
+    const Rect rect(r.at(0).toNumber(), r.at(1).toNumber(), r.at(2).toNumber(), r.at(3).toNumber());
+    const std::string path = widget["path"].toText();
+    if (path == "popup/level_up/pnl_frame") frame = rect;
+    if (path == "popup/level_up/pnl_frame/lbl_level") level = rect;
+    if (path == "popup/level_up/ani_level_up") banner = rect.origin();
+  }
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(*banner, Vec2(320, 740));
+  const Rect bannerBox(*banner - kBanner.center(), kBanner);
+  EXPECT_TRUE(frame.intersection(bannerBox) == bannerBox) << "the banner stays off the frame's edges";
+  EXPECT_TRUE(level.intersection(bannerBox).empty());
+  EXPECT_FALSE(level.empty());
+}
+
 TEST(ccLevelUp, EachUnlockedFeatureOpensFromItsGoButton) {
   Game game;
   game.enterGame();

@@ -2,6 +2,7 @@
 
 #include "model/role_equip.h"
 #include "model/role_heros.h"
+#include "model/role_issue.h"
 #include "model/role_items.h"
 #include "model/role_maps.h"
 #include "model/role_troops.h"
@@ -105,6 +106,7 @@ TEST_F(MapProxyTest, RepliesAboutUnknownStagesAndChaptersTouchNoRecord) {
 }
 
 TEST_F(MapProxyTest, ASweepCreditsEachRunWhateverIsOnScreen) {
+  player.issue.info.equip = FlagString("0");
   const Amount stone = player.role.stone;
   const Amount gold = player.role.gold;
   game.network().answer("map.sweeping", *Json::parse(R"({"map_id": "1", "times": "3", "add_exp": "10", "add_gold": "50",
@@ -116,6 +118,7 @@ TEST_F(MapProxyTest, ASweepCreditsEachRunWhateverIsOnScreen) {
   EXPECT_EQ(player.role.stone, stone + 5);
   EXPECT_EQ(player.role.gold, gold);
   EXPECT_EQ(player.items.getItemAmountById(110), 2);
+  EXPECT_TRUE(player.issue.info.equip.isSet(1)) << "the codex knows the swept type at once, as the next login does";
   EXPECT_EQ(player.heros.getPlayer()->data.exp, 30);
   EXPECT_EQ(player.role.sweeping_stamp, 1'999'999'999);
   EXPECT_EQ(game.network().lastBody("quest.update_daily")["amount"].toInt(), 3);

@@ -1,5 +1,7 @@
 """What stands still on the battle screen: the heroes' cards, badges, signs, banners and number fonts."""
 
+from art.objects import arms, goods
+from art.objects.materials import MATERIALS
 from art.props import gold_star
 from drawing import *
 
@@ -95,7 +97,9 @@ def declare(out):
     out.picture("combat_star.png", canvas(72, 72, halo(36, 38, 36, GOLD, 0.7), gold_star(36, 38, 31)))
     out.picture("jt_win.png", verdict("胜", RED))
     out.picture("jt_lose.png", verdict("负", "#46505c"))
-    for name, symbol, label in (("heroes", "🛡️", "英雄"), ("equipment", "🗡️", "装备"), ("horses", "🐎", "坐骑")):
+    for name, symbol, label in (("heroes", arms.helmet(MATERIALS["steel"], MATERIALS["red"]), "英雄"),
+                                ("equipment", arms.sword(MATERIALS["steel"], MATERIALS["gold"]), "装备"),
+                                ("horses", goods.horse(MATERIALS["brown"], MATERIALS["gold"]), "坐骑")):
         out.picture(f"combat_advice_{name}.png", square_icon(symbol, label, 112))
 
     out.font("dec_hp", glyphs(SIGNS, 44, linear(WHITE, (0.55, WHITE), (0.9, "#ff9070")), "#3c0806"))

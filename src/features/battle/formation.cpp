@@ -20,8 +20,6 @@ constexpr int kFrontZ = 3;
 constexpr int kActingZ = 4;
 constexpr double kRotationSeconds = 0.5;
 constexpr double kRotationEase = 0.3;
-/// The least room between a front card and the side of the screen.
-constexpr double kEdgeRoom = 12;
 
 /// Where a side stands.
 struct Ground {
@@ -95,13 +93,10 @@ void Formation::display() {
 void Formation::displayFront(const cTeam& team) {
   const Ground& ground = groundOf(team);
   double x = (kDesignSize.width - (team.front().count - 1) * ground.figurePitch) / 2;
-  // A full row of the nearer, larger cards would reach the screen's sides: it is drawn a little smaller.
-  const double halfCard = screen_->find("pnl_templates/pnl_head").size().width / 2 * ground.figureScale;
-  const double scale = ground.figureScale * std::clamp((x - kEdgeRoom) / halfCard, 0.5, 1.0);
   for (const BattleHero* hero : team.front().living()) {
     Widget& holder = addHolder(panel(team, kFront), *hero, "pnl_hero_1");
     holder.setPosition(x, ground.figureY);
-    holder.setScale(scale);
+    holder.setScale(ground.figureScale);
     figures_.try_emplace(hero->data.index, *hero, holder, screen_->find("pnl_templates/pnl_head").clone(),
                          static_cast<double>(hero->role_level) * soldier_ratio_);
     x += ground.figurePitch;

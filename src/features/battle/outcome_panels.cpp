@@ -33,8 +33,10 @@ void showLoot(Widget& panel, const DisplayItems& loot) {
   }
 }
 
-/// A defeat shows none; a victory without a count leaves them as the layout has them.
+/// A defeat shows none, nor their empty frames, whose place the advice's heading takes; a victory without a count
+/// leaves them as the layout has them.
 void showStars(Widget& panel, bool won, std::optional<int> stars) {
+  panel.setVisible("pnl_stars", won);
   if (won && !stars) return;
   for (int star = 1; star <= RoleMaps::kFullStars; ++star)
     panel.setVisible(fmt::format("img_star{}", star), won && star <= stars);

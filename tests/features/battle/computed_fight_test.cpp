@@ -73,6 +73,36 @@ TEST_F(ComputedFight, IsFoughtThroughBothArmiesReportedAndShownWithItsLoot) {
   EXPECT_TRUE(game.get<Caller<kAdventure>>().params.is<BackParams>());
 }
 
+TEST_F(ComputedFight, AFullFrontRowStandsAtFullSizeWithinTheScreen) {
+  fight().baseInfo.att.square[0] = {hero(1000), hero(1000), hero(1000), hero(1000)};
+  fight().baseInfo.def.square = {{{{hero(150), hero(150), hero(150), hero(150)}, {}, {}}}};
+  open();
+  game.until("hero_1/pnl_head");
+  const struct {
+    int firstIndex;
+    double xs[4];
+    double scale;
+  } rows[] = {{0, {80, 240, 400, 560}, 1}, {4, {104, 248, 392, 536}, 0.9}};
+  for (const auto& row : rows) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = fmt::format("hero_{}", row.firstIndex + i);
+      EXPECT_EQ(game.find(name).position().x, row.xs[i]) << name;
+      EXPECT_EQ(game.find(name).scale(), Vec2(row.scale, row.scale)) << name;
+    }
+  }
+  const Json tree = game.tree();
+  int cards = 0;
+  for (const Json& widget : tree["widgets"].items()) {
+    const std::string path = widget["path"].toText();
+    if (!path.starts_with("battle_v1_0/pnl_army_") || !path.ends_with("/pnl_head")) continue;
+    ++cards;
+    const double left = widget["rect"].at(0).toNumber();
+    EXPECT_GE(left, 6) << path;
+    EXPECT_LE(left + widget["rect"].at(2).toNumber(), 634) << path;
+  }
+  EXPECT_EQ(cards, 8);
+}
+
 TEST_F(ComputedFight, TheFirstGuideHoldsTheFirstTurnForFiveTaps) {
   game.player().role.first_guide = FlagString();
   open();
@@ -240,6 +270,51 @@ TEST_F(ComputedFight, AReportWaitsForASkipThatFails) {
   game.network().release();
   game.until("pnl_result");
   EXPECT_FALSE(game.network().lastBody("map.save").has("skip"));
+}
+
+/// The visible widgets of the result panel that overlap its heading, other than the heading's own parts.
+std::vector<std::string> standingOver(const Json& tree, const std::string& heading) {
+  constexpr std::string_view panel = "battle_v1_0/pnl_result/";
+  const auto rectOf = [](const Json& widget) {
+    const Json& rect = widget["rect"];
+    return Rect(rect.at(0).toNumber(), rect.at(1).toNumber(), rect.at(2).toNumber(), rect.at(3).toNumber());
+  };
+  Rect headingRect;
+  for (const Json& widget : tree["widgets"].items()) {
+    if (widget["path"].toText() == heading) headingRect = rectOf(widget);
+  }
+  EXPECT_FALSE(headingRect.empty()) << heading;
+  std::vector<std::string> over;
+  for (const Json& widget : tree["widgets"].items()) {
+    const std::string path = widget["path"].toText();
+    const bool ownPart = path.starts_with(heading) || heading.starts_with(path + "/");
+    if (path.starts_with(panel) && !ownPart && !rectOf(widget).intersection(headingRect).empty()) over.push_back(path);
+  }
+  return over;
+}
+
+TEST_F(ComputedFight, NothingStandsOverTheResultPanelsHeadingWonOrLost) {
+  const struct {
+    const char* what;
+    Json reply;
+    const char* heading;
+  } cases[] = {
+      {"lost", {{"results", "0"}, {"m_stars", "0"}}, "battle_v1_0/pnl_result/pnl_advice/lbl_advice"},
+      {"lost without stars", {{"results", "0"}}, "battle_v1_0/pnl_result/pnl_advice/lbl_advice"},
+      {"won with loot", {{"results", "1"}, {"m_stars", "3"}, {"inc_gold", 50}}, "battle_v1_0/pnl_result/Label_15165"},
+      {"won without loot", {{"results", "1"}, {"m_stars", "1"}}, "battle_v1_0/pnl_result/Label_15165"},
+      {"won without stars",
+       {{"results", "1"}, {"inc_gold", 50}, {"inc_stone", 5}, {"inc_honour", 5}},
+       "battle_v1_0/pnl_result/Label_15165"},
+  };
+  for (const auto& each : cases) {
+    fight().baseInfo.att.square[0] = {hero(each.reply["results"].toInt() == 0 ? 50 : 1000)};
+    game.network().answer("map.save", each.reply);
+    open();
+    game.until("pnl_result");
+    game.wait(1);
+    EXPECT_THAT(standingOver(game.tree(), each.heading), testing::IsEmpty()) << each.what;
+  }
 }
 
 TEST_F(ComputedFight, ALossLeadsToTheHeroesTheEquipmentAndTheMounts) {

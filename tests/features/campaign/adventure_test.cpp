@@ -124,6 +124,19 @@ TEST_F(AdventureTest, ASweepLevelsUpAndItsWaitCanBeBoughtOff) {
   EXPECT_EQ(game.text("lbl_times"), "扫荡5次");
 }
 
+TEST_F(AdventureTest, ASweepThatEndsElsewhereCreditsItsRunsAndShowsNothing) {
+  enter(1);
+  game.tap("pnl_item");
+  game.network().hold("map.sweeping");
+  game.tap("btn_fight_10");
+  game.open("main");
+  const auto stamp = game.player().role.sweeping_stamp;
+  game.network().release();
+  game.wait(0.5);
+  EXPECT_GT(game.player().role.sweeping_stamp, stamp);
+  EXPECT_FALSE(game.isVisible("saodang") || game.isVisible("level_up"));
+}
+
 TEST_F(AdventureTest, ButtonsSayWhatIsLacking) {
   enter(1);
   Player& player = game.player();
