@@ -129,7 +129,7 @@ void BattleEnding::showResultPanel(double delay) {
     return after(0, [this] { windows().replaceWindow(kMovieWindow, MovieParams{kMovieSequel}); });
   }
   Widget& panel = addPanel("brisko/combat_result.json", delay, true);
-  fillResultPanel(panel, battle_retval(), player());
+  fillResultPanel(panel, battle_retval(), player(), hooks_.stampWithoutLoot);
   wireAdvice(panel);
   if (const auto level = battle_retval().up_level) get<ccLevelUp>().show(*level);
 }

@@ -22,6 +22,8 @@ class BattleEnding final : public Service {
     std::function<void(bool pending)> onSkipPending;
     /// Skip is offered on cleared stages and on no others.
     bool skipClearedStagesOnly = false;
+    /// A win without loot says so on a stamp.
+    bool stampWithoutLoot = true;
   };
 
   /// The parameters must have a `retval`.

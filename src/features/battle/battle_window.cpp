@@ -68,7 +68,8 @@ struct BattleWindow::Battle {
                     },
                 .silenceBeforeReview = rules.haltsAtResult,
                 .onSkipPending = [this](bool pending) { processes.holdNextClash(pending); },
-                .skipClearedStagesOnly = rules.skipClearedStagesOnly}) {}
+                .skipClearedStagesOnly = rules.skipClearedStagesOnly,
+                .stampWithoutLoot = !rules.earlier}) {}
 
   Random random;
   /// The pictures of the effects, each uploaded in a frame of its own before the fight begins.

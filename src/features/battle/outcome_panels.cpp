@@ -70,11 +70,13 @@ void showFighter(Widget& panel, int number, const std::string& name, int level, 
 
 }  // namespace
 
-void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const Player& player) {
+void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const Player& player, bool stampWithoutLoot) {
   const bool won = outcome.won();
   panel.setVisible("pnl_advice", !won);
   panel.setVisible("Label_15165", won);
-  panel.setVisible("pnl_no_loot", won && outcome.items_list.empty());
+  // The frames of the stars would stand over the advice.
+  panel.setVisible("pnl_stars", won);
+  panel.setVisible("pnl_no_loot", stampWithoutLoot && won && outcome.items_list.empty());
   showLoot(panel, won ? outcome.items_list : DisplayItems());
   showStars(panel, won, outcome.m_stars);
   showHeroes(panel, outcome, player);

@@ -11,8 +11,10 @@ namespace combat {
 struct BattleRetval;
 }
 
-/// The loot and stars of a win or the advice after a loss, and what each of the player's heroes gained and lost.
-void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const Player& player);
+/// The loot and stars of a win or the advice after a loss, and what each of the player's heroes gained and lost. A win
+/// without loot says so on a stamp where `stampWithoutLoot` is set, and else leaves the loot's row empty.
+void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const Player& player,
+                     bool stampWithoutLoot = true);
 
 /// The two players of a stored fight, and who won.
 void fillReviewPanel(Widget& panel, const BattleLook& look, const Tables& tables);

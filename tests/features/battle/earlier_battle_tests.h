@@ -44,7 +44,12 @@ TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage) 
   this->endAtTheRoundLimit();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
+TYPED_TEST_P(EarlierBattle, NothingStandsOverTheHeadingOfTheResultWonOrLost) {
+  this->lookAtTheResult();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, NothingStandsOverTheHeadingOfTheResultWonOrLost,
+                            FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
                             AStratagemWithoutTargetsHoldsNothing, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage);

@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
+#include "features/battle/result_panel_check.h"
 #include "model/config.h"
 #include "realm/fights.h"
 #include "realm/world.h"
@@ -126,6 +127,23 @@ class EarlierBattleTest : public BattleTest {
     game.until("Auto's flood", [&] { return health(1) < before - 900; });
     open();
     EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("btn_auto")).isSelected());
+  }
+
+  /// A replayed fight of one blow, won and lost, with and without loot: nothing lies over the panel's heading, and a
+  /// win without loot shows an empty row.
+  void lookAtTheResult() {
+    combat::numberHeroes(fight().baseInfo);
+    fight().combat = {{{{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}}}}}};
+    for (const auto& [results, loot] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 2)}) {
+      fight().results = results;
+      fight().m_stars = 3;
+      fight().items_list = DisplayItems(loot, DisplayItem{.grade = 2, .picture = "items/1-1.png", .amount = "5"});
+      open();
+      game.until("pnl_result");
+      game.wait(1);
+      EXPECT_THAT(overHeading(game), testing::IsEmpty()) << "results " << results << ", loot " << loot;
+      EXPECT_FALSE(game.isVisible("pnl_no_loot"));
+    }
   }
 
   /// Skip comes in the second round of a cleared stage and reports everyone whole.

@@ -8,6 +8,7 @@
 #include "engine/bone.h"
 #include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
+#include "features/battle/result_panel_check.h"
 #include "features/duel/duel_window.h"
 #include "features/duel/ui_battle3.h"
 #include "shell/params/movie_params.h"
@@ -153,6 +154,22 @@ TEST_F(DuelTest, ADefeatOffersTheShortcutsWithoutStarsAndTheNewLevelShowsOnce) {
   EXPECT_FALSE(game.get<ccLevelUp>().display());
   game.tap("btn_2");
   EXPECT_EQ(game.window(), kEquipmentListWindow);
+}
+
+TEST_F(DuelTest, NothingStandsOverTheHeadingOfTheResultWonOrLost) {
+  for (const auto& [results, loot] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 2)}) {
+    DuelParams params = handMade();
+    params.result.retval->results = results;
+    params.result.retval->m_stars = 3;
+    params.result.retval->items_list =
+        DisplayItems(loot, DisplayItem{.grade = 2, .picture = "items/1-1.png", .amount = "5"});
+    game.open(kAdventure);
+    game.open(kDuelWindow, params);
+    untilTheEnd();
+    game.wait(1);
+    EXPECT_THAT(overHeading(game), testing::IsEmpty()) << "results " << results << ", loot " << loot;
+    EXPECT_FALSE(game.isVisible("pnl_no_loot"));
+  }
 }
 
 TEST_F(DuelTest, WithoutAParentTheCampaignIsShownAgainAlsoOnAStageThatOpenedNone) {
