@@ -12,6 +12,8 @@ struct EarlierStyle {
   bool waitForNumbers = true;
   /// A stunned hero's turn ends where it starts, without waiting for its numbers.
   bool stunnedTurnEndsAtOnce = false;
+  /// Every hero whose turn starts raises its weapon, a stunned one too.
+  bool everyTurnRaisesTheWeapon = false;
 };
 
 /// Plays round objects as the earlier screens did, from today's parts: the heal, the tick and further damage at the

@@ -105,7 +105,7 @@ void HeroFigure::announce(std::string_view move) {
 }
 
 Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ended) {
-  armature_.play("attack_1");
+  raiseWeapon();
   Armature& charge = fx::showChargeUp(armature_.bone("pnl_in"), animation, [this, ended](const Armature& effect) {
     pnl_head_.setVisible("img_skill", false);
     holder_.setZ(kRestingZ);
@@ -113,6 +113,10 @@ Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ende
   });
   charge.setScale(1, armature_.scale().y);
   return charge;
+}
+
+void HeroFigure::raiseWeapon() {
+  armature_.play("attack_1");
 }
 
 Armature& HeroFigure::recoil(fx::Ended ended) {

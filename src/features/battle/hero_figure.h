@@ -29,6 +29,8 @@ class HeroFigure {
   void announce(std::string_view move);
   /// Winds up for the attack. Returns the charge-up effect.
   Armature& chargeUp(std::string_view animation, const fx::Ended& ended);
+  /// The first movement of a strike, without a charge-up.
+  void raiseWeapon();
   /// Both end with a check for death.
   Armature& recoil(fx::Ended ended = {});
   void brighten();

@@ -48,7 +48,12 @@ TYPED_TEST_P(EarlierBattle, NothingStandsOverTheHeadingOfTheResultWonOrLost) {
   this->lookAtTheResult();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, NothingStandsOverTheHeadingOfTheResultWonOrLost,
+TYPED_TEST_P(EarlierBattle, AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon) {
+  this->fallAndStandStunned(TypeParam::kRuleSet == combat::RuleSet::kQueueScreen);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon,
+                            NothingStandsOverTheHeadingOfTheResultWonOrLost,
                             FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,

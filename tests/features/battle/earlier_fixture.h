@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "combat/fight.h"
 #include "data/fields.h"
+#include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
@@ -144,6 +145,50 @@ class EarlierBattleTest : public BattleTest {
       EXPECT_THAT(overHeading(game), testing::IsEmpty()) << "results " << results << ", loot " << loot;
       EXPECT_FALSE(game.isVisible("pnl_no_loot"));
     }
+  }
+
+  /// The movements that the hero's own figure has played, in order, until the record has been played.
+  std::vector<std::string> figureMovements(int index) {
+    std::vector<std::string> movements;
+    game.watchFrames([&] {
+      for (Widget* holder : game.findAll(fmt::format("hero_{}", index))) {
+        for (const auto& child : holder->children()) {
+          const auto* figure = dynamic_cast<const Armature*>(child.get());
+          if (!figure || figure->name() == "death" || figure->movement().empty()) continue;
+          if (movements.empty() || movements.back() != figure->movement()) movements.push_back(figure->movement());
+        }
+      }
+    });
+    open();
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    return movements;
+  }
+
+  /// A hero whose tick takes its last health falls without winding up, also where a record gives it a blow (which the
+  /// record has land all the same); a stunned hero raises its weapon only where `stunnedRaisesTheWeapon` says so.
+  void fallAndStandStunned(bool stunnedRaisesTheWeapon) {
+    combat::numberHeroes(fight().baseInfo);
+    const combat::RoundObject lastTick{.a_index = 0,
+                                       .combat_round = 1,
+                                       .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}},
+                                       .dotHurt = 1000,
+                                       .dotRound = 1};
+    fight().combat = {{{lastTick}}};
+    bool woundUpOverTheGrave = false;
+    game.watchFrames(
+        [&] { woundUpOverTheGrave |= game.isVisible("hero_0/death") && game.isVisible("hero_0/in_1000"); });
+    open();
+    game.until("hero_0/death");
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    EXPECT_FALSE(woundUpOverTheGrave);
+
+    const combat::RoundObject stunned{
+        .a_index = 0, .combat_round = 1, .round = std::vector<combat::TargetEntry>(), .controlRound = 1};
+    fight().combat = {{{stunned}}};
+    const auto movements = figureMovements(0);
+    EXPECT_EQ(std::ranges::count(movements, "attack_1"), stunnedRaisesTheWeapon ? 1 : 0);
   }
 
   /// Skip comes in the second round of a cleared stage and reports everyone whole.
