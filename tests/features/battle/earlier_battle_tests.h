@@ -52,7 +52,12 @@ TYPED_TEST_P(EarlierBattle, AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRais
   this->fallAndStandStunned(TypeParam::kRuleSet == combat::RuleSet::kQueueScreen);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon,
+TYPED_TEST_P(EarlierBattle, AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames) {
+  this->playARecordsOwnEffects();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames,
+                            AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon,
                             NothingStandsOverTheHeadingOfTheResultWonOrLost,
                             FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,

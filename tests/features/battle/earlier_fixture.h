@@ -191,6 +191,32 @@ class EarlierBattleTest : public BattleTest {
     EXPECT_EQ(std::ranges::count(movements, "attack_1"), stunnedRaisesTheWeapon ? 1 : 0);
   }
 
+  /// A stratagem that the tables lack plays the effects that its record names.
+  void playARecordsOwnEffects() {
+    combat::numberHeroes(fight().baseInfo);
+    const MiceRow& known = game.tables().BasicMice[13];
+    ASSERT_FALSE(known.combat_effect.empty() || known.hit_effect.empty());
+    ASSERT_FALSE(game.tables().BasicMice.find(9999));
+    fight().combat = {{{{.a_index = combat::kStratagemActor,
+                         .combat_round = 1,
+                         .camp = combat::Camp::kAttacker,
+                         .skill_id = 9999,
+                         .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}},
+                         .combat_effect = known.combat_effect,
+                         .hit_effect = known.hit_effect}}}};
+    bool overTheField = false;
+    bool onTheTarget = false;
+    game.watchFrames([&] {
+      overTheField |= game.isVisible("pnl_skill_effect/" + known.combat_effect);
+      onTheTarget |= game.isVisible("hero_1/" + known.hit_effect);
+    });
+    open();
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    EXPECT_TRUE(overTheField);
+    EXPECT_TRUE(onTheTarget);
+  }
+
   /// Skip comes in the second round of a cleared stage and reports everyone whole.
   void skip() {
     fight().baseInfo.def.square[0] = {hero(5000)};
