@@ -179,6 +179,13 @@ void DisplaySteps::showHit(const RoundObject& object, std::size_t position, HitR
   target->updateHeroDisplay();
 }
 
+void DisplaySteps::freezeFigures(const RoundObject& action, bool frozen) {
+  if (HeroFigure* actor = formation_.figure(action.a_index)) actor->freeze(frozen);
+  for (const TargetEntry& entry : action.targets()) {
+    if (HeroFigure* target = formation_.figure(entry.d_index)) target->freeze(frozen);
+  }
+}
+
 const SkillRow* DisplaySteps::moveOf(const RoundObject& action) const {
   return tables_.BasicSkills.find(action.skill_id.value_or(0));
 }

@@ -121,17 +121,32 @@ void HeroFigure::raiseWeapon() {
 
 Armature& HeroFigure::recoil(fx::Ended ended) {
   if (ended) reaction_ended_ = std::move(ended);
+  // A blow moves a figure that a stratagem holds, as it moves any other.
+  armature_.resume();
   armature_.play("hit");
   return armature_;
 }
 
 void HeroFigure::brighten() {
+  armature_.resume();
   armature_.play("hit_2");
 }
 
 void HeroFigure::endReaction() {
   if (const auto ended = std::exchange(reaction_ended_, nullptr)) ended(armature_);
   checkDeath();
+}
+
+void HeroFigure::freeze(bool frozen) {
+  const auto hold = [frozen](Node& node) {
+    if (auto* animation = dynamic_cast<Armature*>(&node)) {
+      frozen ? animation->pause() : animation->resume();
+    } else {
+      frozen ? node.pauseActions() : node.resumeActions();
+    }
+  };
+  hold(armature_);
+  for (const auto& shown : effects_.children()) hold(*shown);
 }
 
 bool HeroFigure::isBuried() const {

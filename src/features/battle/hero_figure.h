@@ -35,6 +35,9 @@ class HeroFigure {
   Armature& recoil(fx::Ended ended = {});
   void brighten();
 
+  /// Holds the figure's movement and all that plays on it where they stand, or lets them go on.
+  void freeze(bool frozen);
+
   /// Puts a grave in the card's place once the hero has no health left.
   void checkDeath();
   bool isBuried() const;
