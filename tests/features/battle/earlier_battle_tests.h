@@ -56,7 +56,12 @@ TYPED_TEST_P(EarlierBattle, AStratagemThatTheTablesLackPlaysTheEffectsItsRecordN
   this->playARecordsOwnEffects();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames,
+TYPED_TEST_P(EarlierBattle, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {
+  this->goOnAfterARefusedSkipAndLeaveAfterARefusedReport();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport,
+                            AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames,
                             AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon,
                             NothingStandsOverTheHeadingOfTheResultWonOrLost,
                             FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,

@@ -13,6 +13,7 @@
 #include "model/config.h"
 #include "realm/fights.h"
 #include "realm/world.h"
+#include "support/popups.h"
 
 namespace tripod {
 
@@ -215,6 +216,24 @@ class EarlierBattleTest : public BattleTest {
     game.watchFrames(nullptr);
     EXPECT_TRUE(overTheField);
     EXPECT_TRUE(onTheTarget);
+  }
+
+  /// A refused Skip pressed as the armies rotate: the fight goes on once Skip may be pressed again, since a refusal
+  /// would refuse every later Skip as well; a refused report of the outcome leads back to the campaign.
+  void goOnAfterARefusedSkipAndLeaveAfterARefusedReport() {
+    game.network().refuse("map.save", 1022);
+    game.network().refuse("map.save", 1022);
+    game.player().role.map = 1;
+    open();
+    const auto& defender = field().team(combat::Camp::kDefender);
+    game.until("the rotation", [&] { return defender.front().pos != 1; });
+    game.tap("btn_skip");
+    game.closeMessage();
+    game.until("the next army's first blow", [&] { return health(2) < 150; });
+    EXPECT_EQ(game.network().count("map.save"), 1);
+    game.until("the report", [&] { return game.network().count("map.save") == 2; });
+    awaitMessage(game);
+    EXPECT_EQ(game.window(), "adventure");
   }
 
   /// Skip comes in the second round of a cleared stage and reports everyone whole.
