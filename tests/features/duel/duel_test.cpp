@@ -220,6 +220,7 @@ TEST_F(DuelTest, EachDamageNumberRisesOverItsTargetWhollyOnTheScreen) {
                   Rect(0, 0, 640, 960).contains({box.right(), box.top()}))
           << box.x << " " << box.y << " " << box.width << " " << box.height;
       EXPECT_TRUE(box.intersects(portrait)) << box.center().x << " " << box.center().y;
+      EXPECT_FALSE(box.intersects(target.find("lbl_name").worldBox())) << box.center().x << " " << box.center().y;
       seen.emplace(portrait.center().x > 320, portrait.center().y > 480);
     }
   });
