@@ -117,6 +117,23 @@ TEST_F(CallbackBattle, AStratagemHoldsTheFiguresAndNumbersOfTheActionItInterrupt
   });
 }
 
+void collectPictures(const Node& node, std::vector<std::string>& pictures) {
+  if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isVisible()) {
+    pictures.push_back(widget->image());
+  }
+  for (const auto& child : node.children()) collectPictures(*child, pictures);
+}
+
+TEST_F(CallbackBattle, OnlyThePlayersEmptyStratagemSlotsOfferAStratagem) {
+  open();
+  for (const char* side : {"pnl_skill_top", "pnl_skill_bottom"}) {
+    std::vector<std::string> pictures;
+    collectPictures(game.find(side), pictures);
+    EXPECT_EQ(std::ranges::count(pictures, "combat_no_stratagem.png"), side == std::string("pnl_skill_top") ? 0 : 3)
+        << side;
+  }
+}
+
 TEST_F(CallbackBattle, ASkipDuringAReviewFreezesTheBlowThatWasLanding) {
   params.look = BattleLook{"阿斗", 12, 46, "孟德", 30, 9999, 1};
   combat::numberHeroes(fight().baseInfo);
