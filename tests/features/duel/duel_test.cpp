@@ -86,6 +86,9 @@ TEST_F(DuelTest, PlaysTheStandInsDuelToItsHealthAndWinnerThenReplaysAndGoesBack)
   EXPECT_EQ(game.isVisible("img_win"), duel.won());
   EXPECT_EQ(game.isVisible("img_lose"), !duel.won());
   EXPECT_FALSE(game.isVisible("pnl_9"));
+  int stars = 0;
+  for (const char* star : {"img_star1", "img_star2", "img_star3"}) stars += game.isVisible(star) ? 1 : 0;
+  EXPECT_EQ(stars, duel.won() ? duel.m_stars.value_or(-1) : 0);
 
   game.tap("btn_replay");
   EXPECT_FALSE(game.isVisible("pnl_result"));
