@@ -13,6 +13,12 @@ Stepper::Next EarlierStepper::juqi(RoundObject& turn) {
   if (actor.chenmoRound > 0) turn.chenmoRound = actor.chenmoRound;
   actor.expireTimedChanges();
   if (!countDownHealAndBleeding(actor, turn, &RoundObject::add_hp)) return Next::kAction;
+  // A tick that leaves no health at all kills as surely as one that would take more: the hero falls, and winds up
+  // for nothing.
+  if (turn.dotHurt && actor.hp - *turn.dotHurt <= 0) {
+    turn.round.reset();
+    return Next::kAction;
+  }
   if (actor.controlRound > 0) {
     turn.controlRound = actor.controlRound--;
     return Next::kAction;

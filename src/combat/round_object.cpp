@@ -29,6 +29,7 @@ void RoundObject::fields(Fields& f) {
   f("round", round)("show_list", show_list);
   f("anger", anger)("continueh_hp", continueh_hp)("dotHurt", dotHurt)("dotRound", dotRound);
   f("controlRound", controlRound)("chenmoRound", chenmoRound)("add_hp", add_hp)("dec_hp", dec_hp);
+  f("combat_effect", combat_effect)("hit_effect", hit_effect);
   f("dialogue", dialogue)("help", help);
 }
 

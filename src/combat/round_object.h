@@ -81,6 +81,9 @@ struct RoundObject {
   std::vector<std::optional<ShownAttributes>> show_list;
   /// The acting side's energy afterwards.
   std::optional<int> power_v;
+  /// The animations of a stratagem as a record names them, for one that the tables lack.
+  std::optional<std::string> combat_effect;
+  std::optional<std::string> hit_effect;
 
   // The actor as its turn starts: its anger, its ticks and the turns that its statuses have left.
   std::optional<double> anger;

@@ -28,6 +28,12 @@ TEST_F(CombatGoTest, ADuelAgainstARivalOrAStageHasRowsAndNoStratagem) {
     }
     EXPECT_TRUE(duel.results);
     EXPECT_EQ(duel.map_id.has_value(), request["map_id"].toInt() > 0);
+    // A stage won earns stars; a rival's duel none.
+    if (request["d_guid"].toInt() == 0 && duel.won()) {
+      EXPECT_THAT(duel.m_stars.value_or(0), testing::AllOf(testing::Ge(1), testing::Le(3)));
+    } else {
+      EXPECT_FALSE(duel.m_stars);
+    }
   }
   EXPECT_EQ(me.refusal("combat.go", {{"d_guid", 0}, {"map_id", 999999}}), Error::kNotFound);
 }

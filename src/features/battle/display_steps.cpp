@@ -143,7 +143,8 @@ void DisplaySteps::showStratagemEffect(const RoundObject& cast, AnimationWaits& 
   jolt(stage_.screen());
   stage_.announceStratagem(camp, id);
 
-  const std::string& effect = tables_.BasicMice[id].combat_effect;
+  const MiceRow* row = tables_.BasicMice.find(id);
+  const std::string effect = row ? row->combat_effect : cast.combat_effect.value_or("");
   if (effect.empty()) return;
   const Vec2 at = camp == Camp::kAttacker ? kAttackersStratagem : kDefendersStratagem;
   waits.add(fx::showEffect(stage_.effectLayer(), effect, at, waits.ended()));
@@ -178,6 +179,13 @@ void DisplaySteps::showHit(const RoundObject& object, std::size_t position, HitR
   target->updateHeroDisplay();
 }
 
+void DisplaySteps::freezeFigures(const RoundObject& action, bool frozen) {
+  if (HeroFigure* actor = formation_.figure(action.a_index)) actor->freeze(frozen);
+  for (const TargetEntry& entry : action.targets()) {
+    if (HeroFigure* target = formation_.figure(entry.d_index)) target->freeze(frozen);
+  }
+}
+
 const SkillRow* DisplaySteps::moveOf(const RoundObject& action) const {
   return tables_.BasicSkills.find(action.skill_id.value_or(0));
 }
@@ -203,7 +211,10 @@ std::vector<std::string> DisplaySteps::animations() const {
 }
 
 std::string DisplaySteps::hitEffectOf(const RoundObject& object) const {
-  if (object.isStratagem()) return tables_.BasicMice[object.skill_id.value_or(0)].hit_effect;
+  if (object.isStratagem()) {
+    const MiceRow* row = tables_.BasicMice.find(object.skill_id.value_or(0));
+    return row ? row->hit_effect : object.hit_effect.value_or("");
+  }
   if (const SkillRow* move = moveOf(object)) return move->hit_effect;
   const combat::BattleHero* actor = field_.hero(object.a_index);
   return actor && actor->data.fight == 1 ? kPlainCut : kPlainThrust;

@@ -28,6 +28,11 @@ class RoundSteps {
   virtual void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits) = 0;
   virtual void playHeroFanjiAni(const combat::RoundObject& action, AnimationWaits& waits) = 0;
   virtual void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits) = 0;
+  /// Holds or lets go of what shows a hero's action that a stratagem interrupts, beyond what its steps wait for.
+  virtual void freeze(const combat::RoundObject& action, bool frozen) {
+    (void)action;
+    (void)frozen;
+  }
   /// The animations that this fight's heroes and stratagems may play.
   virtual std::vector<std::string> animations() const = 0;
   /// For energy gained between two steps.
@@ -72,6 +77,8 @@ class DisplaySteps final : public RoundSteps {
   void afterHits(const combat::RoundObject& object);
   /// Starts the stratagem's cool-down, flashes its name and plays its effect over the field.
   void showStratagemEffect(const combat::RoundObject& cast, AnimationWaits& waits);
+  /// The figures of the action's hero and targets, and all that plays on them.
+  void freezeFigures(const combat::RoundObject& action, bool frozen);
 
  private:
   /// Null for a plain attack.

@@ -21,10 +21,11 @@ void EarlierSteps::playHeroStartAni(const RoundObject& action, AnimationWaits& w
   parts_.showTick(*actor, fx::Number::kDamage, action.dotHurt, 0, numberWaits(waits));
   parts_.showTick(*actor, fx::Number::kDamage, action.dec_hp, kReflectedBelow, numberWaits(waits));
   parts_.dropSpentMarkers(*actor, action);
+  const combat::BattleHero* hero = field_.hero(action.a_index);
   if (action.controlRound) {
+    if (style_.everyTurnRaisesTheWeapon) actor->raiseWeapon();
     actor->checkDeath();
-  } else if (action.round) {
-    actor->checkDeath();
+  } else if (action.round && hero && hero->alive()) {
     parts_.chargeUp(*actor, action, waits);
   } else {
     // Its tick has taken its last health: it falls at the end of its recoil.

@@ -12,6 +12,10 @@ struct EarlierStyle {
   bool waitForNumbers = true;
   /// A stunned hero's turn ends where it starts, without waiting for its numbers.
   bool stunnedTurnEndsAtOnce = false;
+  /// Every hero whose turn starts raises its weapon, a stunned one too.
+  bool everyTurnRaisesTheWeapon = false;
+  /// A stratagem holds the whole of the action that it interrupts: the figures and the numbers too.
+  bool castFreezesTheAction = false;
 };
 
 /// Plays round objects as the earlier screens did, from today's parts: the heal, the tick and further damage at the
@@ -30,6 +34,9 @@ class EarlierSteps final : public RoundSteps {
   void playHeroHurtAni(const combat::RoundObject& object, AnimationWaits& waits) override;
   void playHeroFanjiAni(const combat::RoundObject&, AnimationWaits&) override {}
   void playMiceSkillAni(const combat::RoundObject& cast, AnimationWaits& waits) override;
+  void freeze(const combat::RoundObject& action, bool frozen) override {
+    if (style_.castFreezesTheAction) parts_.freezeFigures(action, frozen);
+  }
   std::vector<std::string> animations() const override { return parts_.animations(); }
   void showEnergy() const override { parts_.showEnergy(); }
 

@@ -105,7 +105,7 @@ void HeroFigure::announce(std::string_view move) {
 }
 
 Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ended) {
-  armature_.play("attack_1");
+  raiseWeapon();
   Armature& charge = fx::showChargeUp(armature_.bone("pnl_in"), animation, [this, ended](const Armature& effect) {
     pnl_head_.setVisible("img_skill", false);
     holder_.setZ(kRestingZ);
@@ -115,19 +115,38 @@ Armature& HeroFigure::chargeUp(std::string_view animation, const fx::Ended& ende
   return charge;
 }
 
+void HeroFigure::raiseWeapon() {
+  armature_.play("attack_1");
+}
+
 Armature& HeroFigure::recoil(fx::Ended ended) {
   if (ended) reaction_ended_ = std::move(ended);
+  // A blow moves a figure that a stratagem holds, as it moves any other.
+  armature_.resume();
   armature_.play("hit");
   return armature_;
 }
 
 void HeroFigure::brighten() {
+  armature_.resume();
   armature_.play("hit_2");
 }
 
 void HeroFigure::endReaction() {
   if (const auto ended = std::exchange(reaction_ended_, nullptr)) ended(armature_);
   checkDeath();
+}
+
+void HeroFigure::freeze(bool frozen) {
+  const auto hold = [frozen](Node& node) {
+    if (auto* animation = dynamic_cast<Armature*>(&node)) {
+      frozen ? animation->pause() : animation->resume();
+    } else {
+      frozen ? node.pauseActions() : node.resumeActions();
+    }
+  };
+  hold(armature_);
+  for (const auto& shown : effects_.children()) hold(*shown);
 }
 
 bool HeroFigure::isBuried() const {

@@ -29,9 +29,14 @@ class HeroFigure {
   void announce(std::string_view move);
   /// Winds up for the attack. Returns the charge-up effect.
   Armature& chargeUp(std::string_view animation, const fx::Ended& ended);
+  /// The first movement of a strike, without a charge-up.
+  void raiseWeapon();
   /// Both end with a check for death.
   Armature& recoil(fx::Ended ended = {});
   void brighten();
+
+  /// Holds the figure's movement and all that plays on it where they stand, or lets them go on.
+  void freeze(bool frozen);
 
   /// Puts a grave in the card's place once the hero has no health left.
   void checkDeath();

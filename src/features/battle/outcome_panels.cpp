@@ -76,7 +76,6 @@ void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const P
   const bool won = outcome.won();
   panel.setVisible("pnl_advice", !won);
   panel.setVisible("Label_15165", won);
-  panel.setVisible("pnl_no_loot", won && outcome.items_list.empty());
   showLoot(panel, won ? outcome.items_list : DisplayItems());
   showStars(panel, won, outcome.m_stars);
   showHeroes(panel, outcome, player);

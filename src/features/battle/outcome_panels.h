@@ -11,7 +11,8 @@ namespace combat {
 struct BattleRetval;
 }
 
-/// The loot and stars of a win or the advice after a loss, and what each of the player's heroes gained and lost.
+/// The loot and stars of a win or the advice after a loss, and what each of the player's heroes gained and lost. A win
+/// without loot leaves the loot's row empty.
 void fillResultPanel(Widget& panel, const combat::BattleRetval& outcome, const Player& player);
 
 /// The two players of a stored fight, and who won.

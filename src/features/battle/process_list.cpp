@@ -76,7 +76,10 @@ void ProcessList::castQueuedStratagem() {
   auto cast = stepper_.cast(next.camp, *next.stratagem);
   if (!cast) return;
 
-  for (const BattleProcess& process : process_list_) process.ani_playing.pause();
+  for (const BattleProcess& process : process_list_) {
+    process.ani_playing.pause();
+    if (showsAnAction(process)) steps_.freeze(process.roundObject, true);
+  }
   process_list_.push_back({.type = Type::kSkill, .method = Method::kPlayMiceSkillAni, .roundObject = std::move(*cast)});
 }
 
@@ -104,7 +107,10 @@ void ProcessList::step(BattleProcess& process) {
     case Method::kPlayHeroFanjiAni: return display(process, &RoundSteps::playHeroFanjiAni, nextObject());
     case Method::kPlayMiceSkillAni: return display(process, &RoundSteps::playMiceSkillAni, Method::kPlayHeroHurtAni);
     case Method::kResume:
-      for (const BattleProcess& other : process_list_) other.ani_playing.resume();
+      for (const BattleProcess& other : process_list_) {
+        other.ani_playing.resume();
+        if (showsAnAction(other)) steps_.freeze(other.roundObject, false);
+      }
       process.method = Method::kEnded;
       return;
     case Method::kNextTurn: return rotateWhenIdle(process);
@@ -169,6 +175,16 @@ void ProcessList::follow(BattleProcess& process, Next next) {
       process.method = Method::kShowFightResult;
       hooks_.onEnd();
       break;
+  }
+}
+
+bool ProcessList::showsAnAction(const BattleProcess& process) {
+  switch (process.method) {
+    case Method::kPlayHeroStartAni:
+    case Method::kCombatHurtCompute:
+    case Method::kPlayHeroHurtAni:
+    case Method::kPlayHeroFanjiAni: return process.type == Type::kBase && !process.roundObject.isStratagem();
+    default: return false;
   }
 }
 

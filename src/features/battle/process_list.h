@@ -112,6 +112,8 @@ class ProcessList {
   void beginTurn(BattleProcess& process);
   void follow(BattleProcess& process, combat::Stepper::Next next);
   Resume afterGuide();
+  /// Between its turn's start and its end: not between two turns.
+  static bool showsAnAction(const BattleProcess& process);
   void rotateWhenIdle(BattleProcess& process);
   /// Where the base process goes for its next round object.
   Method nextObject() const { return replay_mode() ? Method::kStartingCompute : Method::kJuqi; }

@@ -14,14 +14,15 @@ class CallbackBattleWindow final : public BattleWindow {
   static constexpr auto kRuleSet = combat::RuleSet::kCallbackScreen;
 
   explicit CallbackBattleWindow(Client& client)
-      : BattleWindow(client, kName,
-                     {.ruleSet = kRuleSet,
-                      .earlier = EarlierStyle{.roundAtPlayStep = true, .waitForNumbers = false},
-                      .castRule = CastRule::kOneAtATime,
-                      .musicByStageType = true,
-                      .skipClearedStagesOnly = true,
-                      .gradedFrames = false,
-                      .haltsAtResult = true}) {}
+      : BattleWindow(
+            client, kName,
+            {.ruleSet = kRuleSet,
+             .earlier = EarlierStyle{.roundAtPlayStep = true, .waitForNumbers = false, .castFreezesTheAction = true},
+             .castRule = CastRule::kOneAtATime,
+             .musicByStageType = true,
+             .skipClearedStagesOnly = true,
+             .gradedFrames = false,
+             .haltsAtResult = true}) {}
 };
 
 }  // namespace tripod

@@ -12,14 +12,16 @@ class QueueBattleWindow final : public BattleWindow {
   static constexpr auto kRuleSet = combat::RuleSet::kQueueScreen;
 
   explicit QueueBattleWindow(Client& client)
-      : BattleWindow(
-            client, kName,
-            {.ruleSet = kRuleSet,
-             .earlier = EarlierStyle{.roundAtPlayStep = false, .waitForNumbers = true, .stunnedTurnEndsAtOnce = true},
-             .castRule = CastRule::kQueued,
-             .musicByStageType = true,
-             .skipClearedStagesOnly = true,
-             .gradedFrames = false}) {}
+      : BattleWindow(client, kName,
+                     {.ruleSet = kRuleSet,
+                      .earlier = EarlierStyle{.roundAtPlayStep = false,
+                                              .waitForNumbers = true,
+                                              .stunnedTurnEndsAtOnce = true,
+                                              .everyTurnRaisesTheWeapon = true},
+                      .castRule = CastRule::kQueued,
+                      .musicByStageType = true,
+                      .skipClearedStagesOnly = true,
+                      .gradedFrames = false}) {}
 };
 
 }  // namespace tripod

@@ -45,10 +45,13 @@ constexpr double kPanelDelay = 0.7;
 constexpr int kShownHeroRows = 8;
 constexpr int kMovieSequel = 4;
 constexpr Vec2 kMiddle{320, 480};
-/// A damage number stands over the inner half of its target's portrait and rises no higher than the row above, so
-/// that it is whole on the screen at either edge and in the top row.
-constexpr double kNumberInward = 35;
+/// A damage number stands in the middle of its target's portrait and rises no higher than the row above, so that it is
+/// whole in the top row too. It keeps, at its fullest, to the strip between the name beside the portrait and the
+/// screen's edge.
 constexpr double kNumberDrop = 30;
+constexpr double kNumberRoom = 104;
+/// How far the number's animation swells it at its fullest.
+constexpr double kNumberSwell = 1.35;
 /// The result shows its replay button beside the close one, the pair centred on the panel.
 constexpr double kReplayX = 200;
 constexpr double kCloseBesideReplayX = 420;
@@ -303,8 +306,10 @@ void DuelWindow::showDamage(Hero& target, double hurt) {
   Armature& number = fx::showNumber(target.hero(), fx::Number::kDamage, hurt, 0, {});
   number.setSpeed(kSpeed);
   const Vec2 head = target.hero().find("pnl_head").position();
-  const double numberX = number.bone("Layer2").display()->find("lbl_number").position().x;
-  number.setPosition({head.x + (target.attacker ? kNumberInward : -kNumberInward) - numberX, head.y - kNumberDrop});
+  const Node& label = number.bone("Layer2").display()->find("lbl_number");
+  const double widest = label.size().width * label.scale().x * kNumberSwell;
+  if (widest > kNumberRoom) number.setScale(kNumberRoom / widest);
+  number.setPosition({head.x - label.position().x * number.scale().x, head.y - kNumberDrop});
 }
 
 void DuelWindow::hitEnded() {
@@ -371,7 +376,7 @@ void DuelWindow::showFightResult(bool delayed) {
                    .m_stars = outcome.m_stars,
                    .add_exp = outcome.add_exp,
                    .d_soldier_list = outcome.d_soldier_list},
-                  player());
+                  player(), false);
   for (int row = kShownHeroRows + 1; Widget* extra = panel_->tryFind(fmt::format("pnl_{}", row)); ++row) {
     extra->setVisible(false);
   }

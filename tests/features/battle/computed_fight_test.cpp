@@ -3,6 +3,7 @@
 #include "common/popups/level_up.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
+#include "features/battle/result_panel_check.h"
 #include "proxy/map_proxy.h"
 #include "support/popups.h"
 
@@ -272,40 +273,16 @@ TEST_F(ComputedFight, AReportWaitsForASkipThatFails) {
   EXPECT_FALSE(game.network().lastBody("map.save").has("skip"));
 }
 
-/// The visible widgets of the result panel that overlap its heading, other than the heading's own parts.
-std::vector<std::string> standingOver(const Json& tree, const std::string& heading) {
-  constexpr std::string_view panel = "battle_v1_0/pnl_result/";
-  const auto rectOf = [](const Json& widget) {
-    const Json& rect = widget["rect"];
-    return Rect(rect.at(0).toNumber(), rect.at(1).toNumber(), rect.at(2).toNumber(), rect.at(3).toNumber());
-  };
-  Rect headingRect;
-  for (const Json& widget : tree["widgets"].items()) {
-    if (widget["path"].toText() == heading) headingRect = rectOf(widget);
-  }
-  EXPECT_FALSE(headingRect.empty()) << heading;
-  std::vector<std::string> over;
-  for (const Json& widget : tree["widgets"].items()) {
-    const std::string path = widget["path"].toText();
-    const bool ownPart = path.starts_with(heading) || heading.starts_with(path + "/");
-    if (path.starts_with(panel) && !ownPart && !rectOf(widget).intersection(headingRect).empty()) over.push_back(path);
-  }
-  return over;
-}
-
 TEST_F(ComputedFight, NothingStandsOverTheResultPanelsHeadingWonOrLost) {
   const struct {
     const char* what;
     Json reply;
-    const char* heading;
   } cases[] = {
-      {"lost", {{"results", "0"}, {"m_stars", "0"}}, "battle_v1_0/pnl_result/pnl_advice/lbl_advice"},
-      {"lost without stars", {{"results", "0"}}, "battle_v1_0/pnl_result/pnl_advice/lbl_advice"},
-      {"won with loot", {{"results", "1"}, {"m_stars", "3"}, {"inc_gold", 50}}, "battle_v1_0/pnl_result/Label_15165"},
-      {"won without loot", {{"results", "1"}, {"m_stars", "1"}}, "battle_v1_0/pnl_result/Label_15165"},
-      {"won without stars",
-       {{"results", "1"}, {"inc_gold", 50}, {"inc_stone", 5}, {"inc_honour", 5}},
-       "battle_v1_0/pnl_result/Label_15165"},
+      {"lost", {{"results", "0"}, {"m_stars", "0"}}},
+      {"lost without stars", {{"results", "0"}}},
+      {"won with loot", {{"results", "1"}, {"m_stars", "3"}, {"inc_gold", 50}}},
+      {"won without loot", {{"results", "1"}, {"m_stars", "1"}}},
+      {"won without stars", {{"results", "1"}, {"inc_gold", 50}, {"inc_stone", 5}, {"inc_honour", 5}}},
   };
   for (const auto& each : cases) {
     fight().baseInfo.att.square[0] = {hero(each.reply["results"].toInt() == 0 ? 50 : 1000)};
@@ -313,7 +290,7 @@ TEST_F(ComputedFight, NothingStandsOverTheResultPanelsHeadingWonOrLost) {
     open();
     game.until("pnl_result");
     game.wait(1);
-    EXPECT_THAT(standingOver(game.tree(), each.heading), testing::IsEmpty()) << each.what;
+    EXPECT_THAT(overHeading(game), testing::IsEmpty()) << each.what;
   }
 }
 

@@ -44,7 +44,27 @@ TYPED_TEST_P(EarlierBattle, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage) 
   this->endAtTheRoundLimit();
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
+TYPED_TEST_P(EarlierBattle, NothingStandsOverTheHeadingOfTheResultWonOrLost) {
+  this->lookAtTheResult();
+}
+
+TYPED_TEST_P(EarlierBattle, AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon) {
+  this->fallAndStandStunned(TypeParam::kRuleSet == combat::RuleSet::kQueueScreen);
+}
+
+TYPED_TEST_P(EarlierBattle, AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames) {
+  this->playARecordsOwnEffects();
+}
+
+TYPED_TEST_P(EarlierBattle, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport) {
+  this->goOnAfterARefusedSkipAndLeaveAfterARefusedReport();
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EarlierBattle, GoesOnAfterARefusedSkipAndLeavesAfterARefusedReport,
+                            AStratagemThatTheTablesLackPlaysTheEffectsItsRecordNames,
+                            AHeroLeftWithoutHealthFallsAndOnlyTheQueueScreenRaisesAStunnedOnesWeapon,
+                            NothingStandsOverTheHeadingOfTheResultWonOrLost,
+                            FightsAStandInStageToTheReportOfTheSameFightWithoutAScreen,
                             ReplaysARecordInItsOwnFormToItsHealthAndWinner, ReplaysAStandInsFightStoredByItsRules,
                             PlacesTheNumbersOfATurnsStart, CastsByHandAndByAuto, SkipsOnceAndStopsThere,
                             AStratagemWithoutTargetsHoldsNothing, EndsAtTheRoundLimitAndOffersNoSkipOfAnUnknownStage);

@@ -5,12 +5,15 @@
 #include "base/random.h"
 #include "combat/fight.h"
 #include "data/fields.h"
+#include "engine/armature.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
 #include "features/battle/battle_fixture.h"
+#include "features/battle/result_panel_check.h"
 #include "model/config.h"
 #include "realm/fights.h"
 #include "realm/world.h"
+#include "support/popups.h"
 
 namespace tripod {
 
@@ -126,6 +129,110 @@ class EarlierBattleTest : public BattleTest {
     game.until("Auto's flood", [&] { return health(1) < before - 900; });
     open();
     EXPECT_TRUE(dynamic_cast<CheckBox&>(game.find("btn_auto")).isSelected());
+  }
+
+  /// A replayed fight of one blow, won and lost, with and without loot: nothing lies over the panel's heading, and a
+  /// win without loot shows an empty row.
+  void lookAtTheResult() {
+    combat::numberHeroes(fight().baseInfo);
+    fight().combat = {{{{.a_index = 0, .combat_round = 1, .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}}}}}};
+    for (const auto& [results, loot] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 2)}) {
+      fight().results = results;
+      fight().m_stars = 3;
+      fight().items_list = DisplayItems(loot, DisplayItem{.grade = 2, .picture = "items/1-1.png", .amount = "5"});
+      open();
+      game.until("pnl_result");
+      game.wait(1);
+      EXPECT_THAT(overHeading(game), testing::IsEmpty()) << "results " << results << ", loot " << loot;
+    }
+  }
+
+  /// The movements that the hero's own figure has played, in order, until the record has been played.
+  std::vector<std::string> figureMovements(int index) {
+    std::vector<std::string> movements;
+    game.watchFrames([&] {
+      for (Widget* holder : game.findAll(fmt::format("hero_{}", index))) {
+        for (const auto& child : holder->children()) {
+          const auto* figure = dynamic_cast<const Armature*>(child.get());
+          if (!figure || figure->name() == "death" || figure->movement().empty()) continue;
+          if (movements.empty() || movements.back() != figure->movement()) movements.push_back(figure->movement());
+        }
+      }
+    });
+    open();
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    return movements;
+  }
+
+  /// A hero whose tick takes its last health falls without winding up, also where a record gives it a blow (which the
+  /// record has land all the same); a stunned hero raises its weapon only where `stunnedRaisesTheWeapon` says so.
+  void fallAndStandStunned(bool stunnedRaisesTheWeapon) {
+    combat::numberHeroes(fight().baseInfo);
+    const combat::RoundObject lastTick{.a_index = 0,
+                                       .combat_round = 1,
+                                       .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}},
+                                       .dotHurt = 1000,
+                                       .dotRound = 1};
+    fight().combat = {{{lastTick}}};
+    bool woundUpOverTheGrave = false;
+    game.watchFrames(
+        [&] { woundUpOverTheGrave |= game.isVisible("hero_0/death") && game.isVisible("hero_0/in_1000"); });
+    open();
+    game.until("hero_0/death");
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    EXPECT_FALSE(woundUpOverTheGrave);
+
+    const combat::RoundObject stunned{
+        .a_index = 0, .combat_round = 1, .round = std::vector<combat::TargetEntry>(), .controlRound = 1};
+    fight().combat = {{{stunned}}};
+    const auto movements = figureMovements(0);
+    EXPECT_EQ(std::ranges::count(movements, "attack_1"), stunnedRaisesTheWeapon ? 1 : 0);
+  }
+
+  /// A stratagem that the tables lack plays the effects that its record names.
+  void playARecordsOwnEffects() {
+    combat::numberHeroes(fight().baseInfo);
+    const MiceRow& known = game.tables().BasicMice[13];
+    ASSERT_FALSE(known.combat_effect.empty() || known.hit_effect.empty());
+    ASSERT_FALSE(game.tables().BasicMice.find(9999));
+    fight().combat = {{{{.a_index = combat::kStratagemActor,
+                         .combat_round = 1,
+                         .camp = combat::Camp::kAttacker,
+                         .skill_id = 9999,
+                         .round = {{{.d_index = 1, .hurt = 10, .hp = 140}}},
+                         .combat_effect = known.combat_effect,
+                         .hit_effect = known.hit_effect}}}};
+    bool overTheField = false;
+    bool onTheTarget = false;
+    game.watchFrames([&] {
+      overTheField |= game.isVisible("pnl_skill_effect/" + known.combat_effect);
+      onTheTarget |= game.isVisible("hero_1/" + known.hit_effect);
+    });
+    open();
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    EXPECT_TRUE(overTheField);
+    EXPECT_TRUE(onTheTarget);
+  }
+
+  /// A refused Skip pressed as the armies rotate: the fight goes on once Skip may be pressed again, since a refusal
+  /// would refuse every later Skip as well; a refused report of the outcome leads back to the campaign.
+  void goOnAfterARefusedSkipAndLeaveAfterARefusedReport() {
+    game.network().refuse("map.save", 1022);
+    game.network().refuse("map.save", 1022);
+    game.player().role.map = 1;
+    open();
+    const auto& defender = field().team(combat::Camp::kDefender);
+    game.until("the rotation", [&] { return defender.front().pos != 1; });
+    game.tap("btn_skip");
+    game.closeMessage();
+    game.until("the next army's first blow", [&] { return health(2) < 150; });
+    EXPECT_EQ(game.network().count("map.save"), 1);
+    game.until("the report", [&] { return game.network().count("map.save") == 2; });
+    awaitMessage(game);
+    EXPECT_EQ(game.window(), "adventure");
   }
 
   /// Skip comes in the second round of a cleared stage and reports everyone whole.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/armature.h"
 #include "engine/stage.h"
 #include "features/battle/earlier_battle_tests.h"
@@ -76,6 +78,60 @@ void collectPaused(const Node& node, std::vector<const Armature*>& paused) {
     paused.push_back(armature);
   }
   for (const auto& child : node.children()) collectPaused(*child, paused);
+}
+
+/// What plays on the heroes, and whether it is held.
+std::vector<std::pair<std::string, bool>> onTheHeroes(Game& game) {
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const char* hero : {"hero_0", "hero_1"}) {
+    for (Widget* holder : game.findAll(hero)) {
+      std::vector<const Armature*> all;
+      for (const auto& child : holder->children()) {
+        if (const auto* figure = dynamic_cast<const Armature*>(child.get())) all.push_back(figure);
+      }
+      for (Widget* number : game.findAll(std::string(hero) + "/dec_hp")) {
+        all.push_back(dynamic_cast<const Armature*>(number));
+      }
+      for (const Armature* each : all)
+        shown.emplace_back(each->name().empty() ? "figure" : each->name(), each->paused());
+    }
+  }
+  return shown;
+}
+
+TEST_F(CallbackBattle, AStratagemHoldsTheFiguresAndNumbersOfTheActionItInterrupts) {
+  fight().baseInfo.def.square[0] = {hero(5000)};
+  fight().baseInfo.def.role_skill = {flood(1, 1)};
+  open();
+  const std::string effect = "pnl_skill_effect/" + game.tables().BasicMice[13].combat_effect;
+  std::set<std::pair<std::string, bool>> during;
+  game.until(effect);
+  for (const auto& each : onTheHeroes(game)) during.insert(each);
+  EXPECT_TRUE(during.contains({"figure", true}));
+  EXPECT_TRUE(during.contains({"dec_hp", true}));
+  const auto& defender = field().team(combat::Camp::kDefender);
+  game.until("the stratagem's end and the action going on", [&] {
+    const auto shown = onTheHeroes(game);
+    return defender.role_skill[0].cold_down > 0 && !game.isVisible(effect) &&
+           std::ranges::none_of(shown, [](const auto& each) { return each.second; });
+  });
+}
+
+void collectPictures(const Node& node, std::vector<std::string>& pictures) {
+  if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isVisible()) {
+    pictures.push_back(widget->image());
+  }
+  for (const auto& child : node.children()) collectPictures(*child, pictures);
+}
+
+TEST_F(CallbackBattle, OnlyThePlayersEmptyStratagemSlotsOfferAStratagem) {
+  open();
+  for (const char* side : {"pnl_skill_top", "pnl_skill_bottom"}) {
+    std::vector<std::string> pictures;
+    collectPictures(game.find(side), pictures);
+    EXPECT_EQ(std::ranges::count(pictures, "combat_no_stratagem.png"), side == std::string("pnl_skill_top") ? 0 : 3)
+        << side;
+  }
 }
 
 TEST_F(CallbackBattle, ASkipDuringAReviewFreezesTheBlowThatWasLanding) {

@@ -220,7 +220,6 @@ TEST_F(Camp, ALevelWonInAFightIsCreditedOnceAndTheRewardFollows) {
   skipReplay(game);
   EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.61");
   game.tap("btn_share");
-  EXPECT_TRUE(game.isVisible("pnl_no_loot"));
   game.tap("pnl_result/btn_close");
   EXPECT_EQ(game.text("camp_get/lbl_honor"), "51");
 

@@ -8,6 +8,7 @@
 #include "engine/bone.h"
 #include "engine/stage.h"
 #include "features/battle/battle_fixture.h"
+#include "features/battle/result_panel_check.h"
 #include "features/duel/duel_window.h"
 #include "features/duel/ui_battle3.h"
 #include "shell/params/movie_params.h"
@@ -85,6 +86,9 @@ TEST_F(DuelTest, PlaysTheStandInsDuelToItsHealthAndWinnerThenReplaysAndGoesBack)
   EXPECT_EQ(game.isVisible("img_win"), duel.won());
   EXPECT_EQ(game.isVisible("img_lose"), !duel.won());
   EXPECT_FALSE(game.isVisible("pnl_9"));
+  int stars = 0;
+  for (const char* star : {"img_star1", "img_star2", "img_star3"}) stars += game.isVisible(star) ? 1 : 0;
+  EXPECT_EQ(stars, duel.won() ? duel.m_stars.value_or(-1) : 0);
 
   game.tap("btn_replay");
   EXPECT_FALSE(game.isVisible("pnl_result"));
@@ -155,6 +159,21 @@ TEST_F(DuelTest, ADefeatOffersTheShortcutsWithoutStarsAndTheNewLevelShowsOnce) {
   EXPECT_EQ(game.window(), kEquipmentListWindow);
 }
 
+TEST_F(DuelTest, NothingStandsOverTheHeadingOfTheResultWonOrLost) {
+  for (const auto& [results, loot] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 2)}) {
+    DuelParams params = handMade();
+    params.result.retval->results = results;
+    params.result.retval->m_stars = 3;
+    params.result.retval->items_list =
+        DisplayItems(loot, DisplayItem{.grade = 2, .picture = "items/1-1.png", .amount = "5"});
+    game.open(kAdventure);
+    game.open(kDuelWindow, params);
+    untilTheEnd();
+    game.wait(1);
+    EXPECT_THAT(overHeading(game), testing::IsEmpty()) << "results " << results << ", loot " << loot;
+  }
+}
+
 TEST_F(DuelTest, WithoutAParentTheCampaignIsShownAgainAlsoOnAStageThatOpenedNone) {
   DuelParams params = handMade();
   params.parent.clear();
@@ -203,6 +222,7 @@ TEST_F(DuelTest, EachDamageNumberRisesOverItsTargetWhollyOnTheScreen) {
                   Rect(0, 0, 640, 960).contains({box.right(), box.top()}))
           << box.x << " " << box.y << " " << box.width << " " << box.height;
       EXPECT_TRUE(box.intersects(portrait)) << box.center().x << " " << box.center().y;
+      EXPECT_FALSE(box.intersects(target.find("lbl_name").worldBox())) << box.center().x << " " << box.center().y;
       seen.emplace(portrait.center().x > 320, portrait.center().y > 480);
     }
   });

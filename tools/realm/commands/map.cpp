@@ -119,11 +119,6 @@ std::vector<double> reportedHealth(const Call& call) {
   return shares;
 }
 
-int starsFor(const std::vector<double>& health) {
-  const double share = std::accumulate(health.begin(), health.end(), 0.0) / static_cast<double>(health.size());
-  return 1 + static_cast<int>(std::ranges::count_if(kHealthForStar, [&](double least) { return share >= least; }));
-}
-
 void loseSoldiers(Call& call, const std::vector<double>& health) {
   std::vector<combat::SoldierLoss> losses;
   for (int sort = 1; sort <= std::ssize(health); ++sort) {
@@ -224,6 +219,11 @@ void resetChallenges(Call& call) {
 }
 
 }  // namespace
+
+int starsFor(const std::vector<double>& health) {
+  const double share = std::accumulate(health.begin(), health.end(), 0.0) / static_cast<double>(health.size());
+  return 1 + static_cast<int>(std::ranges::count_if(kHealthForStar, [&](double least) { return share >= least; }));
+}
 
 void addMapCommands(Commands& commands) {
   commands.add("map.getInfo", getInfo);
