@@ -376,7 +376,7 @@ void DuelWindow::showFightResult(bool delayed) {
                    .m_stars = outcome.m_stars,
                    .add_exp = outcome.add_exp,
                    .d_soldier_list = outcome.d_soldier_list},
-                  player(), false);
+                  player());
   for (int row = kShownHeroRows + 1; Widget* extra = panel_->tryFind(fmt::format("pnl_{}", row)); ++row) {
     extra->setVisible(false);
   }
