@@ -86,7 +86,7 @@ void ArenaProxy::getReward(int id) {
   const auto take = [this](const Reply& reply) {
     if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
-    notify(ArenaRewardClaimed{reply.hasItemsList() ? std::optional(reply.gains.items_list) : std::nullopt});
+    notify(RewardClaimed::of(reply));
   };
   doCall("arena.getReward", {{"id", id}}, take);
 }

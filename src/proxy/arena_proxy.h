@@ -6,6 +6,7 @@
 
 #include "combat/battle_record.h"
 #include "proxy/proxy.h"
+#include "proxy/reward_claimed.h"
 
 namespace tripod {
 
@@ -49,14 +50,6 @@ struct ArenaPointsExchanged {
   DisplayItems goods;
 };
 
-/// A rank reward has been claimed. The screen that is current then shows the gains if it handles "get_reward" (the
-/// arena and the home screen do); elsewhere a late reply only marks the claim.
-struct ArenaRewardClaimed {
-  static constexpr auto kMethod = "get_reward";
-  /// None when the reply carries no gains list.
-  std::optional<DisplayItems> items_list;
-};
-
 /// The requests of the arena.
 class ArenaProxy final : public PROXY {
  public:
@@ -69,6 +62,7 @@ class ArenaProxy final : public PROXY {
   void fight(int ladder, std::function<void(const ArenaFought&)> fought);
   /// These two take a row number of their table.
   void exchange(int id);
+  /// Marks the claim, and posts `RewardClaimed`.
   void getReward(int id);
 
   /// The player's arena record; an empty one when none has arrived.

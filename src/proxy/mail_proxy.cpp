@@ -30,7 +30,7 @@ void MailProxy::getReward(int id) {
       auto& list = player().mail.list;
       if (const auto mail = std::ranges::find(list, id, &Mail::id); mail != list.end()) mail->get = 1;
     }
-    notify(MailRewardTaken{reply.hasItemsList() ? std::optional(reply.gains.items_list) : std::nullopt});
+    notify(RewardClaimed::of(reply));
   };
   doCall("mail.getReward", {{"id", id}}, onReply);
 }

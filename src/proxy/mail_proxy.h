@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "proxy/proxy.h"
+#include "proxy/reward_claimed.h"
 #include "shell/params/battle_params.h"
 
 namespace tripod {
@@ -14,14 +15,6 @@ struct MailRefreshed {
   static constexpr auto kMethod = "get_mail";
 };
 
-/// A mail's reward has been collected, and the mail marked. The mailbox shows the gains, and so does the home screen
-/// when the reply finds the player there; elsewhere nothing shows.
-struct MailRewardTaken {
-  static constexpr auto kMethod = "get_reward";
-  /// None when the reply carries no gains list.
-  std::optional<DisplayItems> items_list;
-};
-
 class MailProxy final : public PROXY {
  public:
   using PROXY::PROXY;
@@ -30,7 +23,7 @@ class MailProxy final : public PROXY {
   void getList();
   /// Fetches it in the background, in the server's order.
   void refresh();
-  /// Collects a mail's reward.
+  /// Collects a mail's reward: marks the mail, and posts `RewardClaimed`.
   void getReward(int id);
   /// Fetches a report's fight and hands on what the battle screen replays it with, from the reader's side.
   void getLogResult(int id, MailType type, std::function<void(const BattleParams&)> fetched);

@@ -11,20 +11,18 @@ void RewardProxy::onDataInitCompleteHandler(const Reply& reply) {
 }
 
 void RewardProxy::get(int id) {
-  send(id, true);
+  const auto take = [this](const Reply& reply) {
+    storeClaim(reply, true);
+    notify(RewardClaimed::of(reply));
+  };
+  doCall("reward.get", {{"id", id}}, take);
 }
 
 void RewardProxy::claim(int id) {
-  send(id, false);
-}
-
-void RewardProxy::send(int id, bool withData) {
-  const auto take = [this, withData](const Reply& reply) {
-    storeClaim(reply, withData);
-    RewardClaimed claimed{.catalog = reply["catalog"].toInt()};
-    if (withData && reply.hasItemsList()) claimed.items_list = reply.gains.items_list;
-    if (!withData && reply.hasItemsList()) showGains(reply);
-    notify(claimed);
+  const auto take = [this](const Reply& reply) {
+    storeClaim(reply, false);
+    if (reply.hasItemsList()) showGains(reply);
+    notify(RewardRowClaimed{});
   };
   doCall("reward.get", {{"id", id}}, take);
 }

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "proxy/proxy.h"
+#include "proxy/reward_claimed.h"
 
 namespace tripod {
 
-/// A row of a reward catalogue has been claimed.
-struct RewardClaimed {
-  static constexpr auto kMethod = "get_reward";
-  /// 0 when the reply names none.
-  int catalog = 0;
-  /// The gains, for the window that is current to show, where the reply of `get` has a list of them.
-  std::optional<DisplayItems> items_list;
-};
+/// A list page's own claim has been answered, and its catalogue's flags taken; the page redraws.
+struct RewardRowClaimed {};
 
 /// The requests about the reward catalogues.
 class RewardProxy final : public PROXY {
@@ -21,8 +16,8 @@ class RewardProxy final : public PROXY {
   void create() override { load("reward.getInfo"); }
 
   /// Claims the row with that id, for the login days and the home screen's gifts: the catalogue's record takes the
-  /// reply's flags and its value. Its gains go with the notification: the home screen and the rewards window show them
-  /// while current, and elsewhere they are only credited.
+  /// reply's flags and its value. Its gains go with "get_reward", which the screens that handle it show while current;
+  /// elsewhere they are only credited.
   void get(int id);
   /// Claims a row from a list page of its own: the record takes the reply's flags only, and keeps its value. Its gains
   /// are shown wherever the player is by then.
@@ -30,7 +25,6 @@ class RewardProxy final : public PROXY {
 
  private:
   void onDataInitCompleteHandler(const Reply& reply) override;
-  void send(int id, bool withData);
   void storeClaim(const Reply& reply, bool withData);
 };
 

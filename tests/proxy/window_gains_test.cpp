@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <functional>
 
+#include "model/gifts.h"
 #include "model/role.h"
 #include "model/role_arena.h"
 #include "model/role_mail.h"
 #include "model/role_quest.h"
+#include "model/role_reward.h"
 #include "proxy/arena_proxy.h"
 #include "proxy/ladder_war_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/quest_proxy.h"
+#include "proxy/reward_proxy.h"
 #include "shell/window_factory.h"
 #include "support/game.h"
 
@@ -15,6 +19,7 @@ namespace tripod {
 namespace {
 
 constexpr int kMailId = 5;
+constexpr int kLoginDays = static_cast<int>(Catalog::kLoginDays);
 
 /// Claims and exchanges whose gains a window shows on the sender's notification: they show on the screen that is
 /// current when the reply comes, and only if that screen handles the notification. Elsewhere the reply only updates
@@ -47,9 +52,10 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
     const char* command;
     Json retval;
     std::function<void(Client&)> send;
-    /// Whether the home screen shows the gains; the lineup shows none.
-    bool shownAtHome;
-    std::function<bool(const Player&)> taken;
+    /// The screens that show the gains, of the home screen, the rewards window, the arena and the mailbox; the lineup
+    /// shows none.
+    std::vector<std::string_view> shownOn;
+    std::function<bool(Player&)> taken;
     /// The home screen fetches the mailbox anew on entry, over the marked mail.
     bool refetchedAtHome = false;
   };
@@ -59,22 +65,38 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
     retval.set(field, std::move(value));
     return retval;
   };
+  // Every reward claim posts "get_reward", which these handle whichever request it answers.
+  const std::vector<std::string_view> rewardScreens = {kHomeWindow, kRewardsWindow, kArenaWindow, kMailWindow};
   const std::vector<Case> cases = {
-      {"arena.exchange", with("dec_arena_integral", 10000), [](Client& c) { c.get<ArenaProxy>().exchange(1); }, false,
+      {"arena.exchange",
+       with("dec_arena_integral", 10000),
+       [](Client& c) { c.get<ArenaProxy>().exchange(1); },
+       {kArenaWindow},
        [](const Player& p) { return p.arena.info->integral == 10000; }},
-      {"arena.getReward", with("reward_str", "1"), [](Client& c) { c.get<ArenaProxy>().getReward(1); }, true,
+      {"arena.getReward", with("reward_str", "1"), [](Client& c) { c.get<ArenaProxy>().getReward(1); }, rewardScreens,
        [](const Player& p) { return p.arena.info->reward_str.text() == "1"; }},
-      {"ladder_war.getReward", gold, [](Client& c) { c.get<LadderWarProxy>().getReward(); }, false,
+      {"ladder_war.getReward",
+       gold,
+       [](Client& c) { c.get<LadderWarProxy>().getReward(); },
+       {},
        [](const Player& p) { return p.role.ladder_war_get == 1; }},
-      {"mail.getReward", with("id", kMailId), [](Client& c) { c.get<MailProxy>().getReward(kMailId); }, true,
+      {"mail.getReward", with("id", kMailId), [](Client& c) { c.get<MailProxy>().getReward(kMailId); }, rewardScreens,
        [](const Player& p) { return p.mail.list.at(0).get == 1; }, true},
-      {"quest.complete_daily", with("daily_complete", "0001000000000000000"),
-       [](Client& c) { c.get<QuestProxy>().complete_daily(DailyQuest::kArenaFights); }, true,
+      {"reward.get", Json{{"inc_gold", 10}, {"catalog", kLoginDays}, {"status", "1"}},
+       [](Client& c) { c.get<RewardProxy>().get(1); }, rewardScreens,
+       [](Player& p) { return p.reward.getRewardByCatalog(kLoginDays).status.text() == "1"; }},
+      {"quest.complete_daily",
+       with("daily_complete", "0001000000000000000"),
+       [](Client& c) { c.get<QuestProxy>().complete_daily(DailyQuest::kArenaFights); },
+       {kHomeWindow},
        [](const Player& p) { return p.quest.info.daily_complete.text() == "0001000000000000000"; }},
-      {"quest.main_get_1", with("main_quest_1", "1"), [](Client& c) { c.get<QuestProxy>().main_get(1, 1); }, true,
+      {"quest.main_get_1",
+       with("main_quest_1", "1"),
+       [](Client& c) { c.get<QuestProxy>().main_get(1, 1); },
+       {kHomeWindow},
        [](const Player& p) { return p.quest.info.main_quest_1.text() == "1"; }},
   };
-  for (const char* landing : {kLineupWindow, kHomeWindow}) {
+  for (const char* landing : {kLineupWindow, kHomeWindow, kRewardsWindow, kArenaWindow, kMailWindow}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.command) + " on " + landing);
       Player& player = game.player();
@@ -83,6 +105,7 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
       player.mail.list = {Mail{.id = kMailId, .mail_type = MailType::kMail, .reward = "0 10 0 0 0 0"}};
       player.quest.info.daily_complete = FlagString("0000000000000000000");
       player.quest.info.main_quest_1 = NumberList::zeros(player.quest.basic.size());
+      player.reward.getRewardByCatalog(kLoginDays).status = FlagString("0");
       const Amount gold = player.role.gold;
 
       game.network().answer(c.command, c.retval);
@@ -90,7 +113,7 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
       EXPECT_EQ(game.window(), landing);
       EXPECT_EQ(player.role.gold, gold + 10);
       const bool home = std::string_view(landing) == kHomeWindow;
-      EXPECT_EQ(gainsShown(), home && c.shownAtHome);
+      EXPECT_EQ(gainsShown(), std::ranges::find(c.shownOn, landing) != c.shownOn.end());
       EXPECT_TRUE((home && c.refetchedAtHome) || c.taken(player));
       if (gainsShown()) {
         game.tap(game.isVisible("get_item") ? "get_item/btn_close_1" : "items_list/btn_close_1");

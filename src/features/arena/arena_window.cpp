@@ -68,7 +68,8 @@ void ArenaWindow::create(const WindowParams&) {
     catalogChange(kExchange);
     showRewards(client(), exchanged.goods);
   });
-  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claimed) {
+  // A mail's reward that lands here shows as well.
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
     updatePoints();
     catalogChange(kRewards);
     if (claimed.items_list) showRewards(client(), *claimed.items_list);

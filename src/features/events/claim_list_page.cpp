@@ -6,7 +6,6 @@
 #include "proxy/activity_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "shell/item_icon.h"
-#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -17,12 +16,10 @@ void ClaimListPage::create() {
   ui().setText("lbl_time", periodText(player(), list_.event));
 }
 
-// Whichever list a claim was made from, the others are drawn afresh when they are next shown.
+// Whichever list a claim was made from, the others are drawn afresh when they are next shown. The login days claim
+// through "get_reward", on which the rewards window draws its current page afresh.
 void ClaimListPage::onShow() {
-  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
-    update();
-    if (claimed.items_list) showRewards(client(), *claimed.items_list);
-  });
+  listen<RewardRowClaimed>([this] { update(); });
   listen<LevelGiftClaimed>([this] { update(); });
   listen<DailySpendGiftClaimed>([this] { update(); });
 }

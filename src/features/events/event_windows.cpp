@@ -4,6 +4,8 @@
 
 #include "proxy/activity_proxy.h"
 #include "proxy/juntuan_proxy.h"
+#include "proxy/reward_claimed.h"
+#include "shell/reward_popups.h"
 
 namespace tripod {
 
@@ -20,6 +22,15 @@ void ActivityWindow::create(const WindowParams& params) {
 void ActivityTimeLimitWindow::create(const WindowParams& params) {
   EventWindow::create(params);
   listen<LegionApplied>([this] { updateCurrent(); });
+}
+
+// The page in sight is drawn afresh before the gains show over it, whichever claim they come from.
+void RewardsWindow::create(const WindowParams& params) {
+  EventWindow::create(params);
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
+    updateCurrent();
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
+  });
 }
 
 }  // namespace tripod

@@ -34,6 +34,7 @@ class RewardsWindow final : public EventWindow {
 
  private:
   std::optional<int> suggestPosition() const override { return firstDottedPosition(); }
+  void create(const WindowParams& params) override;
 };
 
 }  // namespace tripod

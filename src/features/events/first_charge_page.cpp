@@ -16,7 +16,7 @@ void FirstChargePage::create() {
 }
 
 void FirstChargePage::onShow() {
-  listen<RewardClaimed>([this] { update(); });
+  listen<RewardRowClaimed>([this] { update(); });
 }
 
 void FirstChargePage::update() {

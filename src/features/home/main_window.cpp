@@ -76,7 +76,7 @@ MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.js
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
   // Also when the player has left the screen before the reply came.
   signals().connect<RewardClaimed>(lifetime(), [this](const RewardClaimed& claimed) {
-    if (Catalog{claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
+    if (claimed.catalog && Catalog{*claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
   });
 }
 
@@ -97,9 +97,10 @@ void MainWindow::listenForNews() {
     after(0, [this, texts = loaded.notice] { get<NoticeWnd>().show(texts); });
   });
   listen<MapUpdated>([this] { get<QuestWnd>().show(); });
+  // Whichever request it answers: a home gift's, a mail's or an arena's.
   listen<RewardClaimed>([this](const RewardClaimed& claimed) {
     if (claimed.items_list) showRewards(client(), *claimed.items_list);
-    gifts_->onClaimed(Catalog{claimed.catalog});
+    if (claimed.catalog) gifts_->onClaimed(Catalog{*claimed.catalog});
   });
   listen<MailRefreshed>([this] { ui().setVisible("ImageView_57/img_tips", player().mail.getIsNew()); });
   listen<MainQuestClaimed>([this](const MainQuestClaimed& claimed) {
@@ -109,13 +110,6 @@ void MainWindow::listenForNews() {
   listen<DailyQuestClaimed>([this](const DailyQuestClaimed& claimed) {
     showRewards(client(), claimed.data);
     ui().setVisible("btn_daily/img_tips", hasDailyQuestToClaim(player()));
-  });
-  // A mail's or an arena's reward that lands here, as this screen hears every "get_reward".
-  listen<MailRewardTaken>([this](const MailRewardTaken& taken) {
-    if (taken.items_list) showRewards(client(), *taken.items_list);
-  });
-  listen<ArenaRewardClaimed>([this](const ArenaRewardClaimed& claimed) {
-    if (claimed.items_list) showRewards(client(), *claimed.items_list);
   });
   listen<ItemsGained>([this] { showBagDot(); });
   listen<RoleChanged>([this] { showCurrencies(); });

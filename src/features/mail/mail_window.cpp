@@ -38,8 +38,9 @@ void MailWindow::create(const WindowParams&) {
   find<TableView>("sv_items").chooseTemplates([this](int index) {
     return rows_.at(index).mail_type == MailType::kMail ? "pnl_item1" : "pnl_item2";
   });
-  listen<MailRewardTaken>([this](const MailRewardTaken& taken) {
-    showRewards(client(), taken.items_list.value_or(DisplayItems{}));
+  // An arena's reward that lands here shows as well.
+  listen<RewardClaimed>([this](const RewardClaimed& claimed) {
+    showRewards(client(), claimed.items_list.value_or(DisplayItems{}));
     catalogChange(tab_, Scroll::kStay);
   });
 }
