@@ -311,3 +311,9 @@ def elephant(main, trim):
             solid("M40 6Q54 6 56-4L58 0Q56 12 40 12Z", PAPER), bead(38, -16, 2.4, INK),
             solid("M-30-34H8L4 4Q-12 8-30 4Z", trim), curve("M-28-4Q-12 0 4-2", GOLD, 2.4),
             [bead(x, 6, 3, GOLD) for x in (-24, -12, 0)], cord("M-44 2Q-52 10-50 22", main, 3)]
+
+
+def mallet(main, trim):
+    """A smith's hammer."""
+    return group(block(-4, -18, 8, 66, trim, 3, 0), block(-30, -42, 60, 26, main, 3), block(-34, -40, 8, 22, main, 2),
+                 gleam("M-22-36H22", 2.4), rotate=-35)

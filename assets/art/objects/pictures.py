@@ -47,7 +47,7 @@ def sized(shapes, size):
 def piece(row):
     if row.mends:
         cracks = curve("M-30-34L-10-14L-16-2L6 8L2 20L22 36M-10-14L6-20M6 8L20 2", "#1a100a", 2.6)
-        return [recolor(piece(source.lookup("equipment", row.mends)), saturation=0.25), cracks, group(figure("hammer iron brown"), at=(30, 30), scale=0.42)]
+        return [recolor(piece(source.lookup("equipment", row.mends)), saturation=0.25), cracks, group(figure("mallet iron brown"), at=(30, 30), scale=0.42)]
     return [row.grade >= 4 and halo(0, 0, 52, PALE_GOLD, 0.55), figure(row.picture)]
 
 
