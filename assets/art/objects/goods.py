@@ -193,3 +193,127 @@ def drumstick(main, trim):
                  gleam("M-26-30Q-18-42-2-40", 3), cord("M2 4L26 28", trim, 8),
                  bead(24, 34, 6, trim), bead(32, 26, 6, trim),
                  at=(4, 2))
+
+
+def log(main, trim):
+    """A length of timber, its cut end showing the rings."""
+    return group(block(-44, -15, 78, 30, main, 6, 90), crease("M-36-6H20M-30 6H26", main, 2),
+                 ellipse(34, 0, 12, 15, shaded(trim, 0.2), **EDGE), ellipse(34, 0, 7, 9, stroke=darken(trim, 0.4), sw=1.4),
+                 circle(34, 0, 2, darken(trim, 0.4)), solid("M-20-15L-26-28L-14-24L-10-15Z", main), rotate=-24)
+
+
+def stone(main, trim):
+    """A dressed block of stone."""
+    return [solid("M-40-8L-20-28H40L22-8Z", lighten(main, 0.25)), solid("M22-8L40-28V18L22 38Z", darken(main, 0.2)),
+            block(-40, -8, 62, 46, main, 1), crease("M-30 10L-14 18M4 4L12 24", main, 1.6),
+            curve("M-34 30Q-20 20-4 28", trim, 2.4)]
+
+
+def spool(main, trim):
+    """A spool of silk thread."""
+    return [mirrored(block(-36, -44, 72, 10, trim, 4)), block(-36, 34, 72, 10, trim, 4), block(-28, -34, 56, 68, main, 2),
+            [crease(f"M-28 {y}Q0 {y + 4} 28 {y}", main, 1.4) for y in range(-28, 32, 8)],
+            cord("M28 18Q44 24 40 46", main, 2.6)]
+
+
+def mooncake(main, trim):
+    return [bead(0, 4, 44, darken(main, 0.15)), bead(0, 0, 40, main),
+            [circle(*polar(0, 0, 33, angle), 6, stroke=darken(main, 0.35), sw=1.6) for angle in range(0, 360, 30)],
+            circle(0, 0, 22, stroke=darken(main, 0.35), sw=2), text("月", 0, 0, 26, darken(trim, 0.2))]
+
+
+def lantern(main, trim):
+    return [cord("M0-50V-38", trim, 3), block(-18, -40, 36, 9, trim, 3), block(-18, 30, 36, 9, trim, 3),
+            ellipse(0, -5, 38, 36, radial(lighten(main, 0.5), main, darken(main, 0.3), radius=0.7), **EDGE),
+            [ellipse(0, -5, rx, 36, stroke=darken(main, 0.35), sw=1.4) for rx in (12, 26)],
+            mirrored(cord("M-6 39V50", trim, 3)), text("福", 0, -4, 26, trim, darken(main, 0.5))]
+
+
+def lots(main, trim):
+    """A bamboo cup of fortune sticks."""
+    sticks = [group(block(-3, -48, 6, 50, PAPER, 1), block(-3, -48, 6, 10, trim, 1), rotate=angle, at=(x, 0))
+              for x, angle in ((-12, -14), (-4, -4), (6, 6), (14, 16))]
+    return [sticks, solid("M-26-6H26L22 44H-22Z", main), crease("M-24 10H24M-23 28H23", main, 2),
+            block(-28, -10, 56, 8, darken(main, 0.1), 3)]
+
+
+def censer(main, trim):
+    """A bronze incense burner with smoke rising."""
+    return [cord("M-6-6Q-18-22-4-34Q10-46-2-54M8-6Q20-20 8-32", alpha(PAPER, 0.9), 3),
+            mirrored(cord("M-20 28L-26 44", main, 5)), solid("M-38-4H38Q36 34 0 34Q-36 34-38-4Z", main),
+            block(-42, -10, 84, 8, trim, 3), mirrored(cord("M-38-4Q-50-8-46 8", main, 4)),
+            curve("M-24 12H24", trim, 2.4)]
+
+
+def cup(main, trim):
+    """A lidded tea bowl, steaming."""
+    return [cord("M-10-24Q-20-36-8-44M8-24Q-2-36 10-46", alpha(PAPER, 0.9), 3),
+            ellipse(0, 36, 34, 8, shaded(trim, 0.2), **EDGE), solid("M-36-6H36Q32 30 0 32Q-32 30-36-6Z", main),
+            solid("M-40-8Q0-30 40-8Q0 0-40-8Z", lighten(main, 0.15)), bead(0, -20, 6, trim),
+            curve("M-22 10Q0 18 22 10", trim, 2.4)]
+
+
+def candle(main, trim):
+    return [halo(0, -34, 30, PALE_GOLD, 0.6), block(-12, -22, 24, 60, main, 3), solid("M0-50Q10-34 0-26Q-10-34 0-50Z",
+                                                                                      GOLD),
+            path("M0-42Q4-34 0-30Q-4-34 0-42Z", PAPER), solid("M-12-18Q-6-8-8 2L-4-8Q0-16 4-18Z", lighten(main, 0.3)),
+            block(-26, 36, 52, 10, trim, 3), gleam("M-6-14V30", 2.4)]
+
+
+def amulet(main, trim):
+    """A charm in a red pouch, on a knotted cord."""
+    return [cord("M0-50V-34", trim, 4), bead(0, -50, 5, trim), solid("M-26-32H26L30 30Q0 42-30 30Z", main),
+            block(-28, -36, 56, 8, trim, 3), block(-12, -18, 24, 34, PAPER, 1), text("安", 0, 0, 18, main),
+            mirrored(cord("M-6 34L-12 50", trim, 3))]
+
+
+def horn(main, trim):
+    """An ox horn for calling the ranks."""
+    return [solid("M-48 30Q-40-4 2-18Q30-28 40-46L48-40Q42-14 12 4Q-18 20-34 42Z", main),
+            [block(-1, -10, 8, 20, trim, 2, 0) for _ in range(1)], ellipse(-42, 36, 9, 12, shaded(trim, 0.2), **EDGE),
+            ellipse(-42, 36, 4, 6, INK), cord("M-30 12Q-10 40 28-6", trim, 2.4)]
+
+
+def bell(main, trim):
+    return [cord("M0-48V-36", trim, 5), bead(0, -48, 6, trim), solid("M-30 24Q-30-36 0-36Q30-36 30 24H38V32H-38V24Z", main),
+            gleam("M-18 14Q-20-22-2-26", 4), curve("M-28 10H28", trim, 3), bead(0, 38, 7, trim)]
+
+
+def jar(main, trim):
+    """A jar of wine, its mouth tied with red cloth."""
+    return [solid("M-20-26Q-44-10-40 14Q-34 44 0 44Q34 44 40 14Q44-10 20-26Z", main),
+            solid("M-16-36Q0-50 16-36L20-24H-20Z", trim), cord("M-18-26H18", darken(trim, 0.3), 3),
+            block(-14, -4, 28, 30, PAPER, 1), text("酒", 0, 11, 22, INK), gleam("M-30 0Q-32 20-20 34", 3)]
+
+
+def crown(main, trim):
+    """A ruler's crown with its bead strings."""
+    return [block(-40, -24, 80, 12, main, 2), solid("M-32-12H32L28 20Q0 28-28 20Z", main),
+            [cord(f"M{x} -12V4", trim, 2.4) for x in range(-34, 40, 10)],
+            [bead(x, 6, 3.6, trim) for x in range(-34, 40, 10)],
+            bead(0, 4, 8, RED), cord("M-28 20Q-40 34-36 46M28 20Q40 34 36 46", trim, 3)]
+
+
+def page(main, trim):
+    """A torn leaf of a book."""
+    return group(solid("M-34-44H28L22-30L36-20L28-6L38 8L26 20L30 34L12 32L2 45L-12 36L-34 44Z", main),
+                 block(-34, -44, 8, 88, trim, 0), [line(-18, y, 20, y, alpha(INK, 0.55), 3) for y in (-24, -10, 4, 18)],
+                 rotate=-6)
+
+
+def elephant(main, trim):
+    """A war elephant under its saddle cloth, tusks forward."""
+    far = darken(main, 0.2)
+    return [mirrored(block(-30, 8, 13, 36, far, 4), x=6), block(-36, 6, 15, 38, main, 4), block(24, 6, 15, 38, main, 4),
+            solid("M-44 10Q-50-30-14-36Q20-40 34-24Q46-30 50-12Q54 6 50 22Q48 34 52 42L44 44Q38 34 40 20L36 8"
+                  "Q20 18-10 16Q-34 18-44 10Z", main, 90),
+            solid("M20-30Q6-18 12 4Q24 10 30 0Q28-20 20-30Z", darken(main, 0.12)),
+            solid("M40 6Q54 6 56-4L58 0Q56 12 40 12Z", PAPER), bead(38, -16, 2.4, INK),
+            solid("M-30-34H8L4 4Q-12 8-30 4Z", trim), curve("M-28-4Q-12 0 4-2", GOLD, 2.4),
+            [bead(x, 6, 3, GOLD) for x in (-24, -12, 0)], cord("M-44 2Q-52 10-50 22", main, 3)]
+
+
+def mallet(main, trim):
+    """A smith's hammer."""
+    return group(block(-4, -18, 8, 66, trim, 3, 0), block(-30, -42, 60, 26, main, 3), block(-34, -40, 8, 22, main, 2),
+                 gleam("M-22-36H22", 2.4), rotate=-35)

@@ -1,6 +1,6 @@
 """The pictures under items/ of all but the heroes, drawn from the content's `picture` and `emblem` cells."""
 
-from art.objects import arms, goods
+from art.objects import arms, goods, signs
 from art.objects.materials import *
 from art.props import ingot
 from content import objects, source
@@ -9,7 +9,7 @@ SMALL, LARGE, TOKEN = 88, 300, 36
 RECRUITMENT_TOKENS = ("良将令", "名将令")
 PAGE_SLOT_ICON = 40030
 
-SHAPES = {**{name: shape for module in (arms, goods) for name, shape in vars(module).items()
+SHAPES = {**{name: shape for module in (arms, goods, signs) for name, shape in vars(module).items()
              if getattr(shape, "__module__", None) == module.__name__}, "ingot": lambda main, _trim: ingot(main)}
 EFFECT_COLORS = {"blade": "#4f6f94", "spear": "#2c8a94", "arrow": "#7c8a2e", "smash": "#94622c", "fire": "#c8401c",
                  "lightning": "#4a44b0", "water": "#2470c4", "wind": "#48a890", "poison": "#4c7020",
@@ -47,7 +47,7 @@ def sized(shapes, size):
 def piece(row):
     if row.mends:
         cracks = curve("M-30-34L-10-14L-16-2L6 8L2 20L22 36M-10-14L6-20M6 8L20 2", "#1a100a", 2.6)
-        return [recolor(piece(source.lookup("equipment", row.mends)), saturation=0.25), cracks, emoji("🔨", 32, 32, 34)]
+        return [recolor(piece(source.lookup("equipment", row.mends)), saturation=0.25), cracks, group(figure("mallet iron brown"), at=(30, 30), scale=0.42)]
     return [row.grade >= 4 and halo(0, 0, 52, PALE_GOLD, 0.55), figure(row.picture)]
 
 
