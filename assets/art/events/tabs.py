@@ -23,7 +23,8 @@ def money_tree():
 def oil_lamp():
     """A bronze lamp on its stand, burning."""
     bronze = "#c8903c"
-    return [halo(0, -26, 26, "#ffb45a", 0.6), path("M0-52Q-10-36 0-22Q10-36 0-52Z", linear("#fff2a8", "#ff8a2a"), **EDGE),
+    return [halo(0, -26, 34, "#ffb45a", 0.7),
+            path("M0-56Q-16-34 0-18Q16-34 0-56Z", linear("#fff2a8", "#ff8a2a"), **EDGE),
             solid("M-30-18H30Q26 0 0 2Q-26 0-30-18Z", bronze), gleam("M-22-12Q-14-2 0-2", 2.4),
             cord("M0 2V34", bronze, 7), solid("M-26 46Q-24 32 0 32Q24 32 26 46Z", bronze), bead(0, 14, 6, bronze)]
 

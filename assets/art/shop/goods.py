@@ -37,8 +37,8 @@ def treasure():
 
 def lens():
     """A magnifying glass, bold enough for the smallest button."""
-    return [cord("M14 14L36 36", "#8a5c30", 10), circle(-6, -6, 28, alpha(CREAM, 0.55), stroke=INK, sw=14),
-            circle(-6, -6, 28, stroke=GOLD, sw=9)]
+    return [cord("M14 14L42 42", "#8a5c30", 14), circle(-8, -8, 30, alpha(CREAM, 0.6), stroke=INK, sw=18),
+            circle(-8, -8, 30, stroke=GOLD, sw=12)]
 
 
 def vip_crest():
