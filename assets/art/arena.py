@@ -3,11 +3,12 @@
 from art.heroes.cast import hero
 from art.objects import goods
 from art.props import glitter
+from art.symbols import crossed_swords, scroll
 from drawing import *
 
 CARD = (304, 364)
 # (metal, numeral) for any place, then for the first three
-MEDALS = (("#8a6a48", "⚔️"), ("#f0b828", "冠"), ("#c4ccd6", "亚"), ("#d08848", "季"))
+MEDALS = (("#8a6a48", crossed_swords()), ("#f0b828", "冠"), ("#c4ccd6", "亚"), ("#d08848", "季"))
 
 
 def stage(x, y, half):
@@ -33,7 +34,7 @@ def mirror(shape):
 
 
 def fragment_robbing():
-    pages = [[halo(x, y, 44, PALE_GOLD, 0.6), emoji("📜", x, y, size, turn)]
+    pages = [[halo(x, y, 44, PALE_GOLD, 0.6), group(scroll(), at=(x, y), scale=size / 100, rotate=turn)]
              for x, y, size, turn in ((232, 84, 56, 18), (262, 150, 42, -14), (44, 70, 38, -20))]
     return [tent(240, 236, 0.75), palisade(152, 250, 320, 36), pages, hero("甘宁", 120, 278, 0.58)]
 
@@ -58,9 +59,9 @@ def medal(metal, sign):
     """Leaves its ribbon free for the place."""
     leaves = [group(ellipse(0, -41, 5, 10, shaded(metal), stroke=darken(metal, 0.5), sw=1), at=(54, 48), rotate=-turn)
               for turn in range(40, 150, 18)]
-    plain = sign == MEDALS[0][1]
+    plain = not isinstance(sign, str)
     return canvas(108, 120, mirrored(leaves, x=54), medallion(54, 46, 36, WOOD if plain else metal),
-                  emoji(sign, 54, 46, 44) if plain else text(sign, 54, 45, 42, CREAM, darken(metal, 0.6)),
+                  group(sign, at=(54, 46), scale=0.44) if plain else text(sign, 54, 45, 42, CREAM, darken(metal, 0.6)),
                   ribbon(54, 96, 106, 34, WOOD if plain else LACQUER))
 
 

@@ -1,5 +1,6 @@
 """The recruiting screen's pictures."""
 
+from art.symbols import hourglass
 from drawing import *
 
 
@@ -14,4 +15,4 @@ def declare(out):
     out.picture("images/army_hire_banner.png", barracks())
     out.picture("images/bouns-2.png",
                 canvas(84, 44, ribbon(42, 22, 80, 36, RED), text("双倍", 42, 22, 24, GOLD_LEAF, INK)))
-    out.picture("icon_hourglass.png", icon("⏳", 28))
+    out.picture("icon_hourglass.png", icon(hourglass(), 28))

@@ -144,3 +144,65 @@ def wheat():
 def crossed_swords():
     sword = [solid("M-4-48L4-48L5 18H-5Z", STEEL), block(-16, 16, 32, 7, GOLD, 3), block(-4, 23, 8, 18, WOOD, 2)]
     return [group(sword, rotate=angle) for angle in (-40, 40)]
+
+
+def paper_lantern():
+    """A red paper lantern, not lit, for icons; the lit one of the scenes is in the drawing tools."""
+    return [cord("M0-50V-38", "#8a5c30", 3), block(-14, -40, 28, 8, GOLD, 2), block(-14, 30, 28, 8, GOLD, 2),
+            path("M0-34C-46-34-46 32 0 32C46 32 46-34 0-34Z", shaded(RED, 0.3), **EDGE),
+            [curve(f"M0-34C{-rx}-34 {-rx} 32 0 32M0-34C{rx}-34 {rx} 32 0 32", darken(RED, 0.35), 1.6)
+             for rx in (12, 26)],
+            gleam("M-26-14Q-28-24-16-28", 3), cord("M0 38V48", GOLD, 4), text("福", 0, 0, 22, PALE_GOLD)]
+
+
+def dice():
+    """An ivory die, the one and the four in red as they are painted."""
+    ivory = "#f4ead2"
+    top, left, right = "M0-44L40-24L0-4L-40-24Z", "M-40-24L0-4V44L-40 24Z", "M40-24L0-4V44L40 24Z"
+    return [solid(top, lighten(ivory, 0.4)), solid(left, darken(ivory, 0.08)), solid(right, darken(ivory, 0.22)),
+            ellipse(0, -24, 10, 6, RED, **EDGE), [circle(x, y, 4.5, INK) for x, y in ((-30, -7), (-20, 10), (-10, 27))],
+            [circle(x, y, 4.5, RED) for x, y in ((28, -5), (12, 3), (28, 15), (12, 23))]]
+
+
+def wine_jar(color="#6b3c22"):
+    """A stoneware jar of wine, its mouth tied with red cloth."""
+    return [solid("M-16-30H16V-20C46-8 42 30 22 42H-22C-42 30-46-8-16-20Z", color),
+            solid("M-20-30Q-24-44 0-46Q24-44 20-30L14-24H-14Z", RED), cord("M-18-28H18", GOLD, 3),
+            gleam("M-26-4Q-28 14-18 28", 3),
+            group(block(-13, -13, 26, 26, RED, 1), at=(0, 8), rotate=45), text("酒", 0, 8, 22, PALE_GOLD)]
+
+
+def censer(smoke=True):
+    """A bronze tripod with three sticks of incense."""
+    bronze = "#b9793a"
+    return [smoke and [curve(f"M{x} -20q-8-10 0-18t0-18", alpha("#8a8078", 0.8), 2.4) for x in (-12, 0, 12)],
+            [cord(f"M{x}-20V8", "#a8462c", 3) for x in (-12, 0, 12)],
+            [bead(x, -22, 2.6, "#ff8a3a") for x in (-12, 0, 12)],
+            mirrored(cord("M-26 24L-32 46", bronze, 6), cord("M-30 2Q-46-4-40-18", bronze, 5)), cord("M0 28V46", bronze, 6),
+            solid("M-38 0H38Q36 34 0 36Q-36 34-38 0Z", bronze), block(-42, -6, 84, 10, bronze, 3),
+            curve("M-26 16H26", darken(bronze, 0.45), 2, dash="5 4"), gleam("M-28 8Q-26 22-14 28", 2.4)]
+
+
+def dragon(color="#3f9448"):
+    """A dragon rising in a coil, with a gold belly."""
+    belly, spine = "#e8c050", darken(color, 0.3)
+    body = "M-30 46C-50 26-44 4-20 4C4 4 10-14-4-24"
+    return [cord(body, spine, 20), cord(body, color, 16), curve(body, belly, 5, dash="3 3"),
+            [solid(f"M{x}{y}l-4-10 8 4Z", "#cf3a2b") for x, y in ((-44, 28), (-36, 6), (-2, 6), (10, -10))],
+            solid("M-30 46Q-44 46-48 36Q-38 40-34 34Z", "#cf3a2b"),
+            solid("M-12-26C-16-42 0-50 14-44L40-40L44-30L24-24Q10-14-12-26Z", color),
+            solid("M24-28L44-30L40-22Q28-18 22-22Z", belly),
+            cord("M-2-44Q-10-56-20-54M8-46Q4-58-6-60", "#e8c050", 3),
+            curve("M40-36Q50-46 48-54M38-24Q50-18 52-8", "#e8c050", 1.8),
+            circle(14, -38, 4, "#f4f0d8", **EDGE), circle(15, -38, 2, INK)]
+
+
+def compass():
+    """A geomancer's compass: rings of marks around a red needle."""
+    bronze = "#c8903c"
+    ticks = [line(*polar(0, 0, 30, a), *polar(0, 0, 36, a), darken(bronze, 0.55), 1.6) for a in range(0, 360, 15)]
+    return [block(-46, -46, 92, 92, "#8a3a22", 8), circle(0, 0, 40, shaded(bronze, 0.3), **EDGE), ticks,
+            circle(0, 0, 28, stroke=darken(bronze, 0.5), sw=1.6), circle(0, 0, 20, lighten(bronze, 0.5), **EDGE),
+            group(polygon([(0, -30), (6, 0), (0, 30), (-6, 0)], None, stroke=INK, sw=1.5),
+                  polygon([(0, -30), (6, 0), (-6, 0)], RED), polygon([(0, 30), (6, 0), (-6, 0)], STEEL), rotate=30),
+            bead(0, 0, 4, GOLD)]

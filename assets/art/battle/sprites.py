@@ -1,6 +1,8 @@
 """The sprites that the battle's animations are made of. The white ones are tinted where they are used."""
 
+from art.objects.materials import EDGE, solid
 from art.props import trigrams
+from art.symbols import heart
 from drawing import *
 
 
@@ -67,6 +69,13 @@ def talisman():
                   column("封印", 22, 25, 31, "#b01810"))
 
 
+def skull():
+    bone = "#ece4d0"
+    return [solid("M-36-8Q-38-46 0-46Q38-46 36-8Q36 8 24 14V30H-24V14Q-36 8-36-8Z", bone),
+            [path(f"M{x}-14a10 11 0 1 0 .1 0Z", INK) for x in (-16, 16)], path("M0 4L-6 16H6Z", INK),
+            [line(x, 20, x, 30, INK, 2) for x in (-12, -4, 4, 12)]]
+
+
 def declare(out):
     sprites = {
         "slash": slash(), "thrust": thrust(), "arrow": arrow(), "bolt": bolt(), "wave": wave(), "gust": gust(),
@@ -90,7 +99,7 @@ def declare(out):
         "flag": canvas(130, 190, banner(20, 184, 1, RED, "攻")),
         "band": canvas(64, 64, rect(0, 0, 64, 64,
                                     linear(alpha(WHITE, 0), (0.3, WHITE), (0.7, WHITE), alpha(WHITE, 0)))),
-        "skull": icon("💀", 64), "heart": icon("💗", 64),
+        "skull": icon(skull(), 64), "heart": icon(heart(), 64),
     }
     for name, drawing in sprites.items():
         out.picture(f"fx_{name}.png", drawing)

@@ -6,6 +6,7 @@ from art.heroes.look import DYES, look_of
 from art.heroes.pictures import portrait
 from art.objects import arms, goods
 from art.props import ingot, war_drum
+from art.symbols import scroll
 from drawing import *
 
 
@@ -88,7 +89,7 @@ def declare(out):
     out.picture("camp_title_slash.png", title("挥刀斩敌", 60))
     out.picture("camp_bubble.png", speech_bubble())
     out.picture("camp_seal.png", seal())
-    out.picture("camp_scroll.png", icon("📜", 84))
+    out.picture("camp_scroll.png", icon(scroll(), 84))
     out.picture("camp_stake_top.png", stake(130, 22, 14))
     out.picture("camp_stake_foot.png", stake(84, 14, 0))
     for name, symbol, label, color in (("rank", goods.bird("#edbb3c", "#cf3a2b"), "排行", LACQUER),

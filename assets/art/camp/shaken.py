@@ -1,5 +1,7 @@
 """What each task of the shake game has the player shake, and the bits that come loose."""
 
+from art.objects.materials import cord, crease, solid
+from art.symbols import wheat
 from content import source
 from drawing import *
 
@@ -46,6 +48,14 @@ def medicine_jar():
             text("药", 200, 248, 76, CREAM, INK)]
 
 
+def herb():
+    """A sprig of a healing herb, in a box of 100."""
+    leaf = "M0 0Q-20-8-24-26Q-4-22 0 0Z"
+    leaves = [group(solid(leaf, "#4f9a48"), crease("M0 0L-18-20", "#4f9a48"), at=(0, y), scale=(side, 1))
+              for y, side in ((26, 1), (12, -1), (-2, 1), (-16, -1))]
+    return [cord("M2 46Q-4 10 0-40", "#5c7a30", 4), leaves, solid("M0-36Q-8-46 0-52Q8-46 0-36Z", "#6ab858")]
+
+
 def cog(x, y, radius):
     return [star(x, y, radius, GILT, 10, 0.74, stroke=INK, sw=1.5), circle(x, y, radius * 0.28, WOOD, stroke=INK)]
 
@@ -60,8 +70,8 @@ def wooden_ox():
             [circle(x, 216, 5, WOOD) for x in (66, 92)], cog(214, 218, 50), cog(286, 242, 32)]
 
 
-PROPS = {"果农": (plum_tree, lambda: plum(24, 27, 1.1)), "车夫": (grain_cart, lambda: emoji("🌾", 24, 24, 42)),
-         "军医": (medicine_jar, lambda: emoji("🌿", 24, 24, 42)), "工匠": (wooden_ox, lambda: cog(24, 24, 20))}
+PROPS = {"果农": (plum_tree, lambda: plum(24, 27, 1.1)), "车夫": (grain_cart, lambda: group(wheat(), at=(24, 24), scale=0.42)),
+         "军医": (medicine_jar, lambda: group(herb(), at=(24, 24), scale=0.42)), "工匠": (wooden_ox, lambda: cog(24, 24, 20))}
 
 
 def declare(out):

@@ -1,6 +1,7 @@
 """A scene for each chapter: the backdrop of its stage list, and a slice of it for the chapter strip."""
 
 from art.campaign.landmarks import *
+from art.symbols import target, wine_jar
 from drawing import *
 
 HEIGHT = 760
@@ -32,14 +33,14 @@ SCENES = {
     "宦官乱政": land("dusk", track("#a89070"), hall(120, 505, 0.7, color="#b8862c"), hall(520, 505, 0.7, color="#b8862c"),
                  hall(320, 540, 1.2, 2, "#b8862c"), lantern(200, 620, 0.6), lantern(450, 620, 0.6)),
     "孟德献刀": land("night", track("#566068"), wall(320, 520, 640, 56, "#6c7078", gate=False), hall(320, 545, 1.25),
-                 emoji("🐎", 470, 610, 96, flip=True), lantern(140, 480, 0.6)),
+                 horse(470, 610, 96), lantern(140, 480, 0.6)),
     "虎牢雄关": land("day", track(), city(545, "吕", LIANG, width=420), cliffs(545), host(200, 640, SHU),
                  host(470, 650, WEI, seed=2)),
     "连环美人": river("night", ground(520, 560, "#25404a", swell=8), water(545, HEIGHT, "#35567c"),
                   pavilion(320, 540, 1.25), tree(130, 535, 1.2, PEACH), tree(520, 535, 1, PEACH, 3),
-                  [emoji("🪷", x, y, 40 + 24 * size) for x, y, size in scatter(7, 40, 590, 560, 140, 4)]),
+                  [lotus(x, y, 40 + 24 * size) for x, y, size in scatter(7, 40, 590, 560, 140, 4)]),
     "界桥争锋": land("day", stream(505), bridge(320, 560), banner(90, 500, 0.8, YUAN, "袁"),
-                 banner(560, 495, 0.8, "#8894a4", "瓒", True), host(170, 640, YUAN), emoji("🐎", 500, 660, 84)),
+                 banner(560, 495, 0.8, "#8894a4", "瓒", True), host(170, 640, YUAN), horse(500, 660, 84, flip=True)),
     "三让徐州": land("dawn", track(), city(545, "徐", SHU), host(140, 610, WEI), host(520, 620, WEI, seed=3)),
     "威震江东": river("spring", ship(500, 490, 0.55, flip=True), ship(110, 500, 0.6), ship(320, 555, 1.1, "#d8584a"),
                   boat(470, 680, 1.1)),
@@ -48,10 +49,10 @@ SCENES = {
                  flame(400, 660, 0.7)),
     "白门楼下": land("snow", city(540, "吕", LIANG, 2), water(528, HEIGHT, "#7c98ac"), boat(170, 640), boat(480, 690, 1.2),
                  trees=False),
-    "煮酒论雄": land("ink", lightning(480, 150), pavilion(320, 545, 1.2, "#35525e"), emoji("🍶", 320, 508, 48),
+    "煮酒论雄": land("ink", lightning(480, 150), pavilion(320, 545, 1.2, "#35525e"), group(wine_jar(), at=(320, 508), scale=0.48),
                  tree(140, 550, 1.3, "#6c9a48"), tree(510, 560, 1.2, "#6c9a48", 4), rain("#8a8878")),
     "千里单骑": land("desert", track("#f0dcac", 480), hall(500, 440, 0.45), wall(500, 480, 200, 42), hall(130, 440, 0.3),
-                 wall(130, 466, 130, 28), emoji("🐎", 310, 510, 110, flip=True), banner(230, 560, 0.9, SHU, "关", True),
+                 wall(130, 466, 130, 28), horse(310, 510, 110), banner(230, 560, 0.9, SHU, "关", True),
                  tree(520, 660, 1.2, MAPLE)),
     "官渡之战": land("war", flame(190, 500, 1.5), flame(450, 500, 1.7), granary(130, 535), granary(320, 545, 1.3),
                  granary(510, 535), flame(370, 550, 0.8), palisade(320, 585, 640),
@@ -71,15 +72,15 @@ SCENES = {
                   ship(500, 505, 0.7, flip=True, burning=True), ship(320, 560, 1.05, burning=True),
                   boat(180, 680, 1.2), flame(180, 650, 0.8)),
     "智取荆南": land("spring", track(), city(545, "韩", BRONZE, width=380), tree(60, 550, 1.1, MAPLE),
-                 tree(585, 550, 1.1, "#d8a820", 2), emoji("🎯", 470, 640, 64), host(190, 640, SHU)),
+                 tree(585, 550, 1.1, "#d8a820", 2), group(target(), at=(470, 640), scale=0.64), host(190, 640, SHU)),
     "三气周瑜": river("dawn", ground(505, 540, "#a0a070", swell=6), water(535, HEIGHT, "#8c9cb4"),
                   hall(320, 530, 0.9, 3, LACQUER), tree(170, 528, 0.9, PEACH), lantern(90, 450, 0.7),
                   lantern(550, 450, 0.7), tree(470, 528, 0.9, PEACH, 2), ship(420, 710, 0.9, "#d8584a")),
     "割须弃袍": land("desert", hall(320, 455, 0.7), wall(320, 520, 360, 68, "#c8a878"), cliffs(520, "#a4744a", 170),
-                 stream(570, "#c8a460"), banner(190, 545, 0.85, "#8894a4", "马"), emoji("🐎", 420, 690, 96)),
+                 stream(570, "#c8a460"), banner(190, 545, 0.85, "#8894a4", "马"), horse(420, 690, 96, flip=True)),
     "西取益州": land("day", track(top=520), hall(320, 470, 0.6, 2), wall(320, 525, 240, 56), cliffs(530, "#4f7468", 100),
                  mist(320, 330, 700, 110), bamboo(560, 740, 240, lean=-6), bamboo(600, 750, 280, seed=2),
-                 emoji("🐼", 510, 700, 60)),
+                 panda(510, 700, 60)),
     "威震逍遥": river("day", ship(110, 490, 0.55, "#d8584a"), ship(540, 490, 0.55, "#d8584a", True), bridge(320, 560, 1.2),
                   banner(320, 462, 0.7, WEI, "辽"), boat(160, 680, 1.1)),
     "定军扬威": land("dawn", hills(560, 330, "#56705c", "#a0a070", count=3, seed=8), track(),
@@ -96,12 +97,12 @@ SCENES = {
                  [tent(x, 545, 0.7, trim=SHU) for x in (110, 320, 530)], flame(215, 560), flame(425, 560),
                  tent(360, 690, trim=SHU), flame(410, 690, 1.2)),
     "七擒孟获": land("spring", stream(600, "#5c9c84"), cottage(470, 520, 0.8), palm(110, 545, 1.1),
-                 palm(580, 550, 1, True), palm(200, 505, 0.7, True), emoji("🐘", 320, 490, 128), palm(50, 770, 1.6),
-                 emoji("🐅", 480, 715, 84), trees=False),
+                 palm(580, 550, 1, True), palm(200, 505, 0.7, True), elephant(320, 490, 128), palm(50, 770, 1.6),
+                 tiger(480, 715, 84, flip=True), trees=False),
     "出师北伐": land("desert", track("#f0dcac"), altar(320, 550, 1.1), banner(130, 555, 1, LACQUER, "汉", True),
                  banner(510, 555, 1, LACQUER, "汉"), host(170, 620, SHU, 16), host(480, 630, SHU, 16, 2)),
     "空城退敌": land("dusk", track("#b89868"), city(545, "汉"),
-                 path("M290 545V513A30 30 0 0 1 350 513V545Z", linear("#ffe6b0", "#e8a860")), emoji("🎶", 400, 350, 44),
+                 path("M290 545V513A30 30 0 0 1 350 513V545Z", linear("#ffe6b0", "#e8a860")), notes(400, 350, 44),
                  host(320, 680, WEI, 44, width=520)),
 }
 

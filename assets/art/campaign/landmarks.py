@@ -1,5 +1,7 @@
 """What the chapter scenes are built from, beyond the common scenery. Each stands on the middle of its foot."""
 
+from art.objects import goods
+from art.objects.materials import *
 from drawing import *
 
 TIMBER = "#6b4526"
@@ -134,3 +136,59 @@ def palm(x, y, scale=1, flip=False):
                     rotate=angle)
               for angle in (-150, -110, -70, -30, 10, 170)]
     return group(curve("M0 0Q-6-80 14-140", TIMBER, 9), fronds, at=(x, y), scale=(-scale if flip else scale, scale))
+
+
+def _beast(shapes, x, y, size, flip):
+    """Shapes drawn in a box of 100, `size` across, facing the other way if `flip`."""
+    return group(shapes, at=(x, y), scale=(-size / 100 if flip else size / 100, size / 100))
+
+
+def horse(x, y, size, flip=False):
+    """A bay, facing right unless flipped."""
+    return _beast(goods.horse(MATERIALS["brown"], MATERIALS["gold"]), x, y, size, flip)
+
+
+def tiger(x, y, size, flip=False):
+    """A tiger on the prowl, facing right unless flipped."""
+    return _beast(goods.tally("#e8902c", "#2a1a10"), x, y, size, flip)
+
+
+def elephant(x, y, size, flip=False):
+    """A war elephant of the south under a red cloth, facing left unless flipped."""
+    grey = "#9a98a4"
+    legs = [block(x, 14, 14, 32, darken(grey, 0.15 if far else 0), 4) for x, far in ((-18, 1), (26, 1), (-28, 0), (16, 0))]
+    return _beast([legs, solid("M-36 6Q-40-34 0-36Q40-36 44 0Q44 26 20 26H-20Q-36 26-36 6Z", grey),
+                   cord("M44-6Q52 4 48 14", grey, 3),
+                   solid("M-22-30Q-20 10 0 4Q6-14 0-30Q-10-36-22-30Z", RED), cord("M-20 0Q-10 6 0 2", GOLD, 2),
+                   solid("M-30-16Q-50-20-50-2Q-52 16-46 30Q-40 44-30 40Q-40 24-36 8Z", grey),
+                   solid("M-26-30Q-60-36-62-8Q-62 2-56 6L-44-6Q-40 2-34 0Z", grey),
+                   solid("M-48 10Q-62 6-64 14Q-58 16-50 16Z", "#f4ecd8"), circle(-48, -14, 2.4, INK),
+                   solid("M-20-30Q-6-44 8-30Q-6-18-20-30Z", darken(grey, 0.1))], x, y, size, flip)
+
+
+def panda(x, y, size, flip=False):
+    """A panda sitting up with a shoot of bamboo."""
+    black = "#2a2a30"
+    return _beast([bead(0, 18, 30, WHITE), block(-34, 30, 24, 18, black, 10), block(10, 30, 24, 18, black, 10),
+                   cord("M-20 0Q-30 14-16 22M20 0Q30 14 16 22", black, 12), bead(-18, -38, 9, black),
+                   bead(18, -38, 9, black), bead(0, -22, 24, WHITE),
+                   [group(ellipse(0, 0, 6, 8, black), at=(side * 9, -24), rotate=side * -30) for side in (-1, 1)],
+                   [circle(side * 9, -25, 2, WHITE) for side in (-1, 1)], ellipse(0, -14, 4, 3, black),
+                   cord("M22-28L30 30", "#6aa848", 4), solid("M26-14Q40-22 46-12Q36-8 26-14Z", "#6aa848")],
+                  x, y, size, flip)
+
+
+def lotus(x, y, size):
+    """A pink flower on its floating leaf."""
+    pink = "#f08fb4"
+    petals = [group(solid("M0 0Q-14-22 0-44Q14-22 0 0Z", lighten(pink, 0.25 if turn else 0)), rotate=turn)
+              for turn in (-60, 60, -30, 30, 0)]
+    return group(ellipse(0, 8, 48, 16, shaded("#4f9a48"), **EDGE), crease("M0 8L30 0", "#4f9a48", 1.6),
+                 group(petals, at=(0, 6)), bead(0, -10, 5, GOLD), at=(x, y), scale=size / 100)
+
+
+def notes(x, y, size):
+    """Notes drifting from a zither, in gold."""
+    quaver = [bead(0, 20, 9, GOLD), cord("M8 20V-24Q18-16 24-6", GOLD, 4)]
+    return group(group(quaver, at=(-18, 4), rotate=-12), group(quaver, at=(22, -10), rotate=10), at=(x, y),
+                 scale=size / 100)

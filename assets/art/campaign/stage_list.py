@@ -1,5 +1,7 @@
 """The rows and marks of the campaign's stage list."""
 
+from art.objects.pictures import figure
+from art.symbols import crossed_swords
 from drawing import *
 
 ROW_WIDTH, ROW_HEIGHT = 616, 150
@@ -39,6 +41,6 @@ def declare(out):
     out.picture("adv_item_treasure.png", row("#ffe7a4", "#d09018"))
     out.picture("adv_item_reward.png", row("#e0eed0", JADE))
     out.picture("adv_chest.png", chest())
-    out.picture("adv_fight.png", round_icon("⚔️", "出战", 112))
+    out.picture("adv_fight.png", round_icon(crossed_swords(), "出战", 112))
     out.picture("btn_text_explore.png", caption("探宝"))
-    out.picture("items/40018-1.png", icon("🍖", 88))
+    out.picture("items/40018-1.png", icon(figure("drumstick brown white"), 88))

@@ -2,6 +2,7 @@
 
 from art.heroes.cast import hero
 from art.objects import goods
+from art.objects.materials import EDGE, cord, solid
 from art.props import glitter, ingots
 from drawing import *
 
@@ -53,13 +54,27 @@ def scene(mood, words, *shapes, seed=1, river=False, title_at=None):
                   shapes, words and calligraphy(words, x, y, 76))
 
 
+def tea_bowl():
+    """A celadon bowl of tea on its saucer, 100 across."""
+    celadon = "#8cc4a8"
+    return [ellipse(0, 30, 46, 10, shaded("#8a5c30"), **EDGE), solid("M-34-16H34Q32 24 0 28Q-32 24-34-16Z", celadon),
+            ellipse(0, -16, 34, 9, "#b08a3c", **EDGE), curve("M-30-4Q0 4 30-4", darken(celadon, 0.4), 1.6),
+            [curve(f"M{x}-30q-6-8 0-14t0-14", WHITE, 3, opacity=0.7) for x in (-10, 10)]]
+
+
+def chopsticks():
+    """A pair of lacquered chopsticks, upright in a box of 100."""
+    return [group(cord("M0-48V40", "#6a2418", 5), cord("M0-48V-30", GOLD, 5), at=(x, 0), rotate=turn)
+            for x, turn in ((-6, -4), (6, 4))]
+
+
 def feast(mood, words, name, *shapes, seed):
     """A host behind a laid table, on which the page puts the dish."""
     table = [polygon([(30, 420), (610, 420), (650, 486), (-10, 486)], shaded("#9a6434"), stroke=INK),
              rect(0, 486, WIDTH, 224, linear(LACQUER, darken(LACQUER, 0.6))), rect(0, 484, WIDTH, 8, GILT),
              [circle(x, 508, 5, GOLD, opacity=0.6) for x in range(20, WIDTH, 40)]]
-    return scene(mood, words, shapes, hero(name, 490, 560, 1.15, armed=False), table, emoji("🍵", 420, 440, 62),
-                 emoji("🥢", 520, 450, 56, rotate=40), hanging_lantern(410, 60, 0.9), hanging_lantern(594, 84, 1.1),
+    return scene(mood, words, shapes, hero(name, 490, 560, 1.15, armed=False), table, group(tea_bowl(), at=(420, 440), scale=0.62),
+                 group(chopsticks(), at=(520, 450), scale=0.56, rotate=40), hanging_lantern(410, 60, 0.9), hanging_lantern(594, 84, 1.1),
                  seed=seed)
 
 

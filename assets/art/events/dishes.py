@@ -1,6 +1,7 @@
 """The dishes of the meal pages. Each fills a box of 100 around the origin."""
 
-from art.objects.materials import block, cord, gleam, solid
+from art.objects import goods
+from art.objects.materials import bead, block, cord, gleam, solid
 from drawing import *
 
 CANE = "#d2a558"
@@ -27,19 +28,32 @@ def buns():
             [curve(f"M-46 {y}A46 12 0 0 0 46 {y}", darken(CANE, 0.4), 0.9) for y in (17, 26)], _steam(-22, 0, 22)]
 
 
-def moon_cakes():
+def moon_cake():
+    """One cake, 46 across."""
     crust = "#d08a34"
-    cake = [[circle(*polar(0, 0, 17, angle), 5, darken(crust, 0.15), stroke=darken(crust, 0.6), sw=0.8)
+    return [[circle(*polar(0, 0, 17, angle), 5, darken(crust, 0.15), stroke=darken(crust, 0.6), sw=0.8)
              for angle in range(0, 360, 30)],
             circle(0, 0, 18, radial(lighten(crust, 0.4), crust)), circle(0, 0, 14, stroke=darken(crust, 0.4), sw=1),
             text("月", 0, 0, 19, darken(crust, 0.5))]
-    return [_plate(), [group(cake, at=at) for at in ((0, -18), (-21, 12), (21, 12))]]
+
+
+def moon_cakes():
+    return [_plate(), [group(moon_cake(), at=at) for at in ((0, -18), (-21, 12), (21, 12))]]
+
+
+def stew():
+    """A clay pot of stew, 56 across."""
+    clay = "#9a5a34"
+    return [cord("M-30-4Q-38-4-36 4M30-4Q38-4 36 4", clay, 4),
+            solid("M-28-6H28Q28 22 0 24Q-28 22-28-6Z", clay), ellipse(0, -6, 28, 7, "#c0702c", stroke=INK, sw=1),
+            [bead(x, y, 4, c) for x, y, c in ((-12, -7, "#e8c070"), (4, -8, "#6aa848"), (14, -6, "#d8482c"))],
+            curve("M-18 8H18", darken(clay, 0.45), 1.4, dash="3 3")]
 
 
 def night_food():
     jar = [solid("M-8-24H8V-17C24-10 20 16 10 22H-10C-20 16-24-10-8-17Z", "#6b3c22"), block(-10, -30, 20, 8, RED, 3),
            group(rect(-8, -8, 16, 16, RED), at=(0, 2), rotate=45), text("酒", 0, 2, 12, PALE_GOLD)]
-    return [group(jar, at=(26, -8), scale=1.1), _plate(), emoji("🍗", 20, 16, 34), emoji("🍲", -16, 6, 58),
+    return [group(jar, at=(26, -8), scale=1.1), _plate(), group(stew(), at=(-16, 10)), group(goods.drumstick("#b8642c", PAPER), at=(22, 14), scale=0.36),
             _steam(-26, -8)]
 
 

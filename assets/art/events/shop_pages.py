@@ -2,6 +2,7 @@
 
 from art.objects import arms, goods
 from art.props import ingots
+from art.symbols import crossed_swords, open_book, scroll
 from drawing import *
 
 from .banners import list_banner, treasure
@@ -11,11 +12,11 @@ TABS = {
     "btn_act_black_shop": goods.chest("#2b2b38", TREASURE_GOLD),
     "btn_act_qunying": arms.helmet(TREASURE_RED, TREASURE_GOLD),
     "btn_act_stone_exchange": goods.gem("#f08fb4", "#3b76c8"),
-    "btn_act_ladder_level": "📜",
-    "btn_act_ladder_power": "⚔️",
+    "btn_act_ladder_level": scroll(),
+    "btn_act_ladder_power": crossed_swords(),
     "btn_act_ladder_level_1": goods.bird(TREASURE_GOLD, TREASURE_RED),
     "btn_act_ladder_power_1": goods.token(TREASURE_GOLD, TREASURE_RED),
-    "btn_piece": "📖",
+    "btn_piece": open_book(),
 }
 
 BANNERS = {

@@ -1,9 +1,11 @@
 """The legion's censer and the pictures of its five skills."""
 
+from art.objects import arms
+from art.symbols import crossed_swords, heart, open_book, stone_lock
 from drawing import *
 
 # By skill number: health, attack, defence, might, intellect.
-SKILLS = ("❤️", "⚔️", "🛡️", "💪", "📖")
+SKILLS = (heart(), crossed_swords(), arms.shield("#b9c6d2", "#cf3a2b"), stone_lock(), open_book())
 
 
 def censer():

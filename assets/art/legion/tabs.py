@@ -1,19 +1,20 @@
 """The legion's tabs, the war's badges, and the incense's smoke and fire."""
 
 from art.objects import goods
-from art.props import ingots, war_drum
+from art.props import ingots
+from art.symbols import castle, censer, crossed_swords, dragon, flag, scroll
 from drawing import *
 
 TABS = {
-    "jt_btn_juntuan": "🏯",
-    "jt_btn_shangxiang": "🕯️",
+    "jt_btn_juntuan": castle(),
+    "jt_btn_shangxiang": censer(),
     "jt_btn_juanxian": ingots(0, 36, 0.56, 2),
-    "jt_btn_fubeng": "🐉",
-    "jt_btn_tuanzhan": "⚔️",
+    "jt_btn_fubeng": dragon(),
+    "jt_btn_tuanzhan": crossed_swords(),
     "jt_btn_shop": goods.sack(GOLD, LACQUER),
     "jt_btn_salary": goods.coin(GOLD, LACQUER),
-    "jt_btn_skills": "📜",
-    "jt_btn_juntuan_list": "🚩",
+    "jt_btn_skills": scroll(),
+    "jt_btn_juntuan_list": flag(),
 }
 
 

@@ -1,6 +1,7 @@
 """Character creation: a painted scroll for each of the four lords."""
 
 from art.heroes.cast import hero_named, standing
+from art.symbols import dice
 from drawing import *
 
 WIDTH, HEIGHT = 616, 180
@@ -31,4 +32,4 @@ def declare(out):
         out.picture(f"images/create_role_{number}.png", scroll(number, *lord))
     out.picture("create_role_title.png",
                 canvas(620, 90, mirrored(cloud(84, 50, 0.6, PALE_GOLD, 0.8), x=310), calligraphy("乱世择主", 310, 44, 60)))
-    out.picture("btn_random_name.png", round_icon("🎲", size=72, color=JADE))
+    out.picture("btn_random_name.png", round_icon(dice(), size=72, color=JADE))

@@ -1,5 +1,6 @@
 """The marks of the shop's lists, the top-up packages and the VIP crest."""
 
+from art.objects.materials import bead, block, cord, solid
 from art.objects.pictures import figure
 from art.props import ingots, stamp
 from drawing import *
@@ -34,9 +35,17 @@ def treasure():
                   [sparkle(x, y, 8 + 10 * size) for x, y, size in scatter(7, 30, 20, 240, 130, 4)])
 
 
+def lens():
+    """A magnifying glass, bold enough for the smallest button."""
+    return [cord("M14 14L42 42", "#8a5c30", 14), circle(-8, -8, 30, alpha(CREAM, 0.6), stroke=INK, sw=18),
+            circle(-8, -8, 30, stroke=GOLD, sw=12)]
+
+
 def vip_crest():
     return canvas(120, 116, rosette(60, 62, 54),
-                  medallion(60, 62, 45), text("VIP", 60, 46, 22, GOLD_LEAF, INK), emoji("👑", 60, 17, 34))
+                  medallion(60, 62, 45), text("VIP", 60, 46, 22, GOLD_LEAF, INK), group(solid("M-20 10L-24-14L-10-2L0-18L10-2L24-14L20 10Z", GOLD), block(-21, 8, 42, 7, GOLD, 2),
+                        [bead(x, y, 3, c) for x, y, c in ((-24, -14, RED), (0, -18, RED), (24, -14, RED), (0, 11, JADE))],
+                        at=(60, 18), scale=0.8))
 
 
 def pennant(width, *shapes):
@@ -53,6 +62,6 @@ def declare(out):
     out.picture("shop_first_draw.png", pennant(150, text("首次必得A级", 68, 19, 20, CREAM, INK)))
     out.picture("shop_first_bonus.png", pennant(244))
     out.picture("shop_bought.png", stamp("已购买"))
-    out.picture("shop_preview.png", round_icon("🔍", size=36, color=JADE))
+    out.picture("shop_preview.png", round_icon(lens(), size=36, color=JADE))
     out.picture("shop_gift.png", canvas(150, 150, halo(75, 75, 75, GOLD, 0.8),
                                         group(figure("gift red gold"), at=(75, 75), scale=1.2), sparkle(126, 30, 14)))
