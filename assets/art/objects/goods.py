@@ -317,3 +317,8 @@ def mallet(main, trim):
     """A smith's hammer."""
     return group(block(-4, -18, 8, 66, trim, 3, 0), block(-30, -42, 60, 26, main, 3), block(-34, -40, 8, 22, main, 2),
                  gleam("M-22-36H22", 2.4), rotate=-35)
+
+
+def gold_star(main, trim):
+    """A five-pointed star with a bright heart, the mark of full honours."""
+    return [star(0, 0, 46, main, 5, 0.46, stroke=INK, sw=2.4), star(0, -2, 22, trim, 5, 0.46)]
