@@ -227,7 +227,6 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
   game.get<GetItem>().show(DisplayItems(8, displayCurrency(Currency::kHonour, "7")), "一行说明");
   game.wait(0.5);
   EXPECT_EQ(game.text("items_list/lbl_desc"), "一行说明");
-  game.shot("/tmp/core/gains_desc.png");
   const auto boxes = boxesOf(game, "items_list");
   const Box desc = boxes.at("items_list/pnl_frame/lbl_desc");
   EXPECT_FALSE(desc.overlaps(boxes.at("items_list/pnl_frame/sv_items")));
