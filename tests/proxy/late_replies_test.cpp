@@ -2,16 +2,22 @@
 #include <optional>
 
 #include "model/role.h"
+#include "model/role_horse.h"
 #include "model/role_juntuan.h"
 #include "model/role_quest.h"
+#include "proxy/activity_proxy.h"
 #include "proxy/arena_proxy.h"
 #include "proxy/camp_proxy.h"
 #include "proxy/cdk_proxy.h"
 #include "proxy/challenge_proxy.h"
+#include "proxy/horse_proxy.h"
+#include "proxy/items_proxy.h"
 #include "proxy/juntuan_proxy.h"
 #include "proxy/ladder_war_proxy.h"
 #include "proxy/mail_proxy.h"
 #include "proxy/map_proxy.h"
+#include "proxy/mice_proxy.h"
+#include "proxy/pay_proxy.h"
 #include "proxy/quest_proxy.h"
 #include "proxy/reward_proxy.h"
 #include "shell/window_factory.h"
@@ -166,6 +172,69 @@ TEST_F(LateReplies, WhatAWindowShowsOnItsNotificationComesOnlyWhileItIsCurrent) 
     EXPECT_FALSE(game.isVisible(c.shown));
     EXPECT_FALSE(game.isVisible("items_list"));
     EXPECT_EQ(game.player().role.gold, gold + 20) << "credited all the same";
+  }
+}
+
+// The stable, the stratagems, the bag, the activity hall, the top-up screen, the ladder and the home screen's quests
+// show what these replies bring on the notification alone, so a reply that finds the player gone shows nothing.
+TEST_F(LateReplies, TheirScreensShowTheGainsAndTextsOfTheseRepliesOnlyWhileCurrent) {
+  const int mount = game.player().horse.data.front()->id();
+  struct Case {
+    const char* command;
+    const char* from;
+    Json retval;
+    std::function<void(Client&)> send;
+    const char* shown;
+  };
+  const Json gold{{"inc_gold", 10}};
+  const std::vector<Case> cases = {
+      {"horse.catch_horse", kHorseWindow, Json{{"catch_stamp", 1}, {"inc_gold", 10}},
+       [](Client& client) { client.get<HorseProxy>().catch_horse(); }, "float_text"},
+      {"horse.inherit", kHorseInheritWindow, Json{{"target_id", mount}, {"level", 20}},
+       [mount](Client& client) { client.get<HorseProxy>().inherit(0, mount, 1); }, "messagebox"},
+      {"mice.open_mice", kStratagemListWindow, gold,
+       [](Client& client) { client.get<MiceProxy>().open_mice(MiceDraw::kOne); }, "get_item"},
+      {"items.open_hezi", kBagWindow, gold, [](Client& client) { client.get<ItemsProxy>().open_hezi(1); }, "get_item"},
+      {"items.open_libao", kBagWindow, gold, [](Client& client) { client.get<ItemsProxy>().open_libao(1); },
+       "get_item"},
+      {"items.sell", kBagWindow, gold, [](Client& client) { client.get<ItemsProxy>().sell(1, 1); }, "get_item"},
+      {"items.use_danyao", kBagWindow, gold, [](Client& client) { client.get<ItemsProxy>().use_danyao(1); },
+       "messagebox"},
+      {"activity.lottery_on", kActivityWindow, gold,
+       [](Client& client) { client.get<ActivityProxy>().lottery_on(1, 10); }, "messagebox"},
+      {"hero.train_end", kActivityWindow, Json{{"list", Json::list()}, {"add_exp", 5}},
+       [](Client& client) { client.get<ActivityProxy>().train_end(1, 1); }, "messagebox"},
+      {"pay.get_stone", kChargeWindow, Json{{"inc_stone", 10}},
+       [](Client& client) { client.get<PayProxy>().get_stone(); }, "messagebox"},
+      {"pay.get_month_card", kChargeWindow, Json{{"inc_stone", 10}},
+       [](Client& client) { client.get<PayProxy>().get_month_card(); }, "messagebox"},
+      {"ladder_war.getReward", kLadderWarWindow, gold, [](Client& client) { client.get<LadderWarProxy>().getReward(); },
+       "get_item"},
+      {"quest.complete_daily", kHomeWindow, Json{{"daily_complete", "1"}, {"inc_gold", 10}},
+       [](Client& client) { client.get<QuestProxy>().complete_daily(DailyQuest::kArenaFights); }, "get_item"},
+      {"quest.main_get_1", kHomeWindow, Json{{"main_quest_1", "1"}, {"inc_gold", 10}},
+       [](Client& client) { client.get<QuestProxy>().main_get(1, 1); }, "get_item"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    game.open(c.from);
+    game.wait(1);
+    game.network().answer(c.command, c.retval);
+    c.send(game.client());
+    game.wait(0.5);
+    ASSERT_TRUE(game.isVisible(c.shown));
+    game.wait(5);
+    if (game.isVisible("get_item")) game.tap("get_item/btn_close_1");
+    if (game.isVisible("messagebox")) game.tap("messagebox/btn_close");
+    game.wait(1);
+
+    game.open(c.from);
+    game.wait(1);
+    game.network().answer(c.command, c.retval);
+    answerOnceGone(c.command, [&] { c.send(game.client()); });
+    EXPECT_EQ(window(), kElsewhere);
+    EXPECT_FALSE(game.isVisible(c.shown));
+    EXPECT_FALSE(game.isVisible("items_list"));
   }
 }
 

@@ -20,6 +20,8 @@ void EventWindow::onBuilt() {
   every(1, [this] { refreshDots(); });
 }
 
+// Each dot is the event's of its own tab, as the tabs were last listed: an event that has begun or ended since moves
+// no dot onto a neighbour's tab.
 void EventWindow::refreshDots() const {
   for (int i = 0; i < std::ssize(events_); ++i) updateTips(i + 1, isTips(player(), events_[i]));
   get<ccBottom>().update();
