@@ -53,7 +53,7 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
     Json retval;
     std::function<void(Client&)> send;
     /// The screens that show the gains, of the home screen, the rewards window, the arena and the mailbox; the lineup
-    /// shows none.
+    /// and the time-limited events, which handle none of these, show none.
     std::vector<std::string_view> shownOn;
     std::function<bool(Player&)> taken;
     /// The home screen fetches the mailbox anew on entry, over the marked mail.
@@ -96,7 +96,8 @@ TEST_F(WindowGains, ALateReplyShowsItsGainsOnlyOnAScreenThatHandlesIt) {
        {kHomeWindow},
        [](const Player& p) { return p.quest.info.main_quest_1.text() == "1"; }},
   };
-  for (const char* landing : {kLineupWindow, kHomeWindow, kRewardsWindow, kArenaWindow, kMailWindow}) {
+  for (const char* landing :
+       {kLineupWindow, kTimeLimitWindow, kHomeWindow, kRewardsWindow, kArenaWindow, kMailWindow}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.command) + " on " + landing);
       Player& player = game.player();
