@@ -201,6 +201,30 @@ TEST(Arena, ARankRewardOfFiveGainsOpensTheList) {
   EXPECT_EQ(game.findAll("img_isget").size(), 1U);
 }
 
+// A claim's reply goes back to the rank rewards whatever it carries; only gains that it carries show.
+TEST(Arena, AClaimReplyShowsTheRankRewardsAgainWithOrWithoutARecord) {
+  const std::string envelope = R"({"error":{"code":0,"msg":""})";
+  for (const auto& [reply, record] : {std::pair{envelope + "}", false},
+                                      {envelope + R"(,"retval":null})", false},
+                                      {envelope + R"(,"retval":5})", false},
+                                      {envelope + R"(,"retval":{"reward_str":"1"}})", true}}) {
+    Game game;
+    game.enterGame();
+    openArena(game, {{"ladder_max", 1000}, {"reward_str", "0"}});
+    game.tap("btn_page3");
+    game.network().answerText("arena.getReward", reply);
+    game.network().hold("arena.getReward");
+    game.tap("btn_get");
+    game.tap("btn_page2");
+    game.network().release();
+    game.wait(1);
+    EXPECT_FALSE(game.find("btn_page3").isEnabled()) << reply;
+    EXPECT_TRUE(game.find("btn_page2").isEnabled()) << reply;
+    EXPECT_EQ(game.isVisible("get_item"), record) << reply;
+    EXPECT_EQ(game.findAll("img_isget").size(), record ? 1U : 0U) << reply;
+  }
+}
+
 // Side by side, five would run off the screen.
 TEST(Arena, AnExchangeOfFiveGoodsOpensTheList) {
   Game game;
