@@ -43,7 +43,8 @@ TEST(Contend, OpensEachEntryAtItsLevel) {
 TEST(Arena, ListsTheOwnRowBetweenTheGroupsWithTheIncomeOfEachPlace) {
   Game game;
   game.enterGame();
-  const Json groups{{"1", Json::list({competitor(4, 987654)})}, {"2", Json::list({competitor(1000, {})})}};
+  const Json groups{{"1", Json::list({competitor(4, 987654)})},
+                    {"2", Json::list({competitor(1000, {}), competitor(0, {})})}};
   game.network().answer("arena.getCompetitors", {{"ladder", "999"}, {"list", groups}});
   openArena(game, {{"ladder", "999"}, {"integral", "1234416"}, {"stamp", game.player().now() - 1100}});
 
@@ -53,6 +54,7 @@ TEST(Arena, ListsTheOwnRowBetweenTheGroupsWithTheIncomeOfEachPlace) {
   EXPECT_EQ(game.find("pnl_competitor/img_picture").image(), "items/1-1.png");
   EXPECT_EQ(game.text("pnl_own/lbl_desc"), "每10分钟获得151积分");
   EXPECT_EQ(game.text("pnl_competitor[2]/lbl_ladder"), "1000位");
+  EXPECT_EQ(game.text("pnl_competitor[3]/lbl_ladder"), "0位");
 }
 
 TEST(Arena, ANullRecordStillAsksForCompetitorsAndAMissingOneDoesNot) {
