@@ -84,7 +84,6 @@ void ArenaProxy::onExchanged(const Reply& reply) {
 
 void ArenaProxy::getReward(int id) {
   const auto take = [this](const Reply& reply) {
-    if (!reply.hasRetval()) return;
     updateRecord(info().reward_str, reply["reward_str"]);
     notify(RewardClaimed::of(reply));
   };

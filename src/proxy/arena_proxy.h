@@ -62,7 +62,8 @@ class ArenaProxy final : public PROXY {
   void fight(int ladder, std::function<void(const ArenaFought&)> fought);
   /// These two take a row number of their table.
   void exchange(int id);
-  /// Marks the claim, and posts `RewardClaimed`.
+  /// Marks the claim, and posts `RewardClaimed`: also for a reply without a record, which carries no gains but still
+  /// takes the arena back to its rank rewards.
   void getReward(int id);
 
   /// The player's arena record; an empty one when none has arrived.

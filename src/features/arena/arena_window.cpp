@@ -159,7 +159,8 @@ void ArenaWindow::fillRankingRow(Widget& row, const Competitor& entry, bool isOw
   row.setText("lbl_name", entry.name);
   row.setText("lbl_level", levelText(entry.level));
   row.setText("lbl_power", numberToText(entry.power));
-  row.setText("lbl_ladder", entry.ladder > 0 ? fmt::format("{}位", entry.ladder) : "未上榜");
+  // Only the own row can lack a place: the arena record may have come without one.
+  row.setText("lbl_ladder", isOwn && entry.ladder <= 0 ? "未上榜" : fmt::format("{}位", entry.ladder));
   row.setImage("img_medal", medalPicture(entry.ladder));
   showHeadByIcon(row.find("pnl_head"), tables(), entry.icon);
 

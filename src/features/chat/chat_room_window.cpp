@@ -39,6 +39,9 @@ void ChatRoomWindow::create(const WindowParams&) {
     catalogChange(kWorld);
   });
   ui().onTap("btn_page3", [this] { showLegionTab(); });
+  // The input box shows its own text as it is typed, and "lbl_text" stays hidden: a box whose text is drawn too small
+  // to read and copied into the label only once editing ends would have the player type blind, since the box edits in
+  // place here and opens no input window of its own.
   ui().onTap("btn_ok", [this] { send(); });
   listen<ChatRead>([this](const ChatRead& read) { onRead(read.messages); });
   view_ = kNoView;

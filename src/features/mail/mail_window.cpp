@@ -38,9 +38,10 @@ void MailWindow::create(const WindowParams&) {
   find<TableView>("sv_items").chooseTemplates([this](int index) {
     return rows_.at(index).mail_type == MailType::kMail ? "pnl_item1" : "pnl_item2";
   });
-  // An arena's reward that lands here shows as well.
+  // An arena's reward that lands here shows as well. A reply that is not a record has no gains to show: an empty
+  // popup would tell the player of a reward that never came.
   listen<RewardClaimed>([this](const RewardClaimed& claimed) {
-    showRewards(client(), claimed.items_list.value_or(DisplayItems{}));
+    if (claimed.items_list) showRewards(client(), *claimed.items_list);
     catalogChange(tab_, Scroll::kStay);
   });
 }

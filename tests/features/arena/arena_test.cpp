@@ -43,7 +43,8 @@ TEST(Contend, OpensEachEntryAtItsLevel) {
 TEST(Arena, ListsTheOwnRowBetweenTheGroupsWithTheIncomeOfEachPlace) {
   Game game;
   game.enterGame();
-  const Json groups{{"1", Json::list({competitor(4, 987654)})}, {"2", Json::list({competitor(1000, {})})}};
+  const Json groups{{"1", Json::list({competitor(4, 987654)})},
+                    {"2", Json::list({competitor(1000, {}), competitor(0, {})})}};
   game.network().answer("arena.getCompetitors", {{"ladder", "999"}, {"list", groups}});
   openArena(game, {{"ladder", "999"}, {"integral", "1234416"}, {"stamp", game.player().now() - 1100}});
 
@@ -53,6 +54,7 @@ TEST(Arena, ListsTheOwnRowBetweenTheGroupsWithTheIncomeOfEachPlace) {
   EXPECT_EQ(game.find("pnl_competitor/img_picture").image(), "items/1-1.png");
   EXPECT_EQ(game.text("pnl_own/lbl_desc"), "每10分钟获得151积分");
   EXPECT_EQ(game.text("pnl_competitor[2]/lbl_ladder"), "1000位");
+  EXPECT_EQ(game.text("pnl_competitor[3]/lbl_ladder"), "0位");
 }
 
 TEST(Arena, ANullRecordStillAsksForCompetitorsAndAMissingOneDoesNot) {
@@ -199,6 +201,30 @@ TEST(Arena, ARankRewardOfFiveGainsOpensTheList) {
   EXPECT_TRUE(game.isVisible("items_list"));
   EXPECT_FALSE(game.isVisible("get_item"));
   EXPECT_EQ(game.findAll("img_isget").size(), 1U);
+}
+
+// A claim's reply goes back to the rank rewards whatever it carries; only gains that it carries show.
+TEST(Arena, AClaimReplyShowsTheRankRewardsAgainWithOrWithoutARecord) {
+  const std::string envelope = R"({"error":{"code":0,"msg":""})";
+  for (const auto& [reply, record] : {std::pair{envelope + "}", false},
+                                      {envelope + R"(,"retval":null})", false},
+                                      {envelope + R"(,"retval":5})", false},
+                                      {envelope + R"(,"retval":{"reward_str":"1"}})", true}}) {
+    Game game;
+    game.enterGame();
+    openArena(game, {{"ladder_max", 1000}, {"reward_str", "0"}});
+    game.tap("btn_page3");
+    game.network().answerText("arena.getReward", reply);
+    game.network().hold("arena.getReward");
+    game.tap("btn_get");
+    game.tap("btn_page2");
+    game.network().release();
+    game.wait(1);
+    EXPECT_FALSE(game.find("btn_page3").isEnabled()) << reply;
+    EXPECT_TRUE(game.find("btn_page2").isEnabled()) << reply;
+    EXPECT_EQ(game.isVisible("get_item"), record) << reply;
+    EXPECT_EQ(game.findAll("img_isget").size(), record ? 1U : 0U) << reply;
+  }
 }
 
 // Side by side, five would run off the screen.

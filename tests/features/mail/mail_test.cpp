@@ -100,6 +100,20 @@ TEST_F(Mailbox, FourGainsShowSideBySideAndFiveInTheList) {
   }
 }
 
+// A reply that is not a record names no mail and brings no gains.
+TEST_F(Mailbox, AClaimReplyThatIsNotARecordShowsNoGains) {
+  for (const Json& retval : {Json(5), Json("好"), Json::list()}) {
+    game.open("main");
+    openWith(Json::list({mail(1, 100, "0 10 0 0 0 0")}), Json::list());
+    game.network().answer("mail.getReward", retval);
+    game.tap("sv_items/btn_get");
+    game.wait(1);
+    EXPECT_FALSE(game.isVisible("get_item")) << retval.dump();
+    EXPECT_FALSE(game.isVisible("items_list")) << retval.dump();
+    EXPECT_TRUE(game.isVisible("sv_items/btn_get")) << retval.dump();
+  }
+}
+
 TEST_F(Mailbox, AReplayReturnsToTheSameTab) {
   std::string rivalName;
   game.realm().editCharacter([&rivalName](const realm::Character& me) {
