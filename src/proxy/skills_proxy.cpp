@@ -35,6 +35,7 @@ void SkillsProxy::onUpgradeCompleteHandler(const Reply& reply) {
       hero->data.skill_level = grown["level"].toInt(hero->data.skill_level);
       hero->data.skill_exp = grown["exp"].toInt64(hero->data.skill_exp);
       upgraded.move = hero->innateSkill();
+      upgraded.hero = heroId;
     }
   }
   floatTexts().showFloatlabel("强化成功！");

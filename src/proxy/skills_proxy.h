@@ -12,6 +12,8 @@ struct SkillUpgraded {
   static constexpr auto kMethod = "skill_upgrade";
   /// The upgraded move, with the instance id 0 for an innate move; none when the reply names neither.
   std::optional<cSkill> move;
+  /// The hero whose innate move it is; 0 for a move of the collection.
+  int hero = 0;
 };
 
 /// The requests about moves.

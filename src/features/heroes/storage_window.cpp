@@ -63,6 +63,8 @@ void StorageWindow::create(const WindowParams&) {
 void StorageWindow::onEnter(const WindowParams& params) {
   params.accept<UpdateParams>();
   showBars();
+  // A reply that came while the bag was away showed no popup here, so nothing else would open the lock again, and
+  // every use would stay refused for the rest of the run.
   locked_ = false;
   catalogChange(true);
 }

@@ -37,6 +37,9 @@ void ZhaoShiEnchantWindow::create(const WindowParams&) {
   showBars();
   listen<SkillUpgraded>([this](const SkillUpgraded& upgraded) {
     if (!upgraded.move) return;
+    // The replied move is the one on the screen from now on, drawn whole, for the preview and for OK alike.
+    params_.id = upgraded.move->id();
+    params_.hero = upgraded.hero;
     if (const auto move = subject()) {
       showMove(*move, move->level());
       offerFood(*move);

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "common/popups/zhaoshi_info.h"
+#include "data/number_list.h"
 #include "data/skill_rows.h"
 #include "engine/widgets/check_box.h"
 #include "model/exp_curve.h"
@@ -144,6 +145,69 @@ TEST(MoveEnchant, AnInnateMoveTakesEveryUnwornMoveAndNamesItsHero) {
   EXPECT_TRUE(game.isVisible("lbl_desc"));
   game.tap("btn_cancel");
   EXPECT_EQ(game.window(), "hero_info");
+}
+
+TEST(MoveEnchant, TheAttributeRowsShowTheNextLevelOnEntryAndTheNewOneAfterAnUpgrade) {
+  Game game;
+  int type = 0;
+  for (const SkillRow& row : game.tables().BasicSkills) {
+    if (!row.attribute.empty() && row.grade == 1) type = row.id;
+  }
+  ASSERT_NE(type, 0);
+  game.enterGame();
+  int subject = 0;
+  int food = 0;
+  game.realm().editCharacter([&](const realm::Character& me) {
+    me.skills().erase();
+    for (const realm::Record& troop : me.troops().children()) troop.set({{"skill1", 0}, {"skill2", 0}});
+    subject = static_cast<int>(me.add(ObjectType::kSkill, type)["id"]);
+    food = static_cast<int>(me.add(ObjectType::kSkill, moveOfGrade(game.tables(), 1))["id"]);
+  });
+  game.relogin();
+  const auto move = game.player().skills.find(subject);
+  const std::size_t rows = move->getAttributeList(1).size();
+  ASSERT_GT(rows, 0U);
+  ASSERT_NE(move->getAttributeList(1)[0].val_str, move->getAttributeList(2)[0].val_str);
+  const auto shows = [&](int now, int after) {
+    for (std::size_t row = 1; row <= 4; ++row) {
+      const std::string label = "lbl_attr" + std::to_string(row);
+      const bool filled = row <= rows;
+      EXPECT_EQ(game.text(label), filled ? move->getAttributeList(now)[row - 1].val_str : "") << row;
+      EXPECT_EQ(game.text(label + "_0"), filled ? move->getAttributeList(after)[row - 1].val_str : "") << row;
+      EXPECT_EQ(game.isVisible("img_arrow_" + std::to_string(row)), filled) << row;
+    }
+  };
+  game.open("zhaoshi_enchant", MoveEnchantParams{.parent = "zhaoshi_list", .id = subject});
+  shows(1, 2);
+  game.network().answer(
+      "skills.upgrade",
+      {{"id", subject}, {"dec_skill", std::to_string(food)}, {"exp", Json{{"level", 3}, {"exp", 130}}}});
+  game.tap("ImageView_2419");
+  game.tap("btn_ok");
+  game.wait(0.5);
+  shows(3, 3);
+}
+
+// A reply that comes to another move's screen makes its own move the one that grows from then on.
+TEST(MoveEnchant, TheRepliedMoveBecomesTheOneOnTheScreen) {
+  Game game;
+  const std::vector<int> ids = enterWithMoves(game, {3, 1, 2});
+  const auto replied = game.player().skills.find(ids[0]);
+  game.open("zhaoshi_enchant", MoveEnchantParams{.parent = "zhaoshi_list", .id = ids[1]});
+  game.tap("cb_S");
+  game.network().answer("skills.upgrade", {{"id", ids[0]}, {"exp", Json{{"level", 2}, {"exp", 500}}}});
+  game.tap("btn_ok");
+  game.wait(0.5);
+  EXPECT_EQ(game.text("pnl_subject/lbl_name"), replied->info().name);
+  EXPECT_EQ(game.text("pnl_subject/lbl_level"), "Lv2");
+  EXPECT_EQ(game.text("lbl_type"), replied->getTypeStr());
+  EXPECT_EQ(game.findAll("sv_skills/lbl_name").size(), 2U) << "the food of the replied move";
+
+  game.tap("cb_A");
+  game.tap("btn_ok");
+  const Json sent = game.network().lastBody("skills.upgrade");
+  EXPECT_EQ(sent["id"].toInt(), ids[0]);
+  EXPECT_EQ(sent["skill_id_str"].toText(), idListText({ids[1], ids[2]}));
 }
 
 /// A parent that keeps what it was opened with.

@@ -101,6 +101,10 @@ TEST(Stable, TheListAndTheMountsPicturesStandWhereTheyArePlaced) {
   EXPECT_EQ(footOf("pnl_2/img_picture", "pnl_2"), Vec2(160, 300));
   game.open("horse_train", MountParams{.horse = game.player().horse.data.front()});
   EXPECT_EQ(footOf("img_picture", "pnl_backdrop"), Vec2(160, 460));
+  game.open("horse_select", ChangeParams{1});
+  const auto picked = game.findAll("sv_items/pnl_item");
+  ASSERT_EQ(picked.size(), 2U);
+  EXPECT_EQ(picked[0]->worldBox().y - picked[1]->worldBox().y, 150) << "the picker's rows";
 }
 
 TEST(Stable, ACaughtOfferHidesItsButtonAndOnlyAnUncaughtHighGradeAsksBeforeARefresh) {

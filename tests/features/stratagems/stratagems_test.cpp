@@ -76,6 +76,17 @@ TEST(StratagemSlots, OpenWithTheLevelAndTakeOneStratagemOfEachType) {
   EXPECT_EQ(game.player().mice.equip.role_skill_id1, ids[2]);
 }
 
+TEST(StratagemList, RowsStand140Apart) {
+  Game game;
+  enterWithStratagems(game, {1, 2, 3});
+  game.open("mice_list", PageParams{1});
+  const auto rows = game.findAll("sv_items/pnl_item");
+  ASSERT_EQ(rows.size(), 3U);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row - 1]->worldBox().y - rows[row]->worldBox().y, 140) << row;
+  }
+}
+
 TEST(StratagemSlots, ASlotOfAStratagemNotOwnedLooksEmptyAndIgnoresTaps) {
   Game game;
   enterWithStratagems(game, {});
