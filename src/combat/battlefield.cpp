@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "base/numbers.h"
@@ -81,7 +82,17 @@ bool Battlefield::beginRound(const RoundObject& action) {
   if (action.combat_round == shown_round_) return false;
   shown_round_ = action.combat_round;
   for (cTeam* team : {&att_team_, &def_team_}) {
-    for (StratagemEntry& stratagem : team->role_skill) stratagem.cold_down = std::max(stratagem.cold_down, 1) - 1;
+    for (StratagemEntry& stratagem : team->role_skill) {
+      std::optional<int>& left = stratagem.cold_down;
+      if (!below_zero_) {
+        left = std::max(left.value_or(0), 1) - 1;
+      } else if (!left) {
+        left = 0;
+      } else if (*left > std::numeric_limits<int>::min()) {
+        // Any count from the server is taken, but none is taken below the smallest number.
+        --*left;
+      }
+    }
   }
   return true;
 }

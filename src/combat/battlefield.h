@@ -63,6 +63,8 @@ class Battlefield {
   void bringLivingFrontsForward();
   /// Every hero starts whole, whatever wounds the record gives.
   void restoreFullHealth();
+  /// A new round takes one off every cool-down, also below 0, where one without any gets 0.
+  void countCoolDownsBelowZero() { below_zero_ = true; }
 
   /// The attacker's heroes as a report to the server lists them: ",index health maximum" for each.
   std::string healthReport() const;
@@ -77,6 +79,7 @@ class Battlefield {
   cTeam att_team_;
   cTeam def_team_;
   int shown_round_ = 0;
+  bool below_zero_ = false;
 };
 
 }  // namespace tripod::combat

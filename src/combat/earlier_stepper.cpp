@@ -85,6 +85,7 @@ std::unique_ptr<Stepper> makeStepper(RuleSet ruleSet, Battlefield& field, Rules 
 }
 
 void prepareEarlierFight(RuleSet ruleSet, Battlefield& field) {
+  if (ruleSet != RuleSet::kCurrent) field.countCoolDownsBelowZero();
   if (ruleSet == RuleSet::kCallbackScreen) field.bringLivingFrontsForward();
   if (ruleSet == RuleSet::kQueueScreen) field.restoreFullHealth();
 }

@@ -41,9 +41,12 @@ struct SkillEntry {
 struct StratagemEntry {
   SkillEntry skill;
   int energy = 0;
-  /// The length of its cool-down, and the rounds of it that are left.
+  /// The length of its cool-down, and the rounds of it that are left: none before its first cast or new round, ready
+  /// at 0 and below.
   int round = 0;
-  int cold_down = 0;
+  std::optional<int> cold_down;
+
+  bool coolingDown() const { return cold_down.value_or(0) > 0; }
 
   void fields(Fields& f);
 };

@@ -56,7 +56,7 @@ void cTeam::gainEnergy() {
 }
 
 bool cTeam::isReady(const StratagemEntry& stratagem) const {
-  return stratagem.cold_down <= 0 && power_v >= stratagem.energy;
+  return !stratagem.coolingDown() && power_v >= stratagem.energy;
 }
 
 const StratagemEntry* cTeam::firstReadyStratagem() const {

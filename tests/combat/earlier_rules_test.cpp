@@ -141,6 +141,29 @@ TEST_F(EarlierRules, ATickThatTakesTheLastHealthLeavesTheHeroNoAction) {
   }
 }
 
+TEST_F(EarlierRules, TheEarlierScreensCountCoolDownsOnBelowZero) {
+  struct Case {
+    RuleSet ruleSet;
+    std::optional<int> at;
+    std::vector<int> afterEachRound;
+  };
+  for (const auto& [ruleSet, at, afterEachRound] : {
+           Case{RuleSet::kCallbackScreen, std::nullopt, {0, -1, -2}},
+           Case{RuleSet::kQueueScreen, 2, {1, 0, -1}},
+           Case{RuleSet::kCurrent, std::nullopt, {0, 0, 0}},
+           Case{RuleSet::kCurrent, 2, {1, 0, 0}},
+           Case{RuleSet::kCallbackScreen, std::numeric_limits<int>::min(), {std::numeric_limits<int>::min()}},
+       }) {
+    sides.att.role_skill = {{.skill = {.id = 13}, .energy = 1, .round = 2, .cold_down = at}};
+    begin(ruleSet);
+    const StratagemEntry& stratagem = field->team(Camp::kAttacker).role_skill[0];
+    for (int round = 1; round <= std::ssize(afterEachRound); ++round) {
+      field->beginRound({.combat_round = round});
+      EXPECT_EQ(stratagem.cold_down, afterEachRound[round - 1]) << "round " << round;
+    }
+  }
+}
+
 TEST_F(EarlierRules, AStunDuringTheWindUpCostsTheStrikeAndLifestealHealsAtOnce) {
   sides.att.square[0][0].basic_list.set(kLifesteal, 10);
   sides.def.square[0][0].basic_list.set(kDodge, 99);

@@ -90,6 +90,8 @@ void BattleEnding::reportOutcome() {
   if (ended_) return;
   // A fight that has run out of rounds is the attacker's loss, as when it is computed without a screen.
   const bool won = !field_.team(combat::Camp::kAttacker).wipedOut() && field_.team(combat::Camp::kDefender).wipedOut();
+  // A report refused or lost leads back to the campaign: the finished fight would otherwise stay with only Skip,
+  // which reports it as won.
   const auto leave = lifetime().bind([this] { windows().replaceWindow(kCampaignWindow, BackParams{}); });
   reported_ = get<MapProxy>().save({battle_retval().map_id.value_or(0), won, field_.healthReport()}, leave);
   if (reported_) return;

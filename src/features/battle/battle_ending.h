@@ -18,7 +18,8 @@ class BattleEnding final : public Service {
     std::function<void()> stop;
     /// The sounds stop before a review as well as before a result.
     bool silenceBeforeReview = false;
-    /// Whether a skip has just been reported, during which no new clash should begin.
+    /// Whether a skip has just been reported, during which no new clash should begin. A clash held so begins once the
+    /// skip may be sent again: a refused skip would be refused each time, and the fight would stand still for good.
     std::function<void(bool pending)> onSkipPending;
     /// Skip is offered on cleared stages and on no others.
     bool skipClearedStagesOnly = false;

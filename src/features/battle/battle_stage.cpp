@@ -19,7 +19,9 @@ using combat::kStratagemSlots;
 constexpr double kFullCoolDown = 95;
 
 double coolDownHeight(const combat::StratagemEntry& stratagem) {
-  return stratagem.round <= 0 ? 0 : std::min(kFullCoolDown / stratagem.round * stratagem.cold_down, kFullCoolDown);
+  return stratagem.round <= 0
+             ? 0
+             : std::min(kFullCoolDown / stratagem.round * stratagem.cold_down.value_or(0), kFullCoolDown);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ void BattleStage::update_spirit() const {
     Widget& own = button(Camp::kAttacker, slot);
     fx::setGlow(own, entry && team.isReady(*entry));
     Widget& shade = own.find("pnl_coldown");
-    shade.setVisible(entry && entry->cold_down > 0);
+    shade.setVisible(entry && entry->coolingDown());
     if (shade.isVisible()) shade.setSize({shade.size().width, coolDownHeight(*entry)});
   }
 }

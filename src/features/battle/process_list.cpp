@@ -57,7 +57,11 @@ void ProcessList::addSkillInQueue(Camp camp, const combat::StratagemEntry& strat
 }
 
 void ProcessList::pauseAll() const {
-  for (const BattleProcess& process : process_list_) process.ani_playing.pause();
+  for (const BattleProcess& process : process_list_) {
+    if (!showsAnAction(process)) continue;
+    process.ani_playing.pause();
+    steps_.freeze(process.roundObject, true);
+  }
 }
 
 bool ProcessList::resumeFromGuide() {

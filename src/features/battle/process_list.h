@@ -88,7 +88,8 @@ class ProcessList {
   bool resumeFromGuide();
   /// While held, the clash after a rotation waits.
   void holdNextClash(bool held) { held_ = held; }
-  /// Freezes what every process is waiting for where it stands.
+  /// Freezes the heroes' action on the screen where it stands: what it waits for, and on the screens whose casts hold
+  /// the whole action, its figures and numbers too. A stratagem plays on.
   void pauseAll() const;
 
  private:

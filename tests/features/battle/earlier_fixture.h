@@ -286,8 +286,8 @@ class EarlierBattleTest : public BattleTest {
     game.network().answer("map.save", {{"results", 1}});
     open();
     game.tap("btn_auto");
+    game.until("the cast", [&] { return field().team(combat::Camp::kAttacker).role_skill[0].coolingDown(); });
     game.until("pnl_result");
-    EXPECT_GT(field().team(combat::Camp::kAttacker).role_skill[0].cold_down + 1, 0);
     EXPECT_EQ(game.network().lastBody("map.save")["result"].toInt(), 1);
   }
 };

@@ -148,6 +148,10 @@ TEST_F(CallbackBattle, ASkipDuringAReviewFreezesTheBlowThatWasLanding) {
   collectPaused(game.client().stage().root(), paused);
   EXPECT_FALSE(paused.empty());
   EXPECT_EQ(health(1), 140);
+  // The actor, the target's recoil and the number over it stand where they were, as the hits do.
+  const auto shown = onTheHeroes(game);
+  EXPECT_NE(std::ranges::find(shown, std::pair<std::string, bool>{"dec_hp", true}), shown.end());
+  EXPECT_TRUE(std::ranges::none_of(shown, [](const auto& each) { return each.first == "figure" && !each.second; }));
 }
 
 }  // namespace
