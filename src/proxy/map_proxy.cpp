@@ -91,9 +91,11 @@ void MapProxy::onSwept(const Reply& reply) {
   notify(swept);
 }
 
-// A run's loot travels inside the list of runs, where the remoting client does not look for gains. It is credited as
-// a reply's gains are, so that the codex marks a type first won in a sweep at once, as the server records it and as
-// the next login's codex shows it.
+// A run's loot travels inside the list of runs, where the remoting client does not look for gains. It is credited
+// here, whatever screen the reply finds and whether or not the sweep's result can be shown: the server has given it,
+// and crediting it only with the result would lose it until the next login. It is credited as a reply's gains are, so
+// that the codex marks a type first won in a sweep at once, as the server records it and as the next login's codex
+// shows it.
 std::string MapProxy::creditRun(const Json& run) {
   std::string summary;
   for (const char* field : kRunLoot) summary += applyGains(player(), {{field, run[field]}}).add_str;

@@ -14,12 +14,11 @@
 namespace tripod {
 namespace {
 
-TEST(ccLevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything) {
+TEST(ccLevelUp, ALevelThatComesWhileOneIsShownIsNotShownAndNeitherCreditsAnything) {
   Game game(Lord::kNewcomer);
   game.enterGame();
   const Amount stone = game.player().role.stone;
   game.get<ccLevelUp>().show(11);
-  game.get<ccLevelUp>().show(12);
   game.get<ccLevelUp>().show(12);
   game.wait(0.5);
   EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.11");
@@ -27,14 +26,9 @@ TEST(ccLevelUp, ALevelThatComesWhileOneIsShownFollowsItAndNeitherCreditsAnything
   EXPECT_EQ(game.text("pnl_item_2/lbl_name"), "元宝");
 
   game.tap("btn_share");
-  game.wait(0.5);
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("level_up")) << "level 12 came while level 11 was shown";
   EXPECT_FALSE(game.isVisible("level_up_new")) << "level 11 opens no feature";
-  EXPECT_EQ(game.text("level_up/lbl_level"), "Lv.12");
-  game.tap("btn_share");
-  awaitPopup(game, "level_up_new");
-  game.tap("level_up_new/btn_go");
-  game.wait(0.5);
-  EXPECT_FALSE(game.isVisible("level_up")) << "level 12 came once";
   EXPECT_EQ(game.player().role.stone, stone);
 }
 

@@ -1,7 +1,5 @@
 #include "common/popups/level_up.h"
 
-#include <algorithm>
-
 #include "common/popups/level_up_new.h"
 #include "data/guide_rows.h"
 #include "data/hero_rows.h"
@@ -35,16 +33,9 @@ DisplayItems getRewardStr(const Tables& tables, const Reward& reward) {
 
 }  // namespace
 
-ccLevelUp::ccLevelUp(Client& client) : Popup(client, "brisko/level_up_ui.json", {.z = z_order::kModal}) {
-  signals().connect<LevelUpClosed>(lifetime(), [this](const LevelUpClosed&) { showWaiting(); });
-  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { waiting_.clear(); });
-}
+ccLevelUp::ccLevelUp(Client& client) : Popup(client, "brisko/level_up_ui.json", {.z = z_order::kModal}) {}
 
 void ccLevelUp::show(int level) {
-  if (display()) {
-    if (level != level_ && std::ranges::find(waiting_, level) == waiting_.end()) waiting_.push_back(level);
-    return;
-  }
   if (!open()) return;
   level_ = level;
   ui().onTap("btn_share", [this] { hide(); });
@@ -56,16 +47,9 @@ void ccLevelUp::show(int level) {
 void ccLevelUp::onClosed() {
   const auto* feature =
       tables().BasicLevelUpNew.firstWhere([this](const LevelUpNewRow& row) { return row.level == level_; });
-  if (feature == nullptr) return showWaiting();
+  if (feature == nullptr) return;
   signals().emit(FeatureUnlocking{});
   get<ccLevelUpNew>().show(*feature);
-}
-
-void ccLevelUp::showWaiting() {
-  if (waiting_.empty()) return;
-  const int level = waiting_.front();
-  waiting_.pop_front();
-  show(level);
 }
 
 }  // namespace tripod

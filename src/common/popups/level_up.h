@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "shell/popup.h"
 
 namespace tripod {
@@ -17,15 +15,13 @@ class ccLevelUp final : public Popup {
   explicit ccLevelUp(Client& client);
 
   /// Only shows the level's reward: the sender has credited it (`takeLevelUp`). A level that comes while another is
-  /// shown follows it, after the feature that the other one opens.
+  /// shown is not shown.
   void show(int level);
 
  private:
   void onClosed() override;
-  void showWaiting();
 
   int level_ = 0;
-  std::deque<int> waiting_;
 };
 
 }  // namespace tripod

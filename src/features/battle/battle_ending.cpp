@@ -59,13 +59,13 @@ void BattleEnding::offerSkip(int round) const {
 }
 
 bool BattleEnding::mayBeSkipped() const {
+  // A skip names the stage, so none is offered for a record that names none (stages count from 1): its report would
+  // be refused each time.
   const std::optional<int> id = battle_retval().map_id;
-  if (!id) return false;
-  // A skip names the stage, so none is offered for a stage that the table does not know.
-  const MapRow* row = tables().BasicMapInfo.getMapByID(*id);
-  if (!row) return false;
+  if (!id || *id < 1) return false;
   if (*id <= player().role.map) return true;
-  return !hooks_.skipClearedStagesOnly && row->isTreasure() && player().maps.stars(*row) > 0;
+  const MapRow* row = tables().BasicMapInfo.getMapByID(*id);
+  return row && !hooks_.skipClearedStagesOnly && row->isTreasure() && player().maps.stars(*row) > 0;
 }
 
 void BattleEnding::skip() {

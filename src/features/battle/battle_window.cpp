@@ -139,6 +139,7 @@ void BattleWindow::create(const WindowParams&) {
   listen<MapSaved>([this](const MapSaved& saved) {
     if (battle_) battle_->ending.onSaved(saved.params);
   });
+  // A refill that fell short of soldiers is not reported as done: only a full one floats its success.
   listen<SoldiersRefilled>([this](const SoldiersRefilled& refill) {
     if (refill.b_gou && !refill.fellShort()) floatTexts().showFloatlabel("补兵成功！");
   });

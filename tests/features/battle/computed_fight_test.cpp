@@ -167,6 +167,17 @@ TEST_F(ComputedFight, SkipNeedsAClearedStageAndTheSecondRound) {
   game.until("round 2", [&] { return field().shownRound() == 2; });
   EXPECT_FALSE(game.isVisible("btn_skip"));
 
+  // A cleared stage that the tables do not know: the skip names it all the same.
+  fight().map_id = 99999;
+  game.player().role.map = 99999;
+  open();
+  game.until("btn_skip");
+  game.network().refuse("map.save", 1022);
+  game.tap("btn_skip");
+  game.closeMessage();
+  EXPECT_EQ(game.network().lastBody("map.save")["map_id"].toInt(), 99999);
+
+  fight().map_id = 1;
   game.player().role.map = 1;
   open();
   game.until("btn_skip");

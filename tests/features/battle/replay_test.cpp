@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "base/asset_loader.h"
 #include "combat/opening_battle.h"
 #include "data/fields.h"
@@ -142,6 +144,22 @@ TEST_F(Replay, TheCampsRewardFollowsTheReturnWhenItIsDue) {
     skipAndReturnTo<kCamp>();
   }
   EXPECT_THAT(shownOver, testing::ElementsAre("camp"));
+}
+
+TEST_F(Replay, AWinShowsTheFirstFourLootRecordsAndHidesOneWithoutAGrade) {
+  fight().results = 1;
+  for (int i = 1; i <= 6; ++i) {
+    fight().items_list.push_back(
+        {.grade = i == 2 ? 0 : 2, .name = fmt::format("赏{}", i), .picture = "items/1-1.png", .amount = "1"});
+  }
+  script({});
+  open();
+  game.until("pnl_result");
+  for (const auto& [slot, name] : {std::pair(1, "赏1"), std::pair(3, "赏3"), std::pair(4, "赏4")}) {
+    EXPECT_EQ(game.text(fmt::format("pnl_item{}/lbl_name", slot)), name);
+  }
+  EXPECT_FALSE(game.isVisible("pnl_item2"));
+  EXPECT_FALSE(shows("赏5") || shows("赏6"));
 }
 
 TEST_F(Replay, AStoredFightEndsWithTheReviewPanel) {
