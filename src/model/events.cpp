@@ -140,6 +140,7 @@ bool isShow(const Player& player, Event event) {
 }
 
 bool isTips(const Player& player, Event event) {
+  // Before the events' record has come, the hall's rules would read one that is not there.
   if (hostOf(event) == EventHost::kHall && !player.activity.loaded) return false;
   return isShow(player, event) && hasSomethingToDo(player, event);
 }

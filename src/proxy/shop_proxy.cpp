@@ -41,6 +41,8 @@ void ShopProxy::recruit(std::string command, int type) {
 
     HeroRecruited recruited{{.gains = reply.gains}};
     updateRecord(recruited.data, reply.retval());
+    // The result prices the next recruit by its kind, and a kind the shop has no offer for would price it by none
+    // and send it as that kind: such a reply is taken for the kind asked for.
     if (recruited.data.type < 1 || recruited.data.type > kRecruitOffers) recruited.data.type = type;
     notify(recruited);
   });

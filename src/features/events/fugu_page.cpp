@@ -21,10 +21,6 @@ void FuGuPage::create() {
   ui().onTap("btn_get", [this] { get<ActivityProxy>().getFuGu(); });
 }
 
-void FuGuPage::onShow() {
-  listen<FuGuClaimed>([this] { update(); });
-}
-
 void FuGuPage::update() {
   const auto onSum = bind([this](double paidToday) { showSum(paidToday); });
   sendWhenFree([this, onSum] { return get<ActivityProxy>().getDayPayAll(onSum); });

@@ -11,7 +11,6 @@ class FuGuPage final : public Page {
 
  private:
   void create() override;
-  void onShow() override;
   void update() override;
   void showSum(double paidToday);
 

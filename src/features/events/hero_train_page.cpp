@@ -80,7 +80,6 @@ void HeroTrainPage::create() {
 }
 
 void HeroTrainPage::onShow() {
-  listen<TrainingEnded>([this] { update(); });
   every(1, [this] { update(); });
 }
 

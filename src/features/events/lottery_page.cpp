@@ -80,7 +80,6 @@ void LotteryPage::create() {
 }
 
 void LotteryPage::onShow() {
-  listen<LotteryStaked>([this] { update(); });
   every(1, [this] { showCountdown(); });
 }
 

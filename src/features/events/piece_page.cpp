@@ -20,12 +20,6 @@ void PiecePage::create() {
   ui().onTap("pnl_lock", [] {});
 }
 
-void PiecePage::onShow() {
-  listen<PieceSold>([this] { update(); });
-  listen<PieceComposed>([this] { update(); });
-  listen<PieceRobbed>([this] { update(); });
-}
-
 void PiecePage::update() {
   const bool locked = player().level() < Config::level_limit.fragment_robbing;
   ui().setVisible("pnl_lock", locked);

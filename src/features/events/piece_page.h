@@ -12,7 +12,6 @@ class PiecePage final : public Page {
 
  private:
   void create() override;
-  void onShow() override;
   void update() override;
   void fillCell(Widget& cell, const SkillBook& book) const;
   void act(const SkillBook& book) const;

@@ -200,6 +200,38 @@ TEST(Replies, WhatTheHallTellsOnANotificationShowsOnlyWhileItIsCurrent) {
   }
 }
 
+// The hall draws the page in sight afresh on each of these replies, also when it is another page than the one that
+// asked: here the drill page, whose count of drills left has changed meanwhile.
+TEST(Replies, TheHallDrawsThePageInSightAfreshOnTheRepliesItHears) {
+  struct Heard {
+    const char* command;
+    Json reply;
+    Step ask;
+  };
+  const std::vector<Heard> cases{
+      {"activity.lottery_on", {{"buy_gold", 500}}, [](Game& game) { game.get<ActivityProxy>().lottery_on(3, 500); }},
+      {"hero.train_end", {{"list", Json::list()}}, [](Game& game) { game.get<ActivityProxy>().train_end(1, 1); }},
+      {"piece.sell", {{"inc_gold", 10}}, [](Game& game) { game.get<PieceProxy>().sell(1); }},
+      {"piece.compose", {{"inc_gold", 10}}, [](Game& game) { game.get<PieceProxy>().compose(1); }},
+      {"piece.rob",
+       {{"inc_gold", 10}},
+       [](Game& game) { game.get<PieceProxy>().rob(1, 2, 3, [](const PieceFought&) {}); }},
+  };
+  for (const Heard& each : cases) {
+    SCOPED_TRACE(each.command);
+    Game game;
+    game.enterGame();
+    game.open("activity", PageParams{0});
+    game.until("ScrollView_botton/img_bg");
+    DrillInfo& drill = game.player().activity.data.jiaochang_info;
+    drill.times = drill.max - 7;
+    game.network().answer(each.command, each.reply);
+    each.ask(game);
+    game.wait(0.5);
+    EXPECT_EQ(game.text("lbl_times_1"), "7");
+  }
+}
+
 TEST(Replies, AReplyWithoutItsFieldShowsAndChangesNothing) {
   struct Unchanged {
     const char* command;

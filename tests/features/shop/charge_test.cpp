@@ -50,7 +50,7 @@ TEST_F(ChargeTest, OrdersAreAskedForInTurnAndNoFailureStopsTheQueue) {
   EXPECT_EQ(role().stone, 160);
   EXPECT_EQ(role().vip, 13);
   game.wait(1.5);
-  EXPECT_EQ(game.closeMessage(), "储值成功！") << "an outcome waits for the message box";
+  EXPECT_FALSE(game.isVisible("messagebox")) << "a settlement told while another box was open is not told later";
 }
 
 TEST_F(ChargeTest, APaymentIsCreditedOnceThoughItsSettlementIsLostAndThenRepeated) {

@@ -182,6 +182,23 @@ TEST_F(ShopTest, TheFragmentsWonShowAsTheRouletteStopsAndAgainDrawsAtOnce) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ShopTest, AResultOfAKindTheShopHasNoOfferForIsTakenForTheKindAskedFor) {
+  openShop();
+  for (const Json& kind : {Json(0), Json(9)}) {
+    SCOPED_TRACE(kind.toText());
+    draw(2, {{"type", kind}});
+    game.until("btn_again");
+    awaitPopup(game, "get_item");
+    game.tap("get_item/btn_close");
+    const int asked = game.network().count(kPaidDraw);
+    game.network().answer(kPaidDraw, {{"type", "2"}, {"inc_hero", "9001 44 1 0"}});
+    game.tap("btn_again");
+    game.until("the next draw", [&] { return game.network().count(kPaidDraw) == asked + 1; });
+    EXPECT_EQ(game.network().lastBody(kPaidDraw)["type"].toInt(), 2);
+    closeResult();
+  }
+}
+
 TEST_F(ShopTest, AnImpossibleCellMeansNoRouletteAndHidingStopsARunningOne) {
   openShop();
   int completed = 0;
