@@ -2,6 +2,7 @@
 // player is by then, but for what a screen shows on its own notification, which shows only while that screen is
 // current.
 
+#include "common/popups/get_hero.h"
 #include "common/popups/one_key.h"
 #include "model/role_heros.h"
 #include "model/role_horse.h"
@@ -161,8 +162,9 @@ TEST_F(ArmyReplies, ARequestSentByTouchStillShowsItsOutcomeOnceThePlayerHasGoneH
   EXPECT_TRUE(game.isVisible("get_item/pnl_item_1"));
 }
 
-// The bag shows what it opens, takes or sells, the hero list what fragments sell for, the stable floats the catch and
-// the inheritance screen tells of its success: answered on the home screen, each reply only changes the player.
+// The bag shows what it opens, takes or sells, the hero list what fragments recruit or sell for, the stable floats the
+// catch and the inheritance screen tells of its success: answered on the home screen, each reply only changes the
+// player.
 TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
   const auto spares = player.horse.getNoEquipList();
   ASSERT_GE(spares.size(), 2U);
@@ -175,6 +177,7 @@ TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
       {"items.use_danyao", {{"action_point", 55}}, [](Client& c) { c.get<ItemsProxy>().use_danyao(107); }},
       {"items.sell", {{"inc_gold", 100}}, [](Client& c) { c.get<ItemsProxy>().sell(107, 1); }},
       {"items.sell_suipian", {{"inc_gold", 100}}, sellFragments},
+      {"items.use_suipian", {{"inc_hero", "9001 44 1 0"}}, [](Client& c) { c.get<ItemsProxy>().use_suipian(201); }},
       {"horse.catch_horse", {{"catch_stamp", 5}}, [](Client& c) { c.get<HorseProxy>().catch_horse(); }},
       {"horse.inherit",
        {{"target_id", target}, {"level", 9}, {"id", donor}},
@@ -187,8 +190,10 @@ TEST_F(ArmyReplies, WhatTheBagAndTheStableShowOfAReplyIsNotShownElsewhere) {
     EXPECT_FALSE(game.isVisible("float_text"));
     EXPECT_FALSE(game.isVisible("messagebox"));
     EXPECT_FALSE(game.isVisible("get_item"));
+    EXPECT_FALSE(game.get<ccGetHero>().display());
   }
   EXPECT_EQ(player.role.gold, silver + 400);
+  EXPECT_NE(player.heros.getHeroById(9001), nullptr);
   EXPECT_EQ(player.role.action_point, 55);
   EXPECT_EQ(player.role.horse_catch_times, catches + 1);
   EXPECT_EQ(player.horse.getHorseById(target)->level(), 9);

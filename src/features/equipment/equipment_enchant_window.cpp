@@ -24,7 +24,8 @@ void EquipmentEnchantWindow::create(const WindowParams&) {
   ui().onTap("btn_ok", [this] { enchant(); });
   ui().onTap("btn_close", [this] { windows().replaceWindow(params_.parent, UpdateParams{}); });
   showBars();
-  // Sent from other screens, these may come back while this one shows the piece that they changed.
+  // Sent from other screens, these may come back while this one shows the piece that they changed; without a redraw it
+  // would show the old level, cost and type while OK enhances the changed piece.
   listen<EquipAllEnchanted>([this] { update(); });
   listen<EquipRepaired>([this] { update(); });
   listen<EquipEnchanted>([this](const EquipEnchanted& enchanted) {

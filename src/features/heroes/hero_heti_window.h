@@ -42,7 +42,7 @@ class HeroHeTiConfirm final : public Popup {
   /// Fills panel `slot`, and returns whether that material is there.
   bool showMaterial(int slot, int heroType);
   void fuse(int recipe);
-  void onHide() override { announce("hero_heti_confirm_close"); }
+  void onClosed() override { announce("hero_heti_confirm_close"); }
 
   bool ready_ = false;
 };

@@ -76,7 +76,8 @@ void HeroInfoWindow::followChanges() {
     update();
     reportRefill(refill);
   });
-  // These arrive here when the player has left the picker or the editor before the reply.
+  // These arrive here when the player has left the picker or the editor before the reply; without a redraw the screen
+  // would show the old lineup while its taps act on the new one.
   listen<HeroAdded>([this] { update(); });
   listen<HeroExchanged>([this] { update(); });
   listen<FormationSaved>([this] { update(); });

@@ -13,6 +13,7 @@ namespace tripod {
 
 void ZhaoshiListWindow::create(const WindowParams&) {
   ui().setEnabled("btn_page0", false);
+  // An upgrade answered after the player came back from its screen: the moves that it fed are gone.
   listen<SkillUpgraded>([this] { catalogChange(); });
 }
 

@@ -1,6 +1,7 @@
 #include "data/hero_rows.h"
 #include "data/item_rows.h"
 #include "data/tables.h"
+#include "engine/stage.h"
 #include "engine/widgets/label.h"
 #include "model/role_heros.h"
 #include "model/role_items.h"
@@ -101,6 +102,21 @@ TEST_F(HeroHeti, TheConfirmationTakesAFreeFirstCopyElseAsksForFragments) {
   EXPECT_EQ(awaitMessage(game), "英雄碎片不足，请将已上阵，副将中，训练中的英雄替换后再合体！");
   EXPECT_TRUE(game.isVisible("hero_heti_confirm_wnd"));
   EXPECT_EQ(game.network().count("hero.heti"), 0);
+}
+
+// The guide may wait for the confirmation to be gone: it says so once it has shrunk away, not as it starts to.
+TEST_F(HeroHeti, TheConfirmationSaysItHasClosedAtTheEndOfItsClosing) {
+  edit([&](const realm::Character& me) { me.items().child(kFusionPill).set("amount", recipe.req_number); });
+  open();
+  game.tap("btn_compose");
+  awaitPopup(game, "hero_heti_confirm_wnd");
+  std::vector<bool> shownWhenClosed;
+  const Scope scope;
+  game.client().stage().notifications().observe(
+      scope, "hero_heti_confirm_close", [&] { shownWhenClosed.push_back(game.isVisible("hero_heti_confirm_wnd")); });
+  game.tap("hero_heti_confirm_wnd/btn_cancel");
+  game.wait(0.5);
+  EXPECT_THAT(shownWhenClosed, testing::ElementsAre(false));
 }
 
 TEST_F(HeroHeti, AMaterialWithoutAGradeHasTheNeutralFrameOnTheScreenAndThePlainOneInTheConfirmation) {

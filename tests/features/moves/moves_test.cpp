@@ -78,6 +78,23 @@ TEST(MoveList, RowsOfTheHighestGradeFirstStand132Apart) {
   EXPECT_EQ(game.text("sv_items/lbl_name"), game.player().skills.find(ids[1])->info().name);
 }
 
+// The player has come back from the upgrade screen before its reply: the moves that it fed leave the list.
+TEST(MoveList, AnUpgradeAnsweredAfterTheWayBackTakesTheFedMovesOff) {
+  Game game;
+  enterWithMoves(game, {4, 1, 1});
+  game.open("zhaoshi_list");
+  game.tap("btn_enchant");
+  game.tap("cb_S");
+  game.network().hold("skills.upgrade");
+  game.tap("btn_ok");
+  game.tap("btn_cancel");
+  ASSERT_EQ(game.window(), "zhaoshi_list");
+  EXPECT_EQ(game.findAll("sv_items/pnl_item").size(), 3U);
+  game.network().release();
+  game.wait(0.5);
+  EXPECT_EQ(game.findAll("sv_items/pnl_item").size(), 1U);
+}
+
 TEST(MoveEnchant, TheGradeBoxesReplaceTheSelectionAndThePreviewFollows) {
   Game game;
   const std::vector<int> ids = enterWithMoves(game, {4, 1, 2, 3, 1});

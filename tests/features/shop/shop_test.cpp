@@ -2,6 +2,7 @@
 #include "common/popups/item_buy.h"
 #include "data/hero_rows.h"
 #include "engine/audio.h"
+#include "engine/silent_audio.h"
 #include "engine/stage.h"
 #include "features/home/cdkey_wnd.h"
 #include "model/calendar.h"
@@ -156,6 +157,22 @@ TEST_F(ShopTest, AResultPlaysOnlyTheHerosOwnSound) {
     EXPECT_EQ(after - before - 1, heard);
     closeResult();
   }
+}
+
+// The guide's next step starts a clip of its own on "get_hero_close": the result's sounds stop before it, not after.
+TEST_F(ShopTest, ClosingTheResultStopsItsSoundsBeforeItSaysSo) {
+  const auto& audio = dynamic_cast<const SilentAudio&>(game.client().stage().backend().audio());
+  const HeroRow& row = game.tables().BasicHeros[kZhaoYun];
+  game.get<ccGetHero>().show({.icon = row.icon, .name = row.name, .grade = row.grade, .sound = "martial"});
+  std::optional<int> stoppedAtClose;
+  const Scope scope;
+  game.client().stage().notifications().observe(scope, "get_hero_close",
+                                                [&] { stoppedAtClose = audio.effectsStopped(); });
+  const int before = audio.effectsStopped();
+  closeResult();
+  ASSERT_TRUE(stoppedAtClose.has_value());
+  EXPECT_GT(*stoppedAtClose, before);
+  EXPECT_EQ(audio.effectsStopped(), *stoppedAtClose);
 }
 
 TEST_F(ShopTest, TheFragmentsWonShowAsTheRouletteStopsAndAgainDrawsAtOnce) {
