@@ -1,7 +1,7 @@
 #include "features/events/fugu_page.h"
 
 #include "base/numbers.h"
-#include "common/display/progress.h"
+#include "engine/widgets/widget.h"
 #include "features/events/page_parts.h"
 #include "model/activity_config.h"
 #include "model/player.h"
@@ -28,7 +28,11 @@ void FuGuPage::update() {
 
 void FuGuPage::showSum(double paidToday) {
   ui().setText("lbl_money", numberToText(paidToday));
-  showClaim(find("btn_get"), find("img_claimed"), player().role.fugu_get != 0, require_ <= paidToday);
+  // Once the gift is claimed its button goes; before that it waits for the day's sum.
+  Widget& claim = find("btn_get");
+  const bool claimed = player().role.fugu_get != 0;
+  claim.setVisible(!claimed);
+  claim.setEnabled(!claimed && require_ <= paidToday);
 }
 
 }  // namespace tripod

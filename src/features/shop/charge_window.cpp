@@ -85,7 +85,6 @@ void ChargeWindow::fillCell(Widget& cell, int index) {
 
 void ChargeWindow::fillIngotPackage(Widget& cell, const PayOffer& offer, int index) {
   cell.setVisible("btn_pan", false);
-  cell.setVisible("img_claimed", false);
   cell.setVisible("pnl_send", !player().pay.info.pay_first.isSet(index - 1));
   cell.setText("pnl_send/lbl_stone", offer.desc);
   cell.setText("lbl_desc", offer.desc);
@@ -106,7 +105,6 @@ void ChargeWindow::fillMonthCard(Widget& cell, const PayOffer& offer, int index)
 
   auto& button = cell.find<Button>("btn_charge");
   button.setVisible(!info.monthCardRuns(now) || info.monthCardClaimable(now));
-  cell.setVisible("img_claimed", !button.isVisible());
   button.setCaptionImage(info.monthCardRuns(now) ? "btn_text_get.png" : kBuyCaption);
   button.onTap([this, index] { useMonthCard(index); });
 }
