@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kPanelWidth = 120;
 constexpr double kPanelGap = 11;
-/// What the list gains below it where a preview has no OK button.
-constexpr double kButtonRoom = 60;
 /// What the list gives up below it for a line of text.
 constexpr double kDescRoom = 40;
 
@@ -62,12 +60,10 @@ void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_vie
   ui().setVisible("btn_close_1", method != Method::kPreview);
   ui().setText("lbl_desc", desc);
   auto& table = find<TableView>("sv_items");
-  const auto growDown = [&table](double room) {
-    table.setY(table.position().y - room);
-    table.setSize({table.size().width, table.size().height + room});
-  };
-  if (method == Method::kPreview) growDown(kButtonRoom);
-  if (!desc.empty()) growDown(-kDescRoom);
+  if (!desc.empty()) {
+    table.setY(table.position().y + kDescRoom);
+    table.setSize({table.size().width, table.size().height - kDescRoom});
+  }
   table.setRows(std::ssize(list), [list](Widget& row, int index) { showItemSlot(row, "ImageView_303", list[index]); });
 }
 
