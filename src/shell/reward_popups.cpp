@@ -1,7 +1,5 @@
 #include "shell/reward_popups.h"
 
-#include <utility>
-
 #include "engine/widgets/table_view.h"
 #include "shell/item_icon.h"
 
@@ -15,16 +13,6 @@ constexpr double kDescRoom = 40;
 
 bool fitsInRow(const DisplayItems& list) {
   return std::ssize(list) <= GetItem::kPanels;
-}
-
-/// Calls `closed` once the popup has gone, or at once when it was not shown.
-void keepUntilClosed(const Popup& popup, std::function<void()>& kept, std::function<void()> closed) {
-  if (!popup.display()) return closed();
-  kept = std::move(closed);
-}
-
-void callOnce(std::function<void()>& kept) {
-  if (const auto closed = std::exchange(kept, nullptr)) closed();
 }
 
 }  // namespace
@@ -42,16 +30,8 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
   }
 }
 
-void GetItem::showThen(const DisplayItems& list, std::function<void()> closed) {
-  if (!fitsInRow(list)) return get<ItemsListWnd>().showThen(list, std::move(closed));
-  if (display()) return closed();
-  show(list);
-  keepUntilClosed(*this, closed_, std::move(closed));
-}
-
 void GetItem::onClosed() {
   signals().emit(PopupClosed{});
-  callOnce(closed_);
 }
 
 void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_view desc) {
@@ -67,15 +47,8 @@ void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_vie
   table.setRows(std::ssize(list), [list](Widget& row, int index) { showItemSlot(row, "ImageView_303", list[index]); });
 }
 
-void ItemsListWnd::showThen(const DisplayItems& list, std::function<void()> closed) {
-  if (display()) return closed();
-  show(list);
-  keepUntilClosed(*this, closed_, std::move(closed));
-}
-
 void ItemsListWnd::onClosed() {
   signals().emit(PopupClosed{});
-  callOnce(closed_);
 }
 
 void showRewards(Client& client, const DisplayItems& list) {

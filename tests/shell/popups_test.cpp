@@ -167,8 +167,7 @@ std::map<std::string, Box> boxesOf(const Game& game, const std::string& popup) {
   return boxes;
 }
 
-// However many the gains, each is shown in order on the popup's frame, and the call after them comes once they are
-// gone.
+// However many the gains, each is shown in order on the popup's frame.
 TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
   const struct {
     int count;
@@ -183,8 +182,7 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
     for (int amount = 1; amount <= c.count; ++amount) {
       gains.push_back(displayCurrency(Currency::kStone, std::to_string(amount)));
     }
-    int calls = 0;
-    game.get<GetItem>().showThen(gains, [&calls] { ++calls; });
+    game.get<GetItem>().show(gains);
     game.get<GetItem>().show(gains, "一行说明");
     game.wait(0.5);
     ASSERT_TRUE(game.isVisible(c.popup));
@@ -221,7 +219,6 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
     game.tap(c.popup + "/btn_close_1");
     game.wait(0.5);
     EXPECT_FALSE(game.isVisible(c.popup));
-    EXPECT_EQ(calls, 1);
   }
 
   // A line of text keeps clear of the list and its button.
