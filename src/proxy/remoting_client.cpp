@@ -15,6 +15,8 @@ namespace {
 constexpr auto kGateway = "amfphp/gateway.php";
 constexpr int kNetworkFailure = -1;
 constexpr int kTooFewIngots = 1007;
+/// Marks a request sent again after its reply was lost, so that the server answers a command it has done already
+/// without doing it twice (a purchase bought again, say).
 constexpr auto kRetryMark = "retry=1";
 
 Json masked(Json data) {

@@ -1,7 +1,5 @@
 #include "shell/reward_popups.h"
 
-#include <utility>
-
 #include "engine/widgets/table_view.h"
 #include "shell/item_icon.h"
 
@@ -10,23 +8,11 @@ namespace {
 
 constexpr double kPanelWidth = 120;
 constexpr double kPanelGap = 11;
-/// What the list gains below it where a preview has no OK button.
-constexpr double kButtonRoom = 60;
 /// What the list gives up below it for a line of text.
 constexpr double kDescRoom = 40;
 
 bool fitsInRow(const DisplayItems& list) {
   return std::ssize(list) <= GetItem::kPanels;
-}
-
-/// Calls `closed` once the popup has gone, or at once when it was not shown.
-void keepUntilClosed(const Popup& popup, std::function<void()>& kept, std::function<void()> closed) {
-  if (!popup.display()) return closed();
-  kept = std::move(closed);
-}
-
-void callOnce(std::function<void()>& kept) {
-  if (const auto closed = std::exchange(kept, nullptr)) closed();
 }
 
 }  // namespace
@@ -44,16 +30,8 @@ void GetItem::show(const DisplayItems& list, std::string_view desc) {
   }
 }
 
-void GetItem::showThen(const DisplayItems& list, std::function<void()> closed) {
-  if (!fitsInRow(list)) return get<ItemsListWnd>().showThen(list, std::move(closed));
-  if (display()) return closed();
-  show(list);
-  keepUntilClosed(*this, closed_, std::move(closed));
-}
-
 void GetItem::onClosed() {
   signals().emit(PopupClosed{});
-  callOnce(closed_);
 }
 
 void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_view desc) {
@@ -62,24 +40,15 @@ void ItemsListWnd::show(const DisplayItems& list, Method method, std::string_vie
   ui().setVisible("btn_close_1", method != Method::kPreview);
   ui().setText("lbl_desc", desc);
   auto& table = find<TableView>("sv_items");
-  const auto growDown = [&table](double room) {
-    table.setY(table.position().y - room);
-    table.setSize({table.size().width, table.size().height + room});
-  };
-  if (method == Method::kPreview) growDown(kButtonRoom);
-  if (!desc.empty()) growDown(-kDescRoom);
+  if (!desc.empty()) {
+    table.setY(table.position().y + kDescRoom);
+    table.setSize({table.size().width, table.size().height - kDescRoom});
+  }
   table.setRows(std::ssize(list), [list](Widget& row, int index) { showItemSlot(row, "ImageView_303", list[index]); });
-}
-
-void ItemsListWnd::showThen(const DisplayItems& list, std::function<void()> closed) {
-  if (display()) return closed();
-  show(list);
-  keepUntilClosed(*this, closed_, std::move(closed));
 }
 
 void ItemsListWnd::onClosed() {
   signals().emit(PopupClosed{});
-  callOnce(closed_);
 }
 
 void showRewards(Client& client, const DisplayItems& list) {

@@ -55,6 +55,12 @@ TEST(BottomBar, MovesItsMarkerAtATapOrAtTheNextUpdate) {
   EXPECT_TRUE(markerIsOn("bottom/btn_6"));
   game.get<ccBottom>().update();
   EXPECT_TRUE(markerIsOn("bottom/btn_1"));
+
+  // The choice lasts for the run: a new login finds the marker where it was left.
+  game.tap("bottom/btn_5");
+  game.client().signals().emit(LoggedOut{});
+  game.get<WindowFactory>().initTopAndBottom();
+  EXPECT_TRUE(markerIsOn("bottom/btn_5"));
 }
 
 TEST(PlayerBar, FollowsTheRole) {

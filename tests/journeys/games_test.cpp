@@ -27,7 +27,7 @@ void openHome(Game& game) {
   game.until("main");
   game.wait(1);
   // The day's first visit.
-  if (game.isVisible("notice_wnd")) game.tap("notice_wnd/btn_close_1");
+  if (game.isVisible("notice_wnd")) game.tap("notice_wnd/btn_close");
   if (game.isVisible("qiandao")) {
     game.tap("btn_qiandao");
     closeRewards(game);

@@ -38,7 +38,7 @@ void topUp(Game& game) {
 void redeemACode(Game& game) {
   game.tap("bottom/btn_1");
   awaitPopup(game, "notice_wnd");
-  game.tap("notice_wnd/btn_close_1");
+  game.tap("notice_wnd/btn_close");
   game.tap("sv_buttons_2/btn_8");
   game.tap("btn_change");
   game.type("tf_key", "tripod");

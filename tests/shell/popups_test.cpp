@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/audio.h"
 #include "engine/stage.h"
@@ -166,8 +167,7 @@ std::map<std::string, Box> boxesOf(const Game& game, const std::string& popup) {
   return boxes;
 }
 
-// However many the gains, each is shown in order on the popup's frame, and the call after them comes once they are
-// gone.
+// However many the gains, each is shown in order on the popup's frame.
 TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
   const struct {
     int count;
@@ -182,8 +182,7 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
     for (int amount = 1; amount <= c.count; ++amount) {
       gains.push_back(displayCurrency(Currency::kStone, std::to_string(amount)));
     }
-    int calls = 0;
-    game.get<GetItem>().showThen(gains, [&calls] { ++calls; });
+    game.get<GetItem>().show(gains);
     game.get<GetItem>().show(gains, "一行说明");
     game.wait(0.5);
     ASSERT_TRUE(game.isVisible(c.popup));
@@ -220,7 +219,6 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
     game.tap(c.popup + "/btn_close_1");
     game.wait(0.5);
     EXPECT_FALSE(game.isVisible(c.popup));
-    EXPECT_EQ(calls, 1);
   }
 
   // A line of text keeps clear of the list and its button.
@@ -231,6 +229,27 @@ TEST(RewardPopups, ShowEveryGainOnTheFrameHoweverManyTheyAre) {
   const Box desc = boxes.at("items_list/pnl_frame/lbl_desc");
   EXPECT_FALSE(desc.overlaps(boxes.at("items_list/pnl_frame/sv_items")));
   EXPECT_FALSE(desc.overlaps(boxes.at("items_list/pnl_frame/btn_close_1")));
+}
+
+// A preview is the same list under its own title, with one close button fewer and nothing moved.
+TEST(RewardPopups, APreviewKeepsTheListWhereItIs) {
+  Game game;
+  const DisplayItems gains(6, displayCurrency(Currency::kStone, "3"));
+  std::map<ItemsListWnd::Method, Box> lists;
+  for (const auto method : {ItemsListWnd::Method::kGained, ItemsListWnd::Method::kPreview}) {
+    game.get<ItemsListWnd>().show(gains, method);
+    game.wait(0.5);
+    lists.emplace(method, boxesOf(game, "items_list").at("items_list/pnl_frame/sv_items"));
+    EXPECT_EQ(game.isVisible("items_list/btn_close_1"), method == ItemsListWnd::Method::kGained);
+    EXPECT_EQ(game.text("items_list/Label_1054_Copy0"),
+              method == ItemsListWnd::Method::kGained ? "获得物品" : "预览物品");
+    game.tap("items_list/btn_close");
+    game.wait(0.5);
+  }
+  const Box gained = lists.at(ItemsListWnd::Method::kGained);
+  const Box preview = lists.at(ItemsListWnd::Method::kPreview);
+  EXPECT_EQ(std::tie(gained.x, gained.y, gained.width, gained.height),
+            std::tie(preview.x, preview.y, preview.width, preview.height));
 }
 
 TEST(SoundSwitches, AreRememberedAcrossRuns) {

@@ -8,7 +8,7 @@ namespace tripod {
 inline void signIn(Game& game) {
   game.until("qiandao");
   game.wait(1);
-  if (game.isVisible("notice_wnd")) game.tap("notice_wnd/btn_close_1");
+  if (game.isVisible("notice_wnd")) game.tap("notice_wnd/btn_close");
   game.tap("btn_qiandao");
   closeRewards(game);
 }

@@ -16,10 +16,7 @@ std::string buttonName(int number) {
 }  // namespace
 
 ccBottom::ccBottom(Client& client) : View(client) {
-  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
-    selected = kHome;
-    discard();
-  });
+  signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { discard(); });
 }
 
 void ccBottom::addToParent(Node& parent) {

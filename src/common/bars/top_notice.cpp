@@ -28,8 +28,7 @@ constexpr std::array kTips{"装备士兵可以提高战斗力",
 
 ccTopNotice::ccTopNotice(Client& client) : View(client) {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) {
-    list_.clear();
-    polls_ = 0;
+    list_.clear();  // the old realm's news
     discard();
   });
 }

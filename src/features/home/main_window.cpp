@@ -74,7 +74,8 @@ constexpr Entry kWindowEntries[] = {{"btn_charge", kChargeWindow},
 
 MainWindow::MainWindow(Client& client) : WINDOW(client, kName, "brisko/main_1.json") {
   signals().connect<LoggedOut>(lifetime(), [this](const LoggedOut&) { chatroom_msg_.clear(); });
-  // Also when the player has left the screen before the reply came.
+  // Also when the player has left the screen before the reply came: else the next gift would start from the seconds
+  // already spent on the claimed one, and could be claimed early. Nothing is shown there.
   signals().connect<RewardClaimed>(lifetime(), [this](const RewardClaimed& claimed) {
     if (claimed.catalog && Catalog{*claimed.catalog} == Catalog::kOnline) restartOnlineCount(defaults(), player());
   });

@@ -35,7 +35,6 @@ void SetupWindow::create(const WindowParams&) {
   ui().onTap("btn_change", [this] { get<CdkeyWnd>().show(); });
   ui().onTap("btn_feedback", [this] { get<ccSystemFeedback>().show(); });
   ui().onTap("btn_quit", [this] { quit(); });
-  ui().onTap("btn_back", [this] { windows().replaceWindow(kHomeWindow); });
   hideUnofferedRows();
   listen<GiftCodeRedeemed>([this](const GiftCodeRedeemed& redeemed) { showRewards(client(), redeemed.data); });
 }

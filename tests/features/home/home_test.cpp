@@ -256,6 +256,7 @@ TEST(Settings, HideWhatTheChannelOrTheServerDoesNotOffer) {
   game.open("setup");
   EXPECT_FALSE(game.isVisible("btn_feedback"));
   EXPECT_TRUE(game.canTap("btn_quit"));
+  EXPECT_FALSE(game.isVisible("setup/pnl_title_bar/btn_back")) << "the bottom bar leads away";
 
   game.open("main");
   game.player().loadConfig({{"user_center", 1}});

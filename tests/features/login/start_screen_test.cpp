@@ -140,6 +140,21 @@ TEST_F(StartScreen, FormsCheckTheirFieldsBeforeSending) {
   EXPECT_FALSE(game.isVisible("reset_password"));
 }
 
+// The announcement closes by its own button, the realm list by a choice or by its header: neither has a corner button.
+TEST_F(StartScreen, TheAnnouncementAndTheRealmListCloseOnlyByTheirOwnWays) {
+  game.open("game_enter");
+  EXPECT_FALSE(game.isVisible("notice_wnd/btn_close_1"));
+  game.tap("notice_wnd/btn_close");
+  game.tap("btn_register_1key");
+  game.wait(0.3);
+  game.tap("register/btn_ok");
+  game.tap("btn_change_server");
+  game.wait(0.1);
+  EXPECT_FALSE(game.isVisible("realm_list/btn_close"));
+  game.tap("realm_list/ImageView_202989");
+  EXPECT_FALSE(game.isVisible("realm_list"));
+}
+
 TEST_F(StartScreen, TheLastRealmIsPreselectedAndTheMovieShowsOncePerRealm) {
   registerByOneKey();
   const auto startOn = [&](const char* row) {
