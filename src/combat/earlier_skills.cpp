@@ -20,7 +20,8 @@ int whole(const Effect& effect) {
 }
 
 /// The turns of damage or healing over time: the second effect, unless it is written as a base and a step, in which
-/// case the third holds them.
+/// case the third holds them. Our move tables write these kinds so, with the extra amount second: read as turns, that
+/// amount would make a tick or a heal last as many turns as it has points, not the turns that its move names.
 int lastingTurns(const SkillEntry& skill) {
   const bool pair = skill.effect2.written.find(' ') != std::string::npos;
   return whole(pair ? skill.effect3 : skill.effect2);

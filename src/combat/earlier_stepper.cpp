@@ -12,13 +12,8 @@ Stepper::Next EarlierStepper::juqi(RoundObject& turn) {
   // Silence is counted at the strike; the turn only keeps its mark up.
   if (actor.chenmoRound > 0) turn.chenmoRound = actor.chenmoRound;
   actor.expireTimedChanges();
+  // A tick that leaves exactly nothing still lets the hero wind up; its strike then finds it fallen.
   if (!countDownHealAndBleeding(actor, turn, &RoundObject::add_hp)) return Next::kAction;
-  // A tick that leaves no health at all kills as surely as one that would take more: the hero falls, and winds up
-  // for nothing.
-  if (turn.dotHurt && actor.hp - *turn.dotHurt <= 0) {
-    turn.round.reset();
-    return Next::kAction;
-  }
   if (actor.controlRound > 0) {
     turn.controlRound = actor.controlRound--;
     return Next::kAction;

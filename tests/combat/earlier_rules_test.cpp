@@ -127,16 +127,21 @@ TEST_F(EarlierRules, TheStrikeDrawsAgainAndSilenceIsCountedAtStrikes) {
   EXPECT_FALSE(playTurnOf(0).chenmoRound);
 }
 
-TEST_F(EarlierRules, ATickThatTakesTheLastHealthLeavesTheHeroNoAction) {
+TEST_F(EarlierRules, ATickPastTheLastHealthLeavesTheHeroNoActionAndOneThatEndsAtItAFruitlessStrike) {
   for (const RuleSet ruleSet : {RuleSet::kCallbackScreen, RuleSet::kQueueScreen}) {
     for (const double left : {1.0, 0.0, -1.0}) {
       begin(ruleSet);
       // The guard acts first, still whole.
       hero(1).dotRound = 2;
       hero(1).dotHurt = hero(1).max_hp - left;
-      const RoundObject turn = windUp(1);
-      EXPECT_EQ(turn.round.has_value(), left > 0) << "left " << left;
+      RoundObject turn = windUp(1);
+      EXPECT_EQ(turn.round.has_value(), left >= 0) << "left " << left;
       EXPECT_EQ(hero(1).hp, left);
+      if (left == 0) {
+        EXPECT_EQ(strike(turn), Next::kTurn);
+        EXPECT_THAT(turn.targets(), IsEmpty());
+        EXPECT_EQ(hero(0).hp, hero(0).max_hp);
+      }
     }
   }
 }

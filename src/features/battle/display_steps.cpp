@@ -123,9 +123,10 @@ void DisplaySteps::dropSpentMarkers(HeroFigure& actor, const RoundObject& action
   if (action.chenmoRound.value_or(0) <= 0) fx::setMarker(effects, fx::Marker::kSilence, false);
 }
 
-void DisplaySteps::chargeUp(HeroFigure& actor, const RoundObject& action, AnimationWaits& waits) {
+void DisplaySteps::chargeUp(HeroFigure& actor, const RoundObject& action, AnimationWaits& waits,
+                            std::function<void()> then) {
   const SkillRow* move = moveOf(action);
-  waits.add(actor.chargeUp(move ? move->attack_effect : kPlainChargeUp, waits.ended()));
+  waits.add(actor.chargeUp(move ? move->attack_effect : kPlainChargeUp, waits.ended(std::move(then))));
 }
 
 void DisplaySteps::afterHits(const RoundObject& object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "features/battle/animation_waits.h"
 #include "features/battle/battle_stage.h"
 #include "features/battle/formation.h"
@@ -69,7 +71,9 @@ class DisplaySteps final : public RoundSteps {
   void showTick(HeroFigure& actor, fx::Number kind, std::optional<double> amount, double below, AnimationWaits* waits);
   void dropSpentMarkers(HeroFigure& actor, const combat::RoundObject& action);
   /// The charge-up of the move that the action names, or of a plain attack.
-  void chargeUp(HeroFigure& actor, const combat::RoundObject& action, AnimationWaits& waits);
+  /// `then` runs when the charge-up has ended.
+  void chargeUp(HeroFigure& actor, const combat::RoundObject& action, AnimationWaits& waits,
+                std::function<void()> then = {});
   /// One target's hit: its effect (always waited for), its numbers, its statuses.
   void showHit(const combat::RoundObject& object, std::size_t position, HitRule rule, AnimationWaits& waits,
                AnimationWaits* numberWaits);

@@ -25,8 +25,10 @@ void EarlierSteps::playHeroStartAni(const RoundObject& action, AnimationWaits& w
   if (action.controlRound) {
     if (style_.everyTurnRaisesTheWeapon) actor->raiseWeapon();
     actor->checkDeath();
-  } else if (action.round && hero && hero->alive()) {
-    parts_.chargeUp(*actor, action, waits);
+  } else if (action.round && hero && hero->hp >= 0) {
+    // A tick that has left it exactly nothing does not stop the wind-up; it falls once the wind-up has ended, so
+    // that it does not stand on as living.
+    parts_.chargeUp(*actor, action, waits, [actor] { actor->checkDeath(); });
   } else {
     // Its tick has taken its last health: it falls at the end of its recoil.
     waits.add(actor->recoil(waits.ended()));

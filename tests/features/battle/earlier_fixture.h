@@ -165,8 +165,9 @@ class EarlierBattleTest : public BattleTest {
     return movements;
   }
 
-  /// A hero whose tick takes its last health falls without winding up, also where a record gives it a blow (which the
-  /// record has land all the same); a stunned hero raises its weapon only where `stunnedRaisesTheWeapon` says so.
+  /// A hero whose tick takes more than its last health falls without winding up, also where a record gives it a blow
+  /// (which the record has land all the same); one that its tick leaves at exactly 0 winds up first and falls after;
+  /// a stunned hero raises its weapon only where `stunnedRaisesTheWeapon` says so.
   void fallAndStandStunned(bool stunnedRaisesTheWeapon) {
     combat::numberHeroes(fight().baseInfo);
     const combat::RoundObject lastTick{.a_index = 0,
@@ -189,6 +190,25 @@ class EarlierBattleTest : public BattleTest {
     fight().combat = {{{stunned}}};
     const auto movements = figureMovements(0);
     EXPECT_EQ(std::ranges::count(movements, "attack_1"), stunnedRaisesTheWeapon ? 1 : 0);
+
+    const combat::RoundObject exactTick{.a_index = 0,
+                                        .combat_round = 1,
+                                        .round = std::vector<combat::TargetEntry>(),
+                                        .dotHurt = health(0),
+                                        .dotRound = 1};
+    fight().combat = {{{exactTick}}};
+    bool woundUp = false;
+    game.watchFrames([&] {
+      woundUp |= game.isVisible("hero_0/in_1000");
+      woundUpOverTheGrave |= game.isVisible("hero_0/death") && game.isVisible("hero_0/in_1000");
+    });
+    open();
+    game.until("hero_0/death");
+    game.until("pnl_result");
+    game.watchFrames(nullptr);
+    EXPECT_TRUE(woundUp);
+    EXPECT_FALSE(woundUpOverTheGrave);
+    EXPECT_EQ(health(0), 0);
   }
 
   /// A stratagem that the tables lack plays the effects that its record names.
