@@ -312,7 +312,7 @@ void JunTuanProxy::get_fb(std::function<void()> loaded) {
     if (const Json& boss = reply["info"]; boss.isRecord()) {
       updateRecord(info->boss_id, boss["boss_id"]);
       updateRecord(info->boss_level, boss["boss_level"]);
-      info->boss = InstanceString::parse(boss["boss"].isText() ? boss["boss"].toText() : "");
+      info->boss = boss["boss"].isText() ? boss["boss"].toText() : "";
     }
     loaded();
   };

@@ -368,17 +368,28 @@ TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
   EXPECT_FALSE(game.isVisible("pnl_item[4]/btn_view"));
 }
 
-// An open boss without health left reads as dead, and the fight button stays.
-TEST(Legion, AnOpenBossWithoutHealthReadsAsDead) {
-  Game game(Lord::kVeteran);
-  game.enterGame();
-  enterAs(game, 4);
-  game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", ""}}}});
-  game.tap("tab_4");
-  game.wait(1);
-  EXPECT_EQ(game.text("pnl_item/lbl_desc"), "BOSS已死");
-  EXPECT_TRUE(game.canTap("btn_fight"));
-  EXPECT_FALSE(game.isVisible("pnl_bar"));
+// An open boss without a health text reads as dead, and the fight button stays; any other text is a boss alive.
+TEST(Legion, AnOpenBossWithoutAHealthTextReadsAsDead) {
+  struct Case {
+    const char* boss;
+    const char* desc;
+    bool bar;
+  };
+  for (const Case& c : {Case{"", "BOSS已死", false}, Case{",", "", true}, Case{"1 0", "", true}}) {
+    SCOPED_TRACE(c.boss);
+    Game game(Lord::kVeteran);
+    game.enterGame();
+    enterAs(game, 4);
+    game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", c.boss}}}});
+    game.tap("tab_4");
+    game.wait(1);
+    EXPECT_EQ(game.text("pnl_item/lbl_desc"), c.desc);
+    EXPECT_TRUE(game.canTap("btn_fight"));
+    EXPECT_EQ(game.isVisible("pnl_bar"), c.bar);
+    if (c.bar) {
+      EXPECT_EQ(dynamic_cast<LoadingBar&>(game.find("pnl_bar/bar_hp")).percent(), 100);
+    }
+  }
 }
 
 }  // namespace
