@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 
@@ -366,6 +368,56 @@ TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
   EXPECT_EQ(game.text("pnl_item[4]/pnl_right/lbl_level"), "Lv.1");
   EXPECT_EQ(game.text("pnl_item[4]/pnl_right/lbl_power"), "0");
   EXPECT_FALSE(game.isVisible("pnl_item[4]/btn_view"));
+}
+
+// The legion window tells what these replies did only while it is current; a reply that finds the player gone still
+// keeps what it brings.
+TEST(Legion, TheWindowTellsWhatItsRepliesDidOnlyWhileItIsCurrent) {
+  struct Case {
+    const char* command;
+    Json retval;
+    std::function<void(JunTuanProxy&)> send;
+    const char* told;
+    std::function<bool(Player&)> kept;
+  };
+  const std::vector<Case> cases = {
+      {"guild.shangxiang", Json{{"type", 2}, {"inc_honour", 200}}, [](JunTuanProxy& legion) { legion.shangxiang(2); },
+       "上香成功！获得", [](Player& player) { return player.juntuan.info->shangxiang == 2; }},
+      {"guild.donate", Json{{"times", 1}, {"integral", 10}}, [](JunTuanProxy& legion) { legion.donate(1, 1); },
+       "捐献成功，增加10军团经验和贡献！", [](Player& player) { return player.juntuan.info->gold_add == 1; }},
+      {"guild.changeNotice", Json{{"notice", "守城"}}, [](JunTuanProxy& legion) { legion.changeNotice("守城"); },
+       "公告保存成功！", [](Player& player) { return player.juntuan.info->notice == "守城"; }},
+      {"guild.fired", Json{{"d_guid", 101}}, [](JunTuanProxy& legion) { legion.fired(101); }, "踢出成员成功！",
+       [](Player& player) { return player.juntuan.list.size() == 1 && player.juntuan.info->number == 4; }},
+      {"guild.apply_manage", Json{{"id", 7}, {"role", member(102, 4, "乙")}},
+       [](JunTuanProxy& legion) { legion.apply_manage(7, 1); }, "操作成功！",
+       [](Player& player) { return player.juntuan.list.size() == 3; }},
+      {"guild.save_war", Json::record(), [](JunTuanProxy& legion) { legion.save(); }, "更新参战状态成功！",
+       [](Player& player) { return player.juntuan.info->troop_save == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Game game(Lord::kVeteran);
+    game.enterGame();
+    enterAs(game, 1);
+    game.network().answer(c.command, c.retval);
+    c.send(game.get<JunTuanProxy>());
+    game.wait(1);
+    EXPECT_TRUE(game.closeMessage().starts_with(c.told));
+    EXPECT_TRUE(c.kept(game.player()));
+
+    enterAs(game, 1);
+    game.network().answer(c.command, c.retval);
+    game.network().hold(c.command);
+    c.send(game.get<JunTuanProxy>());
+    game.frames(2);
+    game.open("equipment_list");
+    game.network().release();
+    game.wait(1);
+    EXPECT_EQ(game.window(), "equipment_list");
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_TRUE(c.kept(game.player()));
+  }
 }
 
 // An open boss without a health text reads as dead, and the fight button stays; any other text is a boss alive.
