@@ -184,7 +184,6 @@ void JunTuanProxy::onDismissCompleteHandler(const Reply& reply) {
   if (!reply.hasRetval()) return;
   // Cleared before the home screen shows, so that the power it uploads has no legion skills in it.
   legion(player()).info.reset();
-  notify(LegionLeft{});
   windows().replaceWindow(kHomeWindow);
 }
 

@@ -174,9 +174,6 @@ struct LegionWarStateSaved {
 };
 struct LegionWarRewardClaimed {};
 
-/// The player has quit or dismissed the legion.
-struct LegionLeft {};
-
 // Replies whose lists and fights the legion's popups and the battle show wherever the player is; the legion feature
 // follows them for the run.
 
