@@ -313,6 +313,13 @@ TEST(Legion, PassingTheLeadershipAsksFirstAndClosesTheMemberPopup) {
   game.tap("btn_down");
   game.wait(1);
   EXPECT_EQ(game.text("juntuan_member/lbl_place"), "新丁");
+
+  // A member who has left the list leaves no one to act on: the popup closes at its next redraw.
+  std::erase_if(game.player().juntuan.list, [](const LegionMember& member) { return member.playerguid == 101; });
+  game.network().answer("guild.titleDown", {{"d_guid", 101}, {"d_title", 4}});
+  game.get<JunTuanProxy>().titleDown(101);
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("juntuan_member"));
 }
 
 // The cool-down holds to its last second: a foe touched then is not attacked; a second later he is.
