@@ -365,6 +365,13 @@ TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
   game.wait(1);
   EXPECT_EQ(game.text("pnl_detail/lbl_desc"), "本轮对战军团：轮空");
   EXPECT_EQ(game.text("pnl_detail/lbl_state"), "当前状态：未更新");
+  // An update whose refresh brings no result still shows the state that it has set.
+  game.network().answer("guild.save_war", Json::record());
+  game.network().answerText("guild.getWarLog", R"({"error":{"code":0,"msg":""}})");
+  game.tap("btn_update");
+  game.wait(1);
+  EXPECT_EQ(game.closeMessage(), "更新参战状态成功！");
+  EXPECT_EQ(game.text("pnl_detail/lbl_state"), "当前状态：已更新");
   game.network().answer("guild.getWarLog", {{"list", Json::list()}, {"is_in", 0}, {"war_list", bracket}});
   game.tap("tab_6");
   game.tap("tab_5");
