@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/json.h"
-#include "data/instance_string.h"
 #include "data/units.h"
 
 namespace tripod {
@@ -33,8 +32,9 @@ struct LegionInfo {
 
   int boss_id = 0;
   int boss_level = 0;
-  /// The second field of each record is remaining health.
-  InstanceString boss;
+  /// The boss's health as the server wrote it: records joined by ",", the second field of each the health left. Empty
+  /// once the boss is killed.
+  std::string boss;
   Seconds boss_stamp = 0;
 
   Seconds war_stamp = 0;

@@ -184,7 +184,6 @@ void JunTuanProxy::onDismissCompleteHandler(const Reply& reply) {
   if (!reply.hasRetval()) return;
   // Cleared before the home screen shows, so that the power it uploads has no legion skills in it.
   legion(player()).info.reset();
-  notify(LegionLeft{});
   windows().replaceWindow(kHomeWindow);
 }
 
@@ -312,7 +311,7 @@ void JunTuanProxy::get_fb(std::function<void()> loaded) {
     if (const Json& boss = reply["info"]; boss.isRecord()) {
       updateRecord(info->boss_id, boss["boss_id"]);
       updateRecord(info->boss_level, boss["boss_level"]);
-      info->boss = InstanceString::parse(boss["boss"].isText() ? boss["boss"].toText() : "");
+      info->boss = boss["boss"].isText() ? boss["boss"].toText() : "";
     }
     loaded();
   };
@@ -338,15 +337,17 @@ void JunTuanProxy::fb_ladder() {
   });
 }
 
-void JunTuanProxy::getWarLog(std::function<void(const WarLog&)> loaded) {
+void JunTuanProxy::getWarLog(std::function<void(const WarLog*)> loaded) {
   const auto onLog = [this, loaded = std::move(loaded)](const Reply& reply) {
     auto& info = legion(player()).info;
-    if (!reply.hasRetval() || !info) return;
+    if (!info) return;
+    if (!reply.hasRetval()) return loaded(nullptr);
     updateRecord(info->troop_save, reply["troop_save"]);
     updateRecord(info->is_in, reply["is_in"]);
-    loaded({.list = readRecord<std::vector<WarFight>>(reply["list"]),
-            .in_id = reply["in_id"].toInt(),
-            .war_list = readRecord<std::vector<WarEntrant>>(reply["war_list"])});
+    const WarLog log{.list = readRecord<std::vector<WarFight>>(reply["list"]),
+                     .in_id = reply["in_id"].toInt(),
+                     .war_list = readRecord<std::vector<WarEntrant>>(reply["war_list"])};
+    loaded(&log);
   };
   doCall("guild.getWarLog", {}, onLog, {.overlay = Overlay::kHint});
 }

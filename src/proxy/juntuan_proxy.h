@@ -174,9 +174,6 @@ struct LegionWarStateSaved {
 };
 struct LegionWarRewardClaimed {};
 
-/// The player has quit or dismissed the legion.
-struct LegionLeft {};
-
 // Replies whose lists and fights the legion's popups and the battle show wherever the player is; the legion feature
 // follows them for the run.
 
@@ -255,7 +252,8 @@ class JunTuanProxy final : public PROXY {
   void boss();
   void fb_ladder();
 
-  void getWarLog(std::function<void(const WarLog&)> loaded);
+  /// The war's fights and bracket; a reply without them hands over nothing, and the page shows again what it holds.
+  void getWarLog(std::function<void(const WarLog*)> loaded);
   void getWarFightList(int id);
   void getWarLogList(int id);
   /// The stored record of a battle of the log, to watch again.

@@ -15,6 +15,7 @@ void JunTuanManage::show() {
   if (!info || !open()) return;
   const bool leader = info->title == 1;
   const bool officer = info->title == 1 || info->title == 2;
+  // The notice is typed in the layout's own type size: at a size of one point nobody could read what he types.
   auto& notice = find<TextField>("tf_notice");
   notice.setText(info->notice);
   notice.setEnabled(officer);

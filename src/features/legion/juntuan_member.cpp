@@ -37,6 +37,7 @@ void JunTuanMember::show(Guid member) {
 
 void JunTuanMember::update() {
   const LegionMember* member = player().juntuan.member(member_);
+  // A member who has left the list is no longer there to promote, demote or kick.
   if (!member) return hide();
   ui().setText("lbl_name", member->char_name);
   ui().setText("lbl_place", Config::guild_title(member->title));

@@ -66,12 +66,13 @@ void uiJunTuanFB::fillRow(Widget& row, int place, const Boss& boss) const {
   row.setText("lbl_desc", desc ? *desc : "");
   showIcon(row.find("img_head"), fmt::format("items/{}-1.png", boss.row->icon), 0);
   const bool up = boss.open && info.boss_id > 0;
-  const bool alive = up && !info.boss.records.empty();
+  // Any health text is a boss alive, even one without a record to count, which reads as full.
+  const bool alive = up && !info.boss.empty();
   row.setText("lbl_level", boss.open ? fmt::format("Lv.{}", info.boss_level) : "");
   row.setVisible("pnl_bar", alive);
   if (alive) {
     row.setText("lbl_desc", "");
-    row.setPercent("pnl_bar/bar_hp", bossHealthPercent(info.boss, boss.row->hp_max));
+    row.setPercent("pnl_bar/bar_hp", bossHealthPercent(InstanceString::parse(info.boss), boss.row->hp_max));
   } else if (up) {
     row.setText("lbl_desc", "BOSS已死");
   }

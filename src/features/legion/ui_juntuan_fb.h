@@ -33,7 +33,7 @@ class uiJunTuanFB final : public Page {
 };
 
 /// The whole-number percentage of health left that the bar shows: a sum of 0 reads as full, and so does a boss
-/// without a full health.
+/// without a full health, which leaves nothing to divide by.
 int bossHealthPercent(const InstanceString& health, Amount full);
 
 }  // namespace tripod

@@ -60,6 +60,7 @@ void uiJunTuanList::fetch(const std::optional<std::string>& name, bool overlay) 
 void uiJunTuanList::showApplication() const {
   const RoleJunTuan& state = player().juntuan;
   if (state.info) return ui().setText("lbl_desc", "");
+  // Emptied when no application is open, so that the name of one that has gone does not stay.
   ui().setText("lbl_desc", state.apply_id > 0 ? fmt::format("当前申请军团：{}", state.apply_name) : "");
 }
 

@@ -43,8 +43,8 @@ void uiJunTuanTZ::create() {
 
 void uiJunTuanTZ::update() {
   if (!player().juntuan.info) return;
-  get<JunTuanProxy>().getWarLog(bind([this](const WarLog& log) {
-    log_ = log;
+  get<JunTuanProxy>().getWarLog(bind([this](const WarLog* log) {
+    if (log) log_ = *log;
     changeBnt(round_);
   }));
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include "engine/stage.h"
 #include "engine/widgets/loading_bar.h"
 
@@ -311,6 +313,13 @@ TEST(Legion, PassingTheLeadershipAsksFirstAndClosesTheMemberPopup) {
   game.tap("btn_down");
   game.wait(1);
   EXPECT_EQ(game.text("juntuan_member/lbl_place"), "新丁");
+
+  // A member who has left the list leaves no one to act on: the popup closes at its next redraw.
+  std::erase_if(game.player().juntuan.list, [](const LegionMember& member) { return member.playerguid == 101; });
+  game.network().answer("guild.titleDown", {{"d_guid", 101}, {"d_title", 4}});
+  game.get<JunTuanProxy>().titleDown(101);
+  game.wait(1);
+  EXPECT_FALSE(game.isVisible("juntuan_member"));
 }
 
 // The cool-down holds to its last second: a foe touched then is not attacked; a second later he is.
@@ -356,6 +365,13 @@ TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
   game.wait(1);
   EXPECT_EQ(game.text("pnl_detail/lbl_desc"), "本轮对战军团：轮空");
   EXPECT_EQ(game.text("pnl_detail/lbl_state"), "当前状态：未更新");
+  // An update whose refresh brings no result still shows the state that it has set.
+  game.network().answer("guild.save_war", Json::record());
+  game.network().answerText("guild.getWarLog", R"({"error":{"code":0,"msg":""}})");
+  game.tap("btn_update");
+  game.wait(1);
+  EXPECT_EQ(game.closeMessage(), "更新参战状态成功！");
+  EXPECT_EQ(game.text("pnl_detail/lbl_state"), "当前状态：已更新");
   game.network().answer("guild.getWarLog", {{"list", Json::list()}, {"is_in", 0}, {"war_list", bracket}});
   game.tap("tab_6");
   game.tap("tab_5");
@@ -368,17 +384,78 @@ TEST(Legion, AnOddLastLegionOfTheBracketHasABye) {
   EXPECT_FALSE(game.isVisible("pnl_item[4]/btn_view"));
 }
 
-// An open boss without health left reads as dead, and the fight button stays.
-TEST(Legion, AnOpenBossWithoutHealthReadsAsDead) {
-  Game game(Lord::kVeteran);
-  game.enterGame();
-  enterAs(game, 4);
-  game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", ""}}}});
-  game.tap("tab_4");
-  game.wait(1);
-  EXPECT_EQ(game.text("pnl_item/lbl_desc"), "BOSS已死");
-  EXPECT_TRUE(game.canTap("btn_fight"));
-  EXPECT_FALSE(game.isVisible("pnl_bar"));
+// The legion window tells what these replies did only while it is current; a reply that finds the player gone still
+// keeps what it brings.
+TEST(Legion, TheWindowTellsWhatItsRepliesDidOnlyWhileItIsCurrent) {
+  struct Case {
+    const char* command;
+    Json retval;
+    std::function<void(JunTuanProxy&)> send;
+    const char* told;
+    std::function<bool(Player&)> kept;
+  };
+  const std::vector<Case> cases = {
+      {"guild.shangxiang", Json{{"type", 2}, {"inc_honour", 200}}, [](JunTuanProxy& legion) { legion.shangxiang(2); },
+       "上香成功！获得", [](Player& player) { return player.juntuan.info->shangxiang == 2; }},
+      {"guild.donate", Json{{"times", 1}, {"integral", 10}}, [](JunTuanProxy& legion) { legion.donate(1, 1); },
+       "捐献成功，增加10军团经验和贡献！", [](Player& player) { return player.juntuan.info->gold_add == 1; }},
+      {"guild.changeNotice", Json{{"notice", "守城"}}, [](JunTuanProxy& legion) { legion.changeNotice("守城"); },
+       "公告保存成功！", [](Player& player) { return player.juntuan.info->notice == "守城"; }},
+      {"guild.fired", Json{{"d_guid", 101}}, [](JunTuanProxy& legion) { legion.fired(101); }, "踢出成员成功！",
+       [](Player& player) { return player.juntuan.list.size() == 1 && player.juntuan.info->number == 4; }},
+      {"guild.apply_manage", Json{{"id", 7}, {"role", member(102, 4, "乙")}},
+       [](JunTuanProxy& legion) { legion.apply_manage(7, 1); }, "操作成功！",
+       [](Player& player) { return player.juntuan.list.size() == 3; }},
+      {"guild.save_war", Json::record(), [](JunTuanProxy& legion) { legion.save(); }, "更新参战状态成功！",
+       [](Player& player) { return player.juntuan.info->troop_save == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Game game(Lord::kVeteran);
+    game.enterGame();
+    enterAs(game, 1);
+    game.network().answer(c.command, c.retval);
+    c.send(game.get<JunTuanProxy>());
+    game.wait(1);
+    EXPECT_TRUE(game.closeMessage().starts_with(c.told));
+    EXPECT_TRUE(c.kept(game.player()));
+
+    enterAs(game, 1);
+    game.network().answer(c.command, c.retval);
+    game.network().hold(c.command);
+    c.send(game.get<JunTuanProxy>());
+    game.frames(2);
+    game.open("equipment_list");
+    game.network().release();
+    game.wait(1);
+    EXPECT_EQ(game.window(), "equipment_list");
+    EXPECT_FALSE(game.isVisible("messagebox"));
+    EXPECT_TRUE(c.kept(game.player()));
+  }
+}
+
+// An open boss without a health text reads as dead, and the fight button stays; any other text is a boss alive.
+TEST(Legion, AnOpenBossWithoutAHealthTextReadsAsDead) {
+  struct Case {
+    const char* boss;
+    const char* desc;
+    bool bar;
+  };
+  for (const Case& c : {Case{"", "BOSS已死", false}, Case{",", "", true}, Case{"1 0", "", true}}) {
+    SCOPED_TRACE(c.boss);
+    Game game(Lord::kVeteran);
+    game.enterGame();
+    enterAs(game, 4);
+    game.network().answer("guild.get_fb", {{"info", {{"boss_id", 1}, {"boss_level", 1}, {"boss", c.boss}}}});
+    game.tap("tab_4");
+    game.wait(1);
+    EXPECT_EQ(game.text("pnl_item/lbl_desc"), c.desc);
+    EXPECT_TRUE(game.canTap("btn_fight"));
+    EXPECT_EQ(game.isVisible("pnl_bar"), c.bar);
+    if (c.bar) {
+      EXPECT_EQ(dynamic_cast<LoadingBar&>(game.find("pnl_bar/bar_hp")).percent(), 100);
+    }
+  }
 }
 
 }  // namespace
