@@ -34,7 +34,7 @@ class Traveller {
     } else if (window == "create_role") {
       createLord();
     } else if (window == kBattleWindow) {
-      driver_.touch(Driver::kMovieBattleSpot);
+      leaveBattle();
     } else if (window != "splash" && window != "update") {
       driver_.open("main");
     }
@@ -61,6 +61,14 @@ class Traveller {
   bool closePopup() {
     return tapIfPossible("popup/btn_close") || tapIfPossible("popup/btn_close_1") ||
            tapIfPossible("popup/btn_qiandao") || tapIfPossible("popup/btn_cancel");
+  }
+
+  /// A fight watched or fought in the game ends on a panel that closes it; the opening movie's has none and asks for a
+  /// touch instead.
+  void leaveBattle() {
+    if (!tapIfPossible("pnl_review/btn_close") && !tapIfPossible("pnl_result/btn_close")) {
+      driver_.touch(Driver::kMovieBattleSpot);
+    }
   }
 
   void logIn() {

@@ -172,6 +172,17 @@ TEST_F(Replay, AStoredFightEndsWithTheReviewPanel) {
   EXPECT_EQ(game.find("img_result_2").image(), "jt_win.png");
 }
 
+TEST_F(Replay, TheWayHomeClosesAFinishedFight) {
+  for (const bool stored : {true, false}) {
+    params.look = stored ? std::optional(BattleLook{"阿斗", 12, 46, "孟德", 30, 46, 1}) : std::nullopt;
+    script({});
+    open();
+    game.until(stored ? "pnl_review" : "pnl_result");
+    game.login();
+    EXPECT_EQ(game.window(), "main") << stored;
+  }
+}
+
 TEST_F(Replay, EveryEffectOfTheTablesEnds) {
   std::set<std::string> charges{"in_1000"};
   std::set<std::string> effects;
