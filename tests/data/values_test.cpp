@@ -54,6 +54,7 @@ TEST(Fields, NullableColumnsCountOnlyAsText) {
     const auto stratagem = readRecord<MiceRow>({{"effect1", list}, {"effect3", list}});
     const auto soldier = readRecord<SoldierRow>({{"req_items", list}});
     const auto step = readRecord<HelpNavRow>({{"dialogue", list}, {"command", list}, {"window", list}});
+    const auto stage = readRecord<MapRow>({{"icon", id}, {"show_loots", list}});
     const std::string what = list.toText("null");
 
     EXPECT_EQ(equip.repair_equip, counts ? 7 : 0) << what;
@@ -68,6 +69,8 @@ TEST(Fields, NullableColumnsCountOnlyAsText) {
     EXPECT_EQ(stratagem.effect3.empty(), !counts) << what;
     EXPECT_EQ(soldier.req_items.empty(), !counts) << what;
     EXPECT_EQ(step.dialogue.empty() && step.command.empty() && step.window.empty(), !counts) << what;
+    EXPECT_EQ(stage.picture(), counts ? "items/7-1.png" : "items/1-1.png") << what;
+    EXPECT_EQ(stage.show_loots.empty(), !counts) << what;
   }
 }
 
