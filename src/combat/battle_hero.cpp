@@ -17,6 +17,8 @@ BattleHero::BattleHero(HeroEntry entry, Camp camp, Arm kind, int roleLevel)
 }
 
 double BattleHero::healthAfterHeal(double amount) const {
+  // A fallen hero stays fallen: a heal that lands after the blow that felled it (its own lifesteal beside a
+  // reflected blow, a heal over time already on the way) would otherwise bring it back into the fight.
   return alive() && amount > 0 ? std::min(hp + amount, max_hp) : hp;
 }
 

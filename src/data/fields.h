@@ -40,6 +40,19 @@ class Fields {
     return *this;
   }
 
+  /// A data table's column that may hold null or text: only text counts, and any other value reads as none (the
+  /// field's empty value), so a number written there does not switch on what a text would.
+  template <class T>
+  Fields& nullable(std::string_view name, T& value) {
+    if (source_ == nullptr) return (*this)(name, value);
+    if (const Json& json = (*source_)[name]; json.isText()) {
+      take(json, value);
+    } else if (!json.isNull()) {
+      value = T{};
+    }
+    return *this;
+  }
+
   /// For a struct that travels as a list: names the next element.
   template <class T>
   Fields& element(T& value) {

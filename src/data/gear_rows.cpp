@@ -7,12 +7,14 @@ namespace tripod {
 void EquipRow::fields(Fields& f) {
   ObjectRow::fields(f);
   f("type", type)("attribute", attribute)("genius_id", genius_id)("base_cost", base_cost)("sell", sell);
-  f("repair_equip", repair_equip)("req_item", req_item)("req_honour", req_honour);
+  f.nullable("repair_equip", repair_equip);
+  f("req_item", req_item)("req_honour", req_honour);
 }
 
 void HorseRow::fields(Fields& f) {
   ObjectRow::fields(f);
-  f("attribute", attribute)("genius_id", genius_id)("genius_max", genius_max)("change_id", change_id);
+  f("attribute", attribute)("genius_id", genius_id)("genius_max", genius_max);
+  f.nullable("change_id", change_id);
 }
 
 void GeniusRow::fields(Fields& f) {
@@ -21,7 +23,8 @@ void GeniusRow::fields(Fields& f) {
 
 void SoldierRow::fields(Fields& f) {
   ObjectRow::fields(f);
-  f("type", type)("number", number)("req_gold", req_gold)("req_items", req_items)("req_time", req_time);
+  f("type", type)("number", number)("req_gold", req_gold)("req_time", req_time);
+  f.nullable("req_items", req_items);
   stats.columns(f);
 }
 

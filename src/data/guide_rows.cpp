@@ -5,8 +5,8 @@
 namespace tripod {
 
 void HelpNavRow::fields(Fields& f) {
-  f("id", id)("dialogue", dialogue)("x", x)("y", y)("tips_y", tips_y)("command", command)("window", window);
-  f("save", save)("sound", sound);
+  f("id", id)("x", x)("y", y)("tips_y", tips_y)("save", save);
+  f.nullable("dialogue", dialogue).nullable("command", command).nullable("window", window).nullable("sound", sound);
 }
 
 void LevelUpNewRow::fields(Fields& f) {

@@ -7,13 +7,13 @@ namespace tripod {
 void HeroRow::fields(Fields& f) {
   ObjectRow::fields(f);
   f("skill", skill)("up_level", up_level)("up_id", up_id)("req_level", req_level)("item_id", item_id);
-  f("number", number)("sound", sound);
+  f("number", number).nullable("sound", sound);
   base.columns(f);
   per_level.columns(f, "_up");
   for (int i = 0; i < kRelationSlots; ++i) {
     const std::string slot = std::to_string(i + 1);
-    f("relation_name" + slot, relations[i].name)("relation_desc" + slot, relations[i].desc);
-    f("relation_condition" + slot, relations[i].condition)("relation_effect" + slot, relations[i].effect);
+    f.nullable("relation_name" + slot, relations[i].name)("relation_desc" + slot, relations[i].desc);
+    f.nullable("relation_condition" + slot, relations[i].condition)("relation_effect" + slot, relations[i].effect);
   }
 }
 

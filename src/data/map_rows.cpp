@@ -26,8 +26,9 @@ std::string StageFoes::text() const {
 }
 
 void MapRow::fields(Fields& f) {
-  f("id", id)("name", name)("desc", desc)("icon", icon)("group_id", group_id)("sort", sort)("type", type);
-  f("show_loots", show_loots)("gold", gold)("exp", exp)("battle_number", battle_number);
+  f("id", id)("name", name)("desc", desc)("group_id", group_id)("sort", sort)("type", type);
+  f.nullable("icon", icon).nullable("show_loots", show_loots);
+  f("gold", gold)("exp", exp)("battle_number", battle_number);
   f("action_point", action_point)("power", power)("level", level)("foes", foes);
 }
 

@@ -56,13 +56,15 @@ std::string fillTemplate(std::string_view text, const Values& values) {
 
 void EffectRow::fields(Fields& f) {
   ObjectRow::fields(f);
-  f("type", type)("sort", sort)("effect1", effect1)("effect2", effect2)("effect3", effect3);
+  f("type", type)("sort", sort)("effect1", effect1)("effect2", effect2).nullable("effect3", effect3);
   f("hit_effect", hit_effect);
 }
 
 void SkillRow::fields(Fields& f) {
   EffectRow::fields(f);
-  f("catalog", catalog)("odds", odds)("odds_up", odds_up)("attribute", attribute)("attack_effect", attack_effect);
+  f("catalog", catalog)("odds", odds)("odds_up", odds_up)("attack_effect", attack_effect);
+  // A move without effect values is told by its `effect1`, so only text counts there.
+  f.nullable("effect1", effect1).nullable("attribute", attribute);
   f("effect", effect)("exp", exp)("group", group);
 }
 

@@ -3,6 +3,10 @@
 #include "data/arena_rows.h"
 #include "data/fields.h"
 #include "data/flag_string.h"
+#include "data/gear_rows.h"
+#include "data/guide_rows.h"
+#include "data/hero_rows.h"
+#include "data/item_rows.h"
 #include "data/legion_rows.h"
 #include "data/map_index.h"
 #include "data/map_rows.h"
@@ -35,6 +39,38 @@ TEST(Fields, UpdatesOnlyWhatIsPresentAndWritesItBack) {
   for (const auto& [column, text] :
        {std::pair{"id", "3"}, {"name", "涿郡"}, {"gold", "70"}, {"type", "3"}, {"show_loots", "6 110,2 4"}}) {
     EXPECT_EQ(written[column], Json(text)) << column;
+  }
+}
+
+TEST(Fields, NullableColumnsCountOnlyAsText) {
+  // Null and a number both mean none there; the same value written as text counts.
+  for (const auto& [id, list, counts] :
+       {std::tuple{Json(), Json(), false}, {Json(7), Json(7), false}, {Json("7"), Json("1 2 3"), true}}) {
+    const auto equip = readRecord<EquipRow>({{"repair_equip", id}});
+    const auto horse = readRecord<HorseRow>({{"change_id", id}});
+    const auto item = readRecord<ItemRow>({{"use_id", id}, {"req_level", id}, {"price_stone", id}, {"sell", id}});
+    const auto hero = readRecord<HeroRow>({{"sound", id}, {"relation_name1", id}, {"relation_condition1", list}});
+    const auto move = readRecord<SkillRow>({{"effect1", list}, {"effect3", list}, {"attribute", list}});
+    const auto stratagem = readRecord<MiceRow>({{"effect1", list}, {"effect3", list}});
+    const auto soldier = readRecord<SoldierRow>({{"req_items", list}});
+    const auto step = readRecord<HelpNavRow>({{"dialogue", list}, {"command", list}, {"window", list}});
+    const auto stage = readRecord<MapRow>({{"icon", id}, {"show_loots", list}});
+    const std::string what = list.toText("null");
+
+    EXPECT_EQ(equip.repair_equip, counts ? 7 : 0) << what;
+    EXPECT_EQ(horse.change_id, counts ? 7 : 0) << what;
+    EXPECT_EQ(item.use_id + item.req_level + item.price_stone, counts ? 21 : 0) << what;
+    EXPECT_EQ(item.sell == SaleCategory::kNone, !counts) << what;
+    EXPECT_EQ(hero.sound.empty() && !hero.relations[0].exists() && hero.relations[0].condition.empty(), !counts)
+        << what;
+    EXPECT_EQ(move.effect1.empty() && move.effect3.empty() && move.attribute.empty(), !counts) << what;
+    // A stratagem's first effect is not such a column: a number there is read as its text.
+    EXPECT_EQ(stratagem.effect1.empty(), list.isNull()) << what;
+    EXPECT_EQ(stratagem.effect3.empty(), !counts) << what;
+    EXPECT_EQ(soldier.req_items.empty(), !counts) << what;
+    EXPECT_EQ(step.dialogue.empty() && step.command.empty() && step.window.empty(), !counts) << what;
+    EXPECT_EQ(stage.picture(), counts ? "items/7-1.png" : "items/1-1.png") << what;
+    EXPECT_EQ(stage.show_loots.empty(), !counts) << what;
   }
 }
 
