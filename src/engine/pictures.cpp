@@ -73,6 +73,11 @@ void Pictures::drop(const std::string& name) {
   if (const auto frame = locate(name)) textures_.remove(frame->file);
 }
 
+bool Pictures::holds(const std::string& name) {
+  const auto frame = locate(name);
+  return frame && textures_.contains(frame->file);
+}
+
 bool Pictures::exists(const std::string& name) {
   const auto frame = locate(name);
   return frame && assets_.locate(frame->file);

@@ -67,6 +67,8 @@ class Pictures {
   /// Also forgets the frame list and the textures in use; for when files on disk have been replaced.
   void reload();
   std::size_t textureCount() const { return textures_.size(); }
+  /// Whether the texture of the file that holds that picture is at hand, without making it.
+  bool holds(const std::string& name);
 
  private:
   struct Frame {

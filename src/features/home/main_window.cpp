@@ -8,6 +8,8 @@
 #include "common/pages/event_pages.h"
 #include "common/popups/notice_wnd.h"
 #include "common/popups/recover_ap.h"
+#include "engine/pictures.h"
+#include "engine/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "features/home/pigeons.h"
 #include "features/home/qiandao.h"
@@ -47,6 +49,12 @@ constexpr double kTickerSeconds = 5;
 constexpr double kTickerSlideSeconds = 1;
 /// More than the line has room for.
 constexpr std::size_t kTickerCharacters = 80;
+/// The logo's, the start screen's, character creation's and the guide pointer's pictures: screens behind the player.
+constexpr const char* kStartUpPictures[] = {
+    "images/logo.png",          "images/downjoy_logo.png",     "images/baidu_logo.png",
+    "images/bg_game_enter.png", "images/game_enter_cloud.png", "images/game_enter_branch.png",
+    "images/game_title.png",    "images/create_role_1.png",    "images/create_role_2.png",
+    "images/create_role_3.png", "images/create_role_4.png",    "help_nav_ring.png"};
 
 /// The tags of the buildings.
 enum Building { kCamp = 1, kStratagems, kRing, kLegion, kComingSoon };
@@ -171,6 +179,7 @@ void MainWindow::onEnter(const WindowParams&) {
   showPower();
   get<ChatroomProxy>().resume();
   stepTicker();
+  for (const char* picture : kStartUpPictures) stage().pictures().drop(picture);
   regenerate();
 }
 

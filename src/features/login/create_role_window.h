@@ -12,7 +12,7 @@ class CreateRoleWindow final : public WINDOW {
 
  private:
   void create(const WindowParams&) override;
-  void onEnter(const WindowParams&) override { hideBars(); }
+  void onEnter(const WindowParams&) override;
   void chooseAt(double y);
   Widget& lord(int id) const;
 };

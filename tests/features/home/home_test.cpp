@@ -2,6 +2,7 @@
 #include "data/hero_rows.h"
 #include "data/quest_rows.h"
 #include "data/reward_rows.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
 #include "features/home/rules.h"
@@ -247,6 +248,19 @@ TEST_F(Home, AWaitingMailLightsTheDotAndSortsFirst) {
   game.tap("btn_mail");
   using testing::Field;
   EXPECT_THAT(player.mail.list, testing::ElementsAre(Field(&Mail::id, 2), Field(&Mail::id, 3), Field(&Mail::id, 1)));
+}
+
+TEST(HomeEntry, LetsGoOfTheLogoAndTheStartScreen) {
+  Game game;
+  Pictures& pictures = game.client().stage().pictures();
+  const char* const startUp[] = {"images/logo.png", "images/bg_game_enter.png", "images/game_enter_cloud.png",
+                                 "images/game_enter_branch.png", "images/game_title.png"};
+  game.start();
+  game.until("game_enter");
+  for (const char* name : startUp) EXPECT_TRUE(pictures.holds(name)) << name;
+  game.login();
+  ASSERT_EQ(game.window(), "main");
+  for (const char* name : startUp) EXPECT_FALSE(pictures.holds(name)) << name;
 }
 
 TEST(Settings, HideWhatTheChannelOrTheServerDoesNotOffer) {
