@@ -13,6 +13,7 @@
 #include "model/role_skills.h"
 #include "model/role_soldier.h"
 #include "model/role_troops.h"
+#include "proxy/account_proxy.h"
 
 namespace tripod {
 namespace {
@@ -75,6 +76,32 @@ void logInAgain(Game& game) {
   game.login();
 }
 
+/// The password that the stand-in holds for each account, as its player was told it or chose it.
+using Passwords = std::map<std::string, std::string>;
+
+void notePassword(Passwords& passwords, const Game& game, const Network::Request& request, const std::string& text) {
+  const Json reply = Json::parse(text).value_or(Json());
+  if (reply["error"]["code"].toInt() != 0 || reply["retval"]["errorno"].toInt() != 0) return;
+  const Json& body = request.body;
+  if (request.command == "account.register1Key") {
+    passwords[reply["retval"]["username"].toText()] = reply["retval"]["password"].toText();
+  } else if (request.command == "account.register") {
+    passwords[body["username"].toText()] = body["password"].toText();
+  } else if (request.command == "account.change") {
+    passwords[game.player().account.username] = body["password"].toText();
+  } else if (request.command == "account.change_password") {
+    passwords[body["username"].toText()] = body["new_password"].toText();
+  }
+}
+
+/// A password typed wrong at the login popup has let the stored token go, so that the next start asks for the
+/// password: the player types the one he knows, as he would.
+void logInToTheStoredAccount(Game& game, const Passwords& passwords) {
+  const auto known = passwords.find(game.get<AccountProxy>().storedName());
+  game.restart();
+  game.login(known == passwords.end() ? "" : known->second);
+}
+
 /// Leaves enough for a purchase or two and a gap in the lineup, so that refusals and empty places come up as well.
 void impoverish(Game& game) {
   game.realm().editCharacter([](const realm::Character& me) {
@@ -110,9 +137,11 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
     Trial trial(Lord::kVeteran, seed, tally, {.realm = {.seed = seed}});
     Game& game = trial.game();
     bool admitted = false;
+    Passwords passwords;
     game.network().setFilter([&](const Network::Request& request, const std::string& text) {
       tally.commands.insert(request.command);
       admitted = admitted || request.command == "guild.apply_manage";
+      notePassword(passwords, game, request, text);
       return text;
     });
     game.login();
@@ -126,7 +155,7 @@ TEST_P(RestlessPlay, EndsUpWithWhatANewLoginLoads) {
 
     auto played = possessions(game.player(), firstDay, admitted);
     const int appliedTo = game.player().juntuan.info ? 0 : game.player().juntuan.apply_id;
-    logInAgain(game);
+    logInToTheStoredAccount(game, passwords);
     const auto& legion = game.player().juntuan.info;
     const auto reloaded = possessions(game.player(), firstDay, admitted);
     // A computer chairman admits an applicant in his own time, which the client learns at its next look at the legion.

@@ -57,8 +57,9 @@ class Driver {
 
   /// Starts the client as the program does.
   void start();
-  /// By touches, from the start to the home screen, with a new account and character if need be.
-  void login();
+  /// By touches, from the start to the home screen, with a new account and character if need be. Where the login popup
+  /// asks for the stored account's password, `password` is typed, when given.
+  void login(const std::string& password = "");
   /// The short way in for tests: logs the stored account, or a new one, in without screens and opens `window`, if any.
   void enterGame(const std::string& window = "", WindowParams params = {});
   /// Ends the client and makes a new one with the same home folder and servers.

@@ -19,7 +19,7 @@ constexpr int kMostRetries = 3;
 /// Looks at the screen and does what a player in a hurry would do next.
 class Traveller {
  public:
-  explicit Traveller(Driver& driver) : driver_(driver) {}
+  Traveller(Driver& driver, std::string password) : driver_(driver), password_(std::move(password)) {}
 
   /// False once there is nothing left to do.
   bool step() {
@@ -74,6 +74,7 @@ class Traveller {
   void logIn() {
     if (driver_.canTap("login/btn_login")) {
       const bool tryStoredName = !driver_.text("login/tf_username").empty() && !std::exchange(triedStoredName_, true);
+      if (tryStoredName && !password_.empty()) driver_.type("login/tf_password", password_);
       driver_.tap(tryStoredName ? "login/btn_login" : "login/btn_register_1key");
     } else if (tapIfPossible("realm_list/pnl_realm")) {
       return;
@@ -110,6 +111,7 @@ class Traveller {
   }
 
   Driver& driver_;
+  std::string password_;
   int messages_ = 0;
   int starts_ = 0;
   bool triedStoredName_ = false;
@@ -119,9 +121,9 @@ class Traveller {
 
 }  // namespace
 
-void Driver::login() {
+void Driver::login(const std::string& password) {
   if (window().empty()) start();
-  Traveller traveller(*this);
+  Traveller traveller(*this, password);
   for (int steps = 0; steps < kMostSteps; ++steps) {
     wait(kPauseSeconds);
     if (!traveller.step()) return;

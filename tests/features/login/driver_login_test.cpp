@@ -16,6 +16,30 @@ TEST(DriverLogin, ComesBackToTheSameLordWithNothingInTheWay) {
   EXPECT_EQ(game.player().role.guid, guid);
 }
 
+// A typed password erases the stored token before its login, so that once a wrong one has been refused only the
+// account's own password leads back to its lord.
+TEST(DriverLogin, TypesThePasswordWhereAWrongOneHasLetTheStoredLoginGo) {
+  Game game(Lord::kVeteran);
+  std::string password;
+  game.network().setFilter([&](const Network::Request& request, const std::string& text) {
+    if (request.command == "account.register1Key") password = Json::parse(text).value()["retval"]["password"].toText();
+    return text;
+  });
+  game.login();
+  const auto guid = game.player().role.guid;
+  game.restart();
+  game.open("game_enter");
+  game.tap("notice_wnd/btn_close");
+  game.tap("btn_change_account");
+  game.type("login/tf_password", "wrong");
+  game.tap("login/btn_login");
+  game.closeMessage();
+
+  game.restart();
+  game.login(password);
+  EXPECT_EQ(game.player().role.guid, guid);
+}
+
 TEST(DriverLogin, FindsItsWayOutOfTheMoviesBattleAndPastATakenName) {
   Game first(Lord::kNewcomer);
   first.enterGame();
