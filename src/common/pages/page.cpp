@@ -18,9 +18,11 @@ void Page::show(Node& place) {
 
 // The widgets stay, to be seen sliding away, but take no more touches.
 void Page::hide() {
-  shown_ = false;
+  const bool wasShown = std::exchange(shown_, false);
   endScope();
-  if (isBuilt()) ui().setEnabled(false);
+  if (!isBuilt()) return;
+  ui().setEnabled(false);
+  if (wasShown) onHide();
 }
 
 void Page::drop() {

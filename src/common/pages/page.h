@@ -24,6 +24,8 @@ class Page : public View {
   virtual void create() {}
   /// Once for each showing, before its first `update`: the place to start timers and to `listen`.
   virtual void onShow() {}
+  /// Once for each showing, as the page leaves sight.
+  virtual void onHide() {}
   /// Refreshes the content. Only ever called on the page in sight.
   virtual void update() = 0;
   /// Whether the page is the one shown by its host just now.

@@ -95,7 +95,6 @@ void MainWindow::create(const WindowParams&) {
   windows().initTopAndBottom();
   pigeonFly();
   gifts_.emplace(client(), ui());
-  every(1, [this] { regenerate(); });
   listenForNews();
 }
 
@@ -175,12 +174,17 @@ void MainWindow::onEnter(const WindowParams&) {
   if (std::exchange(firstEntry_, false)) greet();
   if (player().role.guideFinished()) showReminders();
   showLord();
+  showStores();
   showCurrencies();
   showPower();
   get<ChatroomProxy>().resume();
   stepTicker();
   for (const char* picture : kStartUpPictures) stage().pictures().drop(picture);
-  regenerate();
+  // Once for the widgets' life: coming back home while it runs neither doubles it nor ticks in between.
+  if (!regeneration_.active()) {
+    regenerate();
+    regeneration_ = every(1, [this] { regenerate(); });
+  }
 }
 
 void MainWindow::prepareExit() {
@@ -234,6 +238,10 @@ void MainWindow::regenerate() {
   updateActionPoint(player());
   updateOrder(player());
   updateHay(player());
+  showStores();
+}
+
+void MainWindow::showStores() {
   ui().setText("lbl_ap", ratioText(player().role.action_point, player().config.max_action_point));
   ui().setText("lbl_junliang", ratioText(player().role.hay, player().config.max_hay));
 }

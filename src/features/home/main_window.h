@@ -32,6 +32,7 @@ class MainWindow final : public WINDOW {
   void showLord();
   void showCurrencies();
   void showPower();
+  void showStores();
   void regenerate();
 
   void queueChat(const std::vector<ChatMessage>& messages);
@@ -41,6 +42,7 @@ class MainWindow final : public WINDOW {
   /// The chat messages that the ticker has yet to show.
   std::deque<ChatMessage> chatroom_msg_;
   Timer ticker_;
+  Timer regeneration_;
   bool lowerLineIsNext_ = true;
   bool firstEntry_ = true;
 };

@@ -20,9 +20,14 @@ namespace {
 constexpr std::array<std::string_view, 9> kChannelsWithoutReport{"downjoy",  "i4", "ios_91", "ipay", "itools",
                                                                  "kuaiyong", "pp", "tongbu", "local"};
 
-/// Rounded, since a day on which the clocks change is an hour short or long.
+/// The number of the moment's calendar day: its midnight in days, rounded up.
+Seconds dayNumber(Seconds moment) {
+  const Seconds midnight = midnightOf(moment);
+  return midnight / kSecondsPerDay + (midnight % kSecondsPerDay > 0 ? 1 : 0);
+}
+
 Seconds daysBetween(Seconds earlier, Seconds later) {
-  return std::llround(static_cast<double>(midnightOf(later) - midnightOf(earlier)) / kSecondsPerDay);
+  return dayNumber(later) - dayNumber(earlier);
 }
 
 std::string inQuotes(std::string_view text) {

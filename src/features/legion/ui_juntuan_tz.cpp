@@ -49,6 +49,11 @@ void uiJunTuanTZ::update() {
   }));
 }
 
+// The rows go with the page; the fights, the bracket and the chosen round stay for its next showing.
+void uiJunTuanTZ::onHide() {
+  find<TableView>("pnl_ladder").setRows(0, {});
+}
+
 void uiJunTuanTZ::changeBnt(int round) {
   const auto& info = player().juntuan.info;
   if (!info) return;

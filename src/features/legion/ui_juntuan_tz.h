@@ -13,6 +13,7 @@ class uiJunTuanTZ final : public Page {
  private:
   void create() override;
   void update() override;
+  void onHide() override;
   void changeBnt(int round);
   void fillRow(Widget& row, const WarFight& fight) const;
   void view(const WarFight& fight) const;

@@ -16,10 +16,13 @@
 namespace tripod {
 uiShop::uiShop(Client& client) : Page(client, {"brisko/juntuan_shop_ui.json", "jt_btn_shop", "商店"}) {}
 
+void uiShop::create() {
+  showOffers();
+}
+
 void uiShop::onShow() {
   listen<LegionGoodsBought>([this] { showCoins(); });
   every(1, [this] { checkWeekday(); });
-  weekday_.reset();
 }
 
 void uiShop::update() {
@@ -33,6 +36,10 @@ void uiShop::checkWeekday() {
   if (weekday_ == today) return;
   weekday_ = today;
   offers_ = tables().BasicJunTuanShop.where([today](const JunTuanShopRow& row) { return row.weeks == today; });
+  showOffers();
+}
+
+void uiShop::showOffers() {
   showList(ui(), offers_, [this](Widget& row, const JunTuanShopRow* offer) {
     row.setText("lbl_name", offer->name);
     row.setText("lbl_desc", offer->desc);

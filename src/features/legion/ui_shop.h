@@ -15,12 +15,14 @@ class uiShop final : public Page {
   explicit uiShop(Client& client);
 
  private:
+  void create() override;
   void onShow() override;
   void update() override;
   void checkWeekday();
+  void showOffers();
   void showCoins() const;
 
-  /// Kept for the run, so that a page built again shows them at once.
+  /// Kept for the run: the list is drawn again only when the weekday changes, or at once on fresh widgets.
   std::optional<int> weekday_;
   std::vector<const JunTuanShopRow*> offers_;
 };
